@@ -17,6 +17,18 @@
 // comments, each a second after the one before. Figures only: no time is
 // held to a limit here. Without PHP-FPM, nginx or MariaDB the runs under
 // them are skipped with a message.
+//
+// BM_BlogPosts/<blogs>: comments posted at once under nginx and PHP-FPM
+// (20 workers) to blogs kept as records, each from an address of its own,
+// to blogs of their own in each run, each of which took a comment before:
+// "one_blog", 10 posts at once to one blog; "two_blogs", 10 at once to
+// each of two blogs, 20 in all. Counters:
+// "ms", the median time until the last post is answered, and, of
+// "two_blogs", "to_one_blog", that time over one_blog's: posts to one
+// blog that wait on nothing of another's take as long while another's
+// come (1.0), given cores for them.
+
+#include "generation/recordskeyfile.h"
 
 #include "support/earlierblogdatabase.h"
 #include "support/mariadbserver.h"
@@ -32,6 +44,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -50,10 +63,13 @@
 
 namespace {
 
-enum class Server { Php, Fpm, Mysql };
+enum class Server { Php, Fpm, Mysql, FpmPosts };
 
 // The loopback addresses the requests come from, in turn.
 constexpr quint32 Addresses = 1000;
+// The runs of the posting benchmarks, and the blogs each posts to.
+constexpr int PostRuns = 101;
+constexpr int PostsToABlog = 10;
 
 QByteArray get(quint16 port, const QByteArray &path);
 
@@ -107,14 +123,21 @@ bool makeSite(BlogHost &host, Server server)
               + QByteArray::number(host.mysql.port())
               + ";\n$zuSqlproperty_database = 'blog';\n$zuSqlproperty_login = 'root';\n"
                 "$zuSqlproperty_pwd = '';\n$zuSqlproperty_can_create_database = true;\n";
+    // The posting benchmarks post to blogs of their own in each run.
+    QByteArray blogs = "'news' => true";
+    for (int run = 0; server == Server::FpmPosts && run < PostRuns; ++run)
+        blogs += ", 'one" + QByteArray::number(run) + "' => true, 'a" + QByteArray::number(run)
+                 + "' => true, 'b" + QByteArray::number(run) + "' => true";
     if (!writeFile(host.site + QStringLiteral("_.htZuGlobalFunction.php"), "<?php\n" + database)
         || !writeFile(host.site + QStringLiteral("_.htZuBlogList.php"),
-                      "<?php\nreturn array('news' => true);\n"))
+                      "<?php\nreturn array(" + blogs + ");\n")
+        || !writeFile(host.site + QStringLiteral("_.htZuPrivateKey.php"),
+                      RecordsKeyFile::content(QString(64, QLatin1Char('5')))))
         return false;
     host.records = host.site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff");
     if (!QDir().mkdir(host.records) || ::chmod(QFile::encodeName(host.records).constData(), 0700) != 0)
         return false;
-    if (server == Server::Fpm) {
+    if (server == Server::Fpm || server == Server::FpmPosts) {
         // PHP-FPM's workers read the files as another user.
         QDirIterator entries(host.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
@@ -149,14 +172,14 @@ BlogHost *hostFor(Server server)
         host->error = QStringLiteral("MariaDB could not be started: ") + host->mysql.errorString();
     } else if (!makeSite(*host, server)) {
         host->error = QStringLiteral("the site could not be made");
-    } else if (server != Server::Fpm) {
+    } else if (server != Server::Fpm && server != Server::FpmPosts) {
         if (host->php.start(host->site, QString(), settings))
             host->port = host->php.port();
         else
             host->error = host->php.errorString();
     } else if (PhpFpmServer::program().isEmpty() || NginxServer::program().isEmpty()) {
         host->error = QStringLiteral("PHP-FPM or nginx is not installed");
-    } else if (!host->fpm.start(settings)
+    } else if (!host->fpm.start(settings, server == Server::FpmPosts ? 2 * PostsToABlog : 4)
                || !host->nginx.startWithPhp(host->site, QString(), host->fpm.port())) {
         host->error = host->fpm.errorString() + host->nginx.errorString();
     } else {
@@ -289,6 +312,94 @@ void BM_BlogPages(benchmark::State &state, Server server)
     state.counters["count_to_1000"] = host->countAt1000 > 0 ? count / host->countAt1000 : 0.0;
     state.counters["disk_kb"] = double(TestFiles::diskBytes(host->records + QStringLiteral("/blog"))) / 1024.0;
 }
+// Posts one comment to each of blogs at once, each from a loopback address
+// no other post of the benchmarks comes from, their connections made
+// first; the time from the first post sent until the last one is
+// answered, in milliseconds, or -1 where one was not kept.
+double postAtOnce(quint16 port, const QList<QByteArray> &blogs)
+{
+    static quint32 next = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> posts;
+    QList<QByteArray> requests;
+    for (const QByteArray &blog : blogs) {
+        const quint32 n = next++;
+        auto post = std::make_unique<QTcpSocket>();
+        post->bind(QHostAddress((127u << 24) + ((20u + n / 62500u) << 16) + ((n / 250u % 250u) << 8)
+                                + n % 250u + 1u),
+                   0);
+        post->connectToHost(QHostAddress::LocalHost, port);
+        if (!post->waitForConnected(10000))
+            return -1.0;
+        const QByteArray body = "blog_id=" + blog + "&author=Ann&url=&message=Comment+" + QByteArray::number(n);
+        requests << "POST /zu_blog/zu_blog.php?action=post HTTP/1.0\r\nHost: 127.0.0.1\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        posts.push_back(std::move(post));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        posts[i]->write(requests.at(int(i)));
+        // Sent now, not once its answer is waited for.
+        posts[i]->flush();
+    }
+    bool kept = true;
+    for (const std::unique_ptr<QTcpSocket> &post : posts) {
+        QByteArray reply;
+        while (post->waitForReadyRead(30000))
+            reply += post->readAll();
+        reply += post->readAll();
+        kept = kept && reply.contains("\"success\":true");
+    }
+    return kept ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
+}
+
+void BM_BlogPosts(benchmark::State &state, int blogs)
+{
+    static double oneBlog = 0.0;
+    static int run = 0;
+    BlogHost *host = hostFor(Server::FpmPosts);
+    if (!host) {
+        state.SkipWithError("PHP-FPM or nginx could not be started");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (run == PostRuns) {
+            state.SkipWithError("every blog of the site took its posts");
+            return;
+        }
+        QList<QByteArray> posted;
+        for (int i = 0; i < PostsToABlog; ++i) {
+            if (blogs == 1) {
+                posted << "one" + QByteArray::number(run);
+            } else {
+                posted << "a" + QByteArray::number(run) << "b" + QByteArray::number(run);
+            }
+        }
+        ++run;
+        // Each blog numbered, and its first comment kept, beforehand.
+        state.PauseTiming();
+        const bool numbered = postAtOnce(host->port, QSet<QByteArray>(posted.cbegin(), posted.cend()).values()) >= 0;
+        state.ResumeTiming();
+        const double took = numbered ? postAtOnce(host->port, posted) : -1.0;
+        if (took < 0) {
+            state.SkipWithError("a post was not kept");
+            return;
+        }
+        times.push_back(took);
+    }
+    const double ms = median(times);
+    if (blogs == 1)
+        oneBlog = ms;
+    state.counters["ms"] = ms;
+    state.counters["to_one_blog"] = oneBlog > 0 ? ms / oneBlog : 0.0;
+}
+BENCHMARK_CAPTURE(BM_BlogPosts, one_blog, 1)
+    ->Unit(benchmark::kMillisecond)->Iterations(PostRuns / 2)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs, 2)
+    ->Unit(benchmark::kMillisecond)->Iterations(PostRuns / 2)->UseRealTime();
+
 BENCHMARK_CAPTURE(BM_BlogPages, php_s, Server::Php)
     ->Arg(10)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)
     ->Unit(benchmark::kMillisecond)->Iterations(201)->UseRealTime();

@@ -31,7 +31,15 @@
 
 namespace {
 
-constexpr int PageCount = 1000;
+// 1,000 pages, or as many as QUILLORA_BENCH_PAGES asks (10,000 for a large
+// site).
+int pageCount()
+{
+    bool set = false;
+    const int asked = qEnvironmentVariableIntValue("QUILLORA_BENCH_PAGES", &set);
+    return set && asked > 0 ? asked : 1000;
+}
+const int PageCount = pageCount();
 const QStringList Languages{QStringLiteral("fr"), QStringLiteral("en")};
 
 // A bilingual site of PageCount pages, each with its own texts in both

@@ -8,8 +8,9 @@ loader done, before the visitor does anything.
     bench/shop_page_weight.py [path of runtime_site] [pages...]
 
 Builds and publishes the fixture with runtime_site (default: the build
-folder's), serves it with php-cli's web server and loads each page in
-headless Chromium with its cache off, ROUNDS times (default 3). Prints CSV:
+folder's), serves it with php-cli's web server and loads each page
+ROUNDS times (default 3), each time in a headless Chromium that has never
+been to the site, as a new visitor's (browser.first_visit). Prints CSV:
 one line per page and round (page, round, requests, bytes, kilobytes of
 1,000 bytes, the inline loader's bytes with its file list), then one line
 per page with the medians, then each file of each page's last round (page,
@@ -50,23 +51,13 @@ def main():
     site = browser.Site('every_kind', publish=True)
     try:
         base = site.serve_php()
-        driver = browser.browser()
         print('page,round,requests,bytes,kilobytes,inline_loader_bytes')
         figures = {}
         files = {}
         for page in pages:
             loader = inline_loader(site.output, page)
             for round_number in range(1, ROUNDS + 1):
-                driver.get('about:blank')
-                driver.delete_all_cookies()
-                network = browser.NetworkLog(driver)
-                driver.get(base + page)
-                end = browser.time.time() + 60
-                while not driver.execute_script(LOADED) or not network.settled():
-                    if browser.time.time() > end:
-                        raise RuntimeError('%s did not settle' % page)
-                    browser.time.sleep(0.1)
-                fetched = network.fetched()
+                fetched, _ = browser.first_visit(base + page, LOADED, timeout=60)
                 size = sum(entry[2] for entry in fetched)
                 figures.setdefault(page, []).append((len(fetched), size))
                 files[page] = fetched
@@ -83,7 +74,6 @@ def main():
                 print('%s,%s,%s,%d' % (page, address[len(base):], kind, size))
     finally:
         site.close()
-        browser._close_browser()
 
 
 if __name__ == '__main__':

@@ -46,6 +46,30 @@ foreach(line IN LISTS lines)
         if(failed)
             message(FATAL_ERROR "CopyDataFiles.cmake: esbuild could not minify ${source}")
         endif()
+        # A script keeps to ES5 as written: esbuild rewrites newer syntax
+        # it can (an arrow, "**", "?.", an object's "...", a regular
+        # expression's "u" flag) without a word, with helpers of its own
+        # among the page's global names ("var n=Math.pow") or into what an
+        # ES5 browser cannot run. Written out for ES5 and for the newest
+        # syntax, without minifying, a script of ES5 reads the same: the
+        # three settings keep the newest from writing ES5's own forms anew
+        # ("{a: a}" as "{a}", a character beyond U+FFFF as "\u{...}", a
+        # function declared in a block as a "let").
+        if(how STREQUAL "js")
+            execute_process(
+                COMMAND "${MINIFIER}" "${source}" --target=es5 --log-level=error
+                OUTPUT_VARIABLE as_es5 RESULT_VARIABLE failed)
+            execute_process(
+                COMMAND "${MINIFIER}" "${source}" --target=esnext
+                        --supported:object-extensions=false --supported:unicode-escapes=false
+                        --supported:const-and-let=false --log-level=error
+                OUTPUT_VARIABLE as_written RESULT_VARIABLE failed_newest)
+            if(failed OR failed_newest OR NOT as_es5 STREQUAL as_written)
+                message(FATAL_ERROR "CopyDataFiles.cmake: ${source} holds syntax newer than "
+                        "ES5, which the pages' scripts keep to (compare esbuild's output of it "
+                        "with --target=es5 and with --target=esnext)")
+            endif()
+        endif()
         file(COPY_FILE "${made}" "${DESTINATION}/${path}" ONLY_IF_DIFFERENT)
     else()
         file(COPY_FILE "${source}" "${DESTINATION}/${path}" ONLY_IF_DIFFERENT)

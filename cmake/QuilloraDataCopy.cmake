@@ -23,7 +23,8 @@
 # a MINIFIED folder (or below it) goes there minified by esbuild, as pages
 # are best sent: comments, spaces and long local names taken out, and no
 # syntax newer than the ES5 the scripts keep to, nor style values older
-# browsers do not read. One its authors minified already (".min.js") or
+# browsers do not read; a script written in newer syntax stops the build,
+# naming it. One its authors minified already (".min.js") or
 # that comes with its licence beside it ("<name>.LICENSE.md", whose notice
 # it carries) stays as it is, and so does every named file.
 set(QUILLORA_COPY_DATA_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CopyDataFiles.cmake)
@@ -115,7 +116,9 @@ function(quillora_copy_data target destination)
     configure_file(${listing}.new ${listing} COPYONLY)
     set(minifier)
     if(minifies)
-        find_program(QUILLORA_ESBUILD esbuild REQUIRED)
+        # Debian's, not one of a user's own: another version minifies
+        # otherwise, and the pages name the files by their checksums.
+        find_program(QUILLORA_ESBUILD esbuild PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
         set(minifier -DMINIFIER=${QUILLORA_ESBUILD})
     endif()
     set(stamp ${CMAKE_BINARY_DIR}/${target}.stamp)

@@ -3,7 +3,7 @@
 // PHP's own warnings name the site's folders: never part of an answer.
 if (function_exists('ini_set')) ini_set('display_errors', '0');
 // @SETTINGS@ (written by the program: ZU_PROTECTED_GATE, $zuPages, $zuPageLanguages, $zuClosedPages, $zuFiles, $zuFolders, $zuLinks)
-require_once __DIR__ . '/zuPrivateData.php';
+require_once __DIR__ . '/zuVisitorLimit.php';
 
 define('ZU_GATE_COOKIE', 'zu_protected_session');
 // A login lasts twelve hours.
@@ -16,6 +16,13 @@ define('ZU_GATE_FREE_TRIES', 4);
 define('ZU_GATE_LOCK_TRIES', 10);
 define('ZU_GATE_LOCK', 900);
 define('ZU_GATE_FORGET', 3600);
+// The networks around an address share its tries too, each the tries of a
+// few addresses (ZU_GATE_LOCK_TRIES times its share, then locked for
+// ZU_GATE_LOCK): an IPv6 address's /56, /48 and /32, an IPv4 address's
+// /24. However many addresses one holds, his network gets no more tries
+// than a few, and a member of another network logs in meanwhile.
+$zuGateShares = array(56 => 2, 48 => 4, 32 => 8);
+$zuGateSharesIpv4 = array(24 => 4);
 define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
 define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
 define('ZU_GATE_CLOSED_PAGE', '@CLOSED_PAGE@');
@@ -196,11 +203,20 @@ function zuGatePasswordForm($password)
     return $password;
 }
 
+// What the digest was made of for a password in one normal form: the
+// password itself, or the Base64 of its SHA-256 when it has more bytes than
+// the 72 bcrypt reads, so that every character of it counts.
+function zuGateDigestInput($password)
+{
+    return strlen($password) > 72 ? base64_encode(hash('sha256', $password, true)) : $password;
+}
+
 // Whether the password posted comes from a page of another site, as the
 // visitor's browser tells it (Sec-Fetch-Site, else Origin against the
 // address asked for): another site's page may make a member's browser post
-// wrong passwords, which must not lock the member out. A request that
-// tells neither is taken as the site's own.
+// wrong passwords, which must not lock the member out, and a member's
+// login is posted from the site's own page. A request that tells neither
+// is taken as the site's own.
 function zuGateFromElsewhere()
 {
     $site = isset($_SERVER['HTTP_SEC_FETCH_SITE']) ? (string)$_SERVER['HTTP_SEC_FETCH_SITE'] : '';
@@ -221,23 +237,33 @@ function zuGateFromElsewhere()
 
 // Checks a password posted from this address: array(right, seconds to
 // wait before the next one is checked); null, and nothing checked, when
-// the tries cannot be counted (their record does not read among them). A
-// try is counted as a wrong one before the password is checked, so that
-// none is checked that was not counted. The tries posted from another
-// site's pages are counted apart, so that they lock out no one who posts
-// from the site's own.
+// the tries cannot be counted. A try is counted as a wrong one, for the
+// address and each network around it, before the password is checked, so
+// that none is checked that was not counted; the count of the address goes
+// with a right password. A password posted from another site's page is
+// neither counted nor checked: it locks out no one, and gives no one more
+// tries, whatever the headers say. Nor is one that holds U+0000, where
+// bcrypt's comparison would stop.
 function zuGateCheck($password)
 {
-    global $zuDigest, $zuDecomposedDigest;
+    global $zuDigest, $zuDecomposedDigest, $zuGateShares, $zuGateSharesIpv4;
+    if (zuGateFromElsewhere())
+        return array(false, 0);
     $now = time();
     zuPrivatePrune('gate', 86400);
-    $key = (zuGateFromElsewhere() ? 'elsewhere|' : '') . zuVisitorAddress();
-    return zuPrivateWithRecord('gate', $key, function ($kept, $keep) use ($password, $now, $zuDigest, $zuDecomposedDigest) {
-        $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
-        if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
-            && $kept['last'] > $now - ZU_GATE_FORGET
-            && !($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
-            $tries = $kept;
+    // From the widest network in, as the forms' counts (see zuVisitorRefusal()).
+    $networks = function () {
+        return array(true, 0);
+    };
+    $shares = $zuGateShares + $zuGateSharesIpv4;
+    foreach (array_reverse(zuVisitorNetworksOf($zuGateShares, $zuGateSharesIpv4), true) as $length => $network) {
+        $share = $shares[$length];
+        $networks = function () use ($length, $network, $share, $now, $networks) {
+            return zuGateCountNetwork((string)$length, $network, $share, $now, $networks);
+        };
+    }
+    $counted = zuCrowdWork('gate', 'a', zuVisitorAddress(), function ($kept, $keep) use ($now, $networks) {
+        $tries = zuGateTries($kept, $now, ZU_GATE_LOCK_TRIES);
         if ($tries['until'] > $now) {
             // Locked: nothing is checked and nothing changes, so that the
             // lock ends when it was set to, whoever keeps trying meanwhile
@@ -253,6 +279,11 @@ function zuGateCheck($password)
                 return null;
             return array(false, $tries['until'] - $now);
         }
+        // A network that took its share: nothing is checked, and the
+        // address's own tries are as they were.
+        $shared = $networks();
+        if ($shared === null || !$shared[0])
+            return $shared;
         ++$tries['tries'];
         $tries['last'] = $now;
         if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
@@ -261,13 +292,55 @@ function zuGateCheck($password)
             $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
         if (!$keep($tries))
             return null;
-        if (password_verify(zuGatePasswordForm($password), $zuDigest)
-            || ($zuDecomposedDigest !== '' && password_verify($password, $zuDecomposedDigest))) {
-            // The count goes with a right password; left, it only counts.
-            $keep(null);
-            return array(true, 0);
-        }
-        return array(false, max(0, $tries['until'] - $now));
+        return array(true, max(0, $tries['until'] - $now));
+    }, null);
+    if ($counted === null || !$counted[0])
+        return $counted;
+    if (strpos($password, "\0") !== false
+        || !(password_verify(zuGateDigestInput(zuGatePasswordForm($password)), $zuDigest)
+             || ($zuDecomposedDigest !== ''
+                 && password_verify(zuGateDigestInput($password), $zuDecomposedDigest))))
+        return array(false, $counted[1]);
+    // The count goes with a right password; left, it only counts.
+    zuCrowdWork('gate', 'a', zuVisitorAddress(), function ($kept, $keep) {
+        return $keep(null);
+    }, false);
+    return array(true, 0);
+}
+
+// The tries kept ({"tries", "last", "until"}) as they count now: none
+// where they do not read, an hour passed since the last, or the lock that
+// locking tries set has ended.
+function zuGateTries($kept, $now, $locking)
+{
+    $none = array('tries' => 0, 'last' => $now, 'until' => 0);
+    if (!is_array($kept) || !isset($kept['tries'], $kept['last'], $kept['until'])
+        || !is_int($kept['tries']) || !is_int($kept['last']) || !is_int($kept['until'])
+        || $kept['last'] <= $now - ZU_GATE_FORGET || $kept['until'] > $now + ZU_GATE_LOCK
+        || ($kept['tries'] >= $locking && $kept['until'] <= $now))
+        return $none;
+    return $kept;
+}
+
+// Counts a try for the network of the table length (see zuCrowdWork()),
+// which gets share times an address's tries, where it is not locked and
+// the wider ones (within) take it: array(true, 0) then; array(false,
+// seconds the lock lasts) where one is locked, and nothing counted; null
+// where the count cannot be kept.
+function zuGateCountNetwork($length, $network, $share, $now, $within)
+{
+    return zuCrowdWork('gate', $length, $network, function ($kept, $keep) use ($share, $now, $within) {
+        $tries = zuGateTries($kept, $now, $share * ZU_GATE_LOCK_TRIES);
+        if ($tries['until'] > $now)
+            return array(false, $tries['until'] - $now);
+        $wider = $within();
+        if ($wider === null || !$wider[0])
+            return $wider;
+        ++$tries['tries'];
+        $tries['last'] = $now;
+        if ($tries['tries'] >= $share * ZU_GATE_LOCK_TRIES)
+            $tries['until'] = $now + ZU_GATE_LOCK;
+        return $keep($tries) ? array(true, 0) : null;
     }, null);
 }
 
@@ -335,6 +408,17 @@ function zuGateLinks($html)
     return $html;
 }
 
+// The Content-Disposition of the protected file name: shown where the
+// browser shows its kind, saved under its own name, not the gate's: an
+// ASCII name for the browsers that read no other, and the name itself,
+// encoded, for the others.
+function zuGateDisposition($name)
+{
+    $leaf = substr($name, strrpos('/' . str_replace('\\', '/', $name), '/'));
+    $ascii = preg_replace('/[^\x20-\x7e]|["\\\\%;]/', '_', $leaf);
+    return 'inline; filename="' . $ascii . '"; filename*=UTF-8\'\'' . rawurlencode($leaf);
+}
+
 function zuGateSendFile($stored, $name)
 {
     $path = __DIR__ . '/' . $stored;
@@ -355,6 +439,7 @@ function zuGateSendFile($stored, $name)
         'xml' => 'application/xml');
     $extension = strtolower(pathinfo($name, PATHINFO_EXTENSION));
     header('Content-Type: ' . (isset($types[$extension]) ? $types[$extension] : 'application/octet-stream'));
+    header('Content-Disposition: ' . zuGateDisposition($name));
     header('Content-Length: ' . (filesize($path) - $guard));
     fpassthru($handle);
     fclose($handle);

@@ -17,16 +17,24 @@
    it once it is in.
 
    Every action kept, by any part, gets the moment it was kept (at, on the
-   clock of performance.now()). While one that leaves the page waits, the
-   page shows that it is at work (the class zu-leaving of the document's
-   element, which the style sheet shows as a bar along the window's top),
-   and it waits at most the bound on a link's wait (the page's
-   ZU_leaveBound, else its ZU_dataBound, else 20 s) from that moment: past
-   it, the runtime not started, it goes on as on a page without scripts
-   and the page's own part keeps what outlives the page for the pages that
-   follow. Once the runtime has started (ZU_pageLoader.started), it keeps
-   to that bound itself. The runtime (quillora_core.js, quillora_kept.js)
-   gives back what was kept. It keeps to ES5. */
+   clock of performance.now()): its event's, or for a link call the page's
+   own part kept before this part came, the moment this part came. A click
+   on a control closer to the one before it there than a double click's
+   interval, while that one is still kept, is the visitor's one action
+   with it and is not kept again: what it does, and what outlives the page
+   (an article into the cart) when the page is left, is done once. While
+   an action that leaves the page waits, the page shows that it is at work
+   (the class zu-leaving of the document's element, which the style sheet
+   shows as a bar along the window's top), and it waits at most the bound
+   on a link's wait (the page's ZU_leaveBound, else its ZU_dataBound, else
+   20 s) from that moment: past it, the runtime not started, it goes on as
+   on a page without scripts and the page's own part keeps what outlives
+   the page for the pages that follow. Once the runtime has started
+   (ZU_pageLoader.started), it keeps to that bound itself. The runtime
+   (quillora_core.js, quillora_kept.js) gives back what was kept. As the
+   page is left, what the page's own part keeps for the pages that follow
+   (ZU_pageLoader.leave) cannot fail where the browser keeps nothing for
+   the session. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -145,22 +153,94 @@
         setTimeout(function () { goOn(action); }, left);
     };
 
+    // --- a double click -----------------------------------------------------
+
+    // Clicks on one control closer together than this are one (a double
+    // click's interval, as systems set it by default, and as the runtime
+    // gives them back).
+    var DoubleClick = 500;
+    // The last click kept or taken as one with it: {c: its control, at}.
+    var lastClick = null;
+    var isClick = function (action) {
+        return !!action.e && action.e.type === 'click';
+    };
+    // Whether a click goes with one on its control still kept, each within
+    // a double click of the one before.
+    var repeats = function (action) {
+        if (!isClick(action))
+            return false;
+        var at = action.e.timeStamp;
+        var repeat = !!lastClick && lastClick.c === action.c && at - lastClick.at <= DoubleClick
+            && kept.some(function (other) { return isClick(other) && other.c === action.c; });
+        lastClick = {c: action.c, at: at};
+        return repeat;
+    };
+
+    // The moment an action was kept: its event's, where that is on the
+    // clock of performance.now(), else now.
+    var keptAt = function (action, now) {
+        var stamp = action.e ? action.e.timeStamp : NaN;
+        return stamp > 0 && stamp <= now ? stamp : now;
+    };
+    // An action from now on kept: past its bound it goes on, if it leaves
+    // the page.
+    var noted = function (action, now) {
+        if (action.at === undefined)
+            action.at = keptAt(action, now);
+        if (leaves(action)) {
+            showLeaving(true);
+            watch(action, Math.max(0, leaveBound() - (now - action.at)));
+        }
+    };
+
     var push = kept.push;
     kept.push = function () {
         var now = performance.now();
         for (var i = 0; i < arguments.length; ++i) {
             var action = arguments[i];
-            if (action.at === undefined)
-                action.at = now;
-            if (leaves(action)) {
-                showLeaving(true);
-                watch(action, Math.max(0, leaveBound() - (now - action.at)));
+            if (repeats(action))
+                continue;
+            noted(action, now);
+            push.call(kept, action);
+        }
+        return kept.length;
+    };
+    // What the page's own part kept before this part came, the same way.
+    (function () {
+        var now = performance.now();
+        var before = kept.splice(0, kept.length);
+        for (var i = 0; i < before.length; ++i) {
+            if (!repeats(before[i])) {
+                noted(before[i], now);
+                push.call(kept, before[i]);
             }
         }
-        return push.apply(kept, arguments);
+    }());
+    // --- leaving the page ---------------------------------------------------
+
+    // What the page's own part does as the page is left (loader.arrived
+    // until the runtime takes its place: it keeps what outlives the page
+    // for the pages that follow), where the browser keeps nothing for the
+    // session (storage refused, or full) too: what outlived the page is
+    // lost with it, as on a page without scripts, and the page the
+    // browser shows again from its cache starts clean all the same, no
+    // control taken. The runtime, once in, does it after its own work.
+    var pagePart = loader.arrived;
+    loader.leave = function (e) {
+        kept.forEach(function (action) {
+            if (action.busy)
+                action.busy.removeAttribute('aria-busy');
+        });
+        try {
+            pagePart(e);
+        } catch (error) {
+            // Nothing could be kept for the pages that follow.
+        }
     };
-    // A page the browser shows again from its cache starts clean.
-    addEventListener('pagehide', function () {
+    removeEventListener('pagehide', pagePart);
+    addEventListener('pagehide', function (e) {
         showLeaving(false);
+        if (loader.arrived === pagePart)
+            loader.leave(e);
     });
 }(window.ZU_pageLoader));

@@ -751,16 +751,20 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Zwischen %1 und %2 (UTC) sind %3 Nachrichten und Kommentare mehr eingegangen, als die Website Ihnen in einer Stunde schickt (%4, davon %5 aus einem Netz).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Es folgen die Nachrichten der Formulare der Website, die sie Ihnen nicht per E-Mail geschickt hat; die Kommentare wurden ohne E-Mail gespeichert: Die Verwaltungsseite des Blogs zeigt sie.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Es folgen die %1 Nachrichten der Formulare der Website, die sie Ihnen nicht gesendet hat; die Kommentare wurden ohne E-Mail gespeichert: Die Verwaltungsseite des Blogs zeigt sie.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>%1 weitere Nachrichten der Netze, die am meisten gesendet haben, wurden nicht gespeichert: Ihre Absender wurden gebeten, es später erneut zu versuchen.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>%1 weitere Nachrichten konnten nicht für Sie gespeichert werden: Jede machte einer neueren Platz, die älteste des Netzes, das am meisten gesendet hatte. Sie kamen von %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Nachricht vom %1 (UTC), aus dem Netz %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 aus anderen Netzen</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
@@ -830,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Wenn dies Ihre Website ist, erfahren Sie im Protokoll ihrer Veröffentlichung, was zu tun ist.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Diese Seite kann nicht geöffnet werden: Ein anderes Konto des Webservers hat den Ort belegt, an dem die Skripte dieser Website Anmeldungen und Passwortversuche speichern, daher wird kein Passwort geprüft.
+        <translation>Diese Seite kann nicht geöffnet werden: Jeder Ort, an dem die Skripte dieser Website Anmeldungen und Passwortversuche speichern können, enthält etwas, das nicht dem Webserver selbst gehört, daher wird kein Passwort geprüft.
 Wenn dies Ihre Website ist, erfahren Sie im Protokoll ihrer Veröffentlichung, was zu tun ist.</translation>
     </message>
     <message>

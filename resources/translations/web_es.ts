@@ -751,16 +751,20 @@ tu navegador no acepta cookies.</translation>
         <translation>Entre %1 y %2 (UTC), el sitio recibió %3 mensajes y comentarios más de los que te envía en una hora (%4, %5 de ellos desde una misma red).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Siguen los mensajes de los formularios del sitio que no se te enviaron por correo; los comentarios se guardaron sin enviarte correo: la página de administración del blog los muestra.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Siguen los %1 mensajes de los formularios del sitio que no le envió; los comentarios se guardaron sin correo: la página de administración del blog los muestra.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>%1 mensajes más, de las redes que más enviaron, no se guardaron: se pidió a sus remitentes que lo intentaran más tarde.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>No se pudieron guardar %1 mensajes más para usted: cada uno dejó sitio a uno más reciente, el más antiguo de la red que más había enviado. Venían de %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Mensaje del %1 (UTC), de la red %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 de otras redes</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
@@ -830,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Si este sitio es tuyo, el registro de su publicación te indica qué hacer.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>No se puede abrir esta página: otra cuenta del servidor web ha ocupado el lugar donde los scripts de este sitio guardan los inicios de sesión y los intentos de contraseña, así que no se comprueba ninguna contraseña.
+        <translation>No se puede abrir esta página: cada lugar donde los scripts de este sitio pueden guardar los inicios de sesión y los intentos de contraseña contiene algo que no es del propio servidor web, así que no se comprueba ninguna contraseña.
 Si este sitio es tuyo, el registro de su publicación te indica qué hacer.</translation>
     </message>
     <message>

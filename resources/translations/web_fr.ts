@@ -751,16 +751,20 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Entre %1 et %2 (UTC), le site a reçu %3 messages et commentaires de plus qu&apos;il ne vous en envoie en une heure (%4, dont %5 d&apos;un même réseau).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Les messages des formulaires du site qu&apos;il ne vous a pas envoyés suivent ; les commentaires ont été gardés sans courriel : la page d&apos;administration du blog les montre.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Les %1 messages des formulaires du site qu&apos;il ne vous a pas envoyés suivent ; les commentaires ont été gardés sans courriel : la page d&apos;administration du blog les montre.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>%1 messages de plus, des réseaux qui en ont envoyé le plus, n&apos;ont pas été gardés : leurs expéditeurs ont été invités à réessayer plus tard.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>%1 messages de plus n&apos;ont pas pu être gardés pour vous : chacun a fait place à un plus récent, le plus ancien du réseau qui en avait envoyé le plus. Ils venaient de %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Message du %1 (UTC), du réseau %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 d&apos;autres réseaux</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
@@ -830,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Si ce site est le vôtre, le journal de sa publication vous dit quoi faire.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Cette page ne peut pas être ouverte : un autre compte du serveur web a pris l&apos;endroit où les scripts de ce site gardent les connexions et les essais de mot de passe, aussi aucun mot de passe n&apos;est vérifié.
+        <translation>Cette page ne peut pas être ouverte : chaque endroit où les scripts de ce site peuvent garder les connexions et les essais de mot de passe contient quelque chose qui n&apos;est pas au serveur web lui-même, aussi aucun mot de passe n&apos;est vérifié.
 Si ce site est le vôtre, le journal de sa publication vous dit quoi faire.</translation>
     </message>
     <message>

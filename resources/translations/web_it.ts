@@ -751,16 +751,20 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Tra %1 e %2 (UTC) sono arrivati al sito %3 messaggi e commenti in più di quelli che ti invia in un&apos;ora (%4, di cui %5 da una stessa rete).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Seguono i messaggi dei moduli del sito che non ti sono stati inviati per e-mail; i commenti sono stati conservati senza inviarti un&apos;e-mail: la pagina di amministrazione del blog li mostra.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Seguono i %1 messaggi dei moduli del sito che non le ha inviato; i commenti sono stati conservati senza e-mail: la pagina di amministrazione del blog li mostra.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>Altri %1 messaggi, delle reti che ne hanno inviati di più, non sono stati conservati: ai mittenti è stato chiesto di riprovare più tardi.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>Altri %1 messaggi non hanno potuto essere conservati per lei: ognuno ha fatto posto a uno più recente, il più vecchio della rete che ne aveva inviati di più. Provenivano da %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Messaggio del %1 (UTC), dalla rete %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 da altre reti</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
@@ -830,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Se il sito è tuo, il registro della sua pubblicazione ti dice cosa fare.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Questa pagina non può essere aperta: un altro account del server web ha occupato il posto in cui gli script di questo sito conservano gli accessi e i tentativi di password, quindi nessuna password viene verificata.
+        <translation>Questa pagina non può essere aperta: ogni posto in cui gli script di questo sito possono conservare gli accessi e i tentativi di password contiene qualcosa che non è del server web stesso, quindi nessuna password viene verificata.
 Se il sito è tuo, il registro della sua pubblicazione ti dice cosa fare.</translation>
     </message>
     <message>

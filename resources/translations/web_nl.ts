@@ -751,16 +751,20 @@ je browser accepteert geen cookies.</translation>
         <translation>Tussen %1 en %2 (UTC) kwamen er %3 berichten en reacties meer binnen dan de site je in een uur stuurt (%4, waarvan %5 uit één netwerk).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Hieronder volgen de berichten van de formulieren van de site die niet naar u zijn gemaild; de reacties zijn bewaard zonder e-mail: de beheerpagina van de blog toont ze.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Hieronder volgen de %1 berichten van de formulieren van de site die u niet zijn gemaild; de reacties zijn zonder e-mail bewaard: de beheerpagina van het blog toont ze.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>%1 berichten meer, van de netwerken die het meest stuurden, zijn niet bewaard: de afzenders is gevraagd het later opnieuw te proberen.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>%1 berichten meer konden niet voor u worden bewaard: elk maakte plaats voor een nieuwer, het oudste van het netwerk dat het meest had gestuurd. Ze kwamen van %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Bericht van %1 (UTC), uit het netwerk %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 van andere netwerken</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
@@ -830,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Als dit je site is, staat in het logboek van de publicatie wat je moet doen.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Deze pagina kan niet worden geopend: een ander account van de webserver heeft de plek ingenomen waar de scripts van deze site aanmeldingen en wachtwoordpogingen bewaren, dus er wordt geen wachtwoord gecontroleerd.
+        <translation>Deze pagina kan niet worden geopend: elke plek waar de scripts van deze site aanmeldingen en wachtwoordpogingen mogen bewaren, bevat iets wat niet van de webserver zelf is, dus er wordt geen wachtwoord gecontroleerd.
 Als dit je site is, staat in het logboek van de publicatie wat je moet doen.</translation>
     </message>
     <message>

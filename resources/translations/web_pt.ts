@@ -751,16 +751,20 @@ o seu navegador não aceita cookies.</translation>
         <translation>Entre %1 e %2 (UTC), o site recebeu mais %3 mensagens e comentários do que os que lhe envia numa hora (%4, %5 deles de uma mesma rede).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>Seguem-se as mensagens dos formulários do site que não lhe foram enviadas por e-mail; os comentários foram guardados sem e-mail: a página de administração do blog mostra-os.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>Seguem-se as %1 mensagens dos formulários do site que ele não lhe enviou; os comentários foram guardados sem correio: a página de administração do blog mostra-os.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>Mais %1 mensagens, das redes que mais enviaram, não foram guardadas: os remetentes foram convidados a tentar mais tarde.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>Mais %1 mensagens não puderam ser guardadas para si: cada uma deu lugar a uma mais recente, a mais antiga da rede que mais tinha enviado. Vinham de %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Mensagem de %1 (UTC), da rede %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 de outras redes</translation>
     </message>
     <message>
         <source>Add %1 to cart</source>
@@ -830,9 +834,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 Se este site é seu, o registo da sua publicação indica-lhe o que fazer.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>Não é possível abrir esta página: outra conta do servidor web ocupou o local onde os scripts deste site guardam as sessões e as tentativas de palavra-passe, por isso nenhuma palavra-passe é verificada.
+        <translation>Não é possível abrir esta página: cada local onde os scripts deste site podem guardar as sessões e as tentativas de palavra-passe contém algo que não é do próprio servidor web, por isso nenhuma palavra-passe é verificada.
 Se este site é seu, o registo da sua publicação indica-lhe o que fazer.</translation>
     </message>
     <message>

@@ -213,9 +213,10 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "New comment on the blog %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Messages the site did not mail you"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network)."),
-    QT_TRANSLATE_NOOP("WebCommonMessages", "The messages of the site's forms that it did not mail you follow; the comments were kept without a mail: the blog's administration page shows them."),
-    QT_TRANSLATE_NOOP("WebCommonMessages", "%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "%1 messages of the site's forms that it did not mail you follow; the comments were kept without a mail: the blog's administration page shows them."),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2."),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Message of %1 (UTC), from the network %2"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "%1 from other networks"),
     // What the components write into the pages themselves.
     QT_TRANSLATE_NOOP("WebCommonMessages", "from %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Home"),

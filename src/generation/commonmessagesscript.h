@@ -18,7 +18,7 @@ class CommonMessagesScript : public GenerationResource
 {
 public:
     // Number of rows of the message table.
-    static const int MessageCount = 200;
+    static const int MessageCount = 201;
 
     CommonMessagesScript();
     ~CommonMessagesScript() override;

@@ -7,6 +7,7 @@
 // one source file.
 
 #include "generation/sitefolderfixture.h"
+#include "support/eventwait.h"
 #include "testpaths.h"
 
 #include "model/settings/applicationsettings.h"
@@ -274,7 +275,7 @@ public:
     // Whether the run ended within milliseconds.
     bool waitForEnd(int milliseconds)
     {
-        return QTest::qWaitFor([this] { return m_done.load(); }, milliseconds);
+        return EventWait::until([this] { return m_done.load(); }, milliseconds);
     }
     bool isDone() const { return m_done; }
     // What completeRun() gave; read once the run ended.
@@ -298,6 +299,20 @@ inline QMap<QString, QByteArray> treeOf(const QString &folder)
         QFile file(root + name);
         if (file.open(QIODevice::ReadOnly))
             tree.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return tree;
+}
+
+// The files of a web space's folder below folder, as treeOf() gives them,
+// without the part files an upload cut short leaves beside its target.
+inline QMap<QString, QByteArray> liveTreeOf(const QString &folder)
+{
+    QMap<QString, QByteArray> tree = treeOf(folder);
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (it.key().contains(QLatin1String(".quillora-part")))
+            it = tree.erase(it);
+        else
+            ++it;
     }
     return tree;
 }

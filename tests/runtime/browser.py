@@ -17,6 +17,7 @@ error PHP logs for a server the class started (PhpErrorLog).
 """
 
 import atexit
+import concurrent.futures
 import contextlib
 import json
 import os
@@ -44,6 +45,10 @@ LOAD_TIMEOUT = 15
 # where it has one, holds nothing back any more.
 STARTED = ('return document.readyState === "complete" && window.ZU_started === true'
            ' && (!window.ZU_pageLoader || !ZU_pageLoader.keeping)')
+# The address of the icon a page names, or of the one a browser asks for
+# where it names none.
+PAGE_ICON = ('var link = document.querySelector("link[rel~=icon]");'
+             'return link ? link.href : location.origin + "/favicon.ico";')
 # A stand-in for the system's mail program that reads each message whole,
 # as a real sendmail does, and keeps nothing: one that ends without
 # reading (true) makes mail() fail now and then on a busy machine.
@@ -311,6 +316,44 @@ def _close_browser():
     shutil.rmtree(_profile, ignore_errors=True)
 
 
+def _start_chromium(profile, page_load='normal', popups_blocked=False):
+    """A headless Chromium of the bench's settings keeping what it keeps in
+    the folder profile (see browser())."""
+    options = webdriver.ChromeOptions()
+    options.page_load_strategy = page_load
+    # ChromeDriver lets every window open unless told otherwise.
+    if popups_blocked:
+        options.add_experimental_option('excludeSwitches', ['disable-popup-blocking'])
+    # Chromium's sandbox refuses to start as root, and only there.
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    for argument in ('--headless=new', '--disable-gpu',
+                     '--disable-dev-shm-usage', '--no-first-run',
+                     '--disable-extensions', '--disable-background-networking',
+                     '--disable-component-update', '--disable-sync',
+                     # Sounds and videos that start by themselves, as a
+                     # visitor's browser allows on a site they play on.
+                     '--autoplay-policy=no-user-gesture-required',
+                     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+                     '--window-size=%d,%d' % (WINDOW_WIDTH, WINDOW_HEIGHT),
+                     '--user-data-dir=' + profile):
+        options.add_argument(argument)
+    # The console, and the network's events: what a page fetches, and how
+    # many bytes each took (NetworkLog).
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+    options.add_experimental_option('perfLoggingPrefs', {'enableNetwork': True,
+                                                         'enablePage': False})
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    try:
+        driver.set_page_load_timeout(LOAD_TIMEOUT)
+        driver.set_script_timeout(LOAD_TIMEOUT)
+        _prepare_tab(driver)
+    except Exception:
+        driver.quit()
+        raise
+    return driver
+
+
 def browser(page_load='normal', popups_blocked=False):
     """The module's headless Chromium, started on first use. page_load is
     when loading a page is done for its commands: 'normal' once it has
@@ -326,36 +369,9 @@ def browser(page_load='normal', popups_blocked=False):
             raise RuntimeError('one module, one popup blocker')
         return _driver
     _profile = tempfile.mkdtemp(prefix='quillora-chromium-')
-    options = webdriver.ChromeOptions()
-    options.page_load_strategy = page_load
-    # ChromeDriver lets every window open unless told otherwise.
     _popups_blocked = popups_blocked
-    if popups_blocked:
-        options.add_experimental_option('excludeSwitches', ['disable-popup-blocking'])
-    # Chromium's sandbox refuses to start as root, and only there.
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    for argument in ('--headless=new', '--disable-gpu',
-                     '--disable-dev-shm-usage', '--no-first-run',
-                     '--disable-extensions', '--disable-background-networking',
-                     '--disable-component-update', '--disable-sync',
-                     # Sounds and videos that start by themselves, as a
-                     # visitor's browser allows on a site they play on.
-                     '--autoplay-policy=no-user-gesture-required',
-                     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-                     '--window-size=%d,%d' % (WINDOW_WIDTH, WINDOW_HEIGHT),
-                     '--user-data-dir=' + _profile):
-        options.add_argument(argument)
-    # The console, and the network's events: what a page fetches, and how
-    # many bytes each took (NetworkLog).
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
-    options.add_experimental_option('perfLoggingPrefs', {'enableNetwork': True,
-                                                         'enablePage': False})
-    _driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    _driver = _start_chromium(_profile, page_load, popups_blocked)
     atexit.register(_close_browser)
-    _driver.set_page_load_timeout(LOAD_TIMEOUT)
-    _driver.set_script_timeout(LOAD_TIMEOUT)
-    _prepare_tab(_driver)
     return _driver
 
 
@@ -406,6 +422,41 @@ class NetworkLog:
         return sorted(([r['address'], r['kind'], r['bytes']] for r in self.requests.values()
                        if r['address'] and not r['address'].startswith('data:')),
                       key=lambda request: -request[2])
+
+
+def first_visit(address, ready=STARTED, timeout=LOAD_TIMEOUT):
+    """What a browser that has never been to the site fetches to show the
+    page at address, as the network's events tell it: [address, kind,
+    bytes] of the page and of each file it fetches until ready is true,
+    its icon has come and nothing is on its way, within timeout seconds
+    (the largest first), and the entries of its console. The visit has a
+    Chromium of its own: no file of the site in its cache, no cookie, no
+    storage and no icon remembered, as a new visitor's (the module's
+    browser remembers a site's icon whatever its cache is set to, and
+    keeps the cookies and storage the earlier tests left)."""
+    profile = tempfile.mkdtemp(prefix='quillora-visitor-')
+    driver = None
+    try:
+        driver = _start_chromium(profile)
+        network = NetworkLog(driver)
+        driver.get(address)
+        end = time.time() + timeout
+        icon = None
+        while True:
+            if icon is None and driver.execute_script(ready):
+                icon = driver.execute_script(PAGE_ICON)
+            if icon is not None and network.settled() \
+                    and icon in [request[0] for request in network.fetched()]:
+                return network.fetched(), driver.get_log('browser')
+            if time.time() > end:
+                raise AssertionError('%s after %ss: %s' % (
+                    address, timeout, 'not started' if icon is None
+                    else 'still fetching, or its icon %s never asked for' % icon))
+            time.sleep(0.05)
+    finally:
+        if driver is not None:
+            driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def _prepare_tab(driver):
@@ -552,22 +603,16 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
         self.wait_for('return document.readyState === "complete"'
                       ' && typeof OV_onload_ZU === "function" && OV_onload_ZU.runs > 0')
 
-    def first_visit(self, page):
-        """What the browser fetches to show page to a visitor who has none
-        of its files yet, as the network's events tell it: [address, kind,
-        bytes] of the page and of each file it fetches until it has
-        started, its loader is done and nothing is on its way (the
-        largest first)."""
-        self.driver.get('about:blank')
-        network = NetworkLog(self.driver)
-        self.driver.get(self.url(page))
-        self.wait_for(STARTED)
-        end = time.time() + LOAD_TIMEOUT
-        while not network.settled():
-            if time.time() > end:
-                self.fail('%s still fetches after %ss' % (page, LOAD_TIMEOUT))
-            time.sleep(0.05)
-        return network.fetched()
+    def first_visits(self, *pages):
+        """What a new visitor's browser fetches to show each page, by page
+        (see first_visit()): the pages are visited at once, each by a
+        browser of its own; their consoles' SEVERE entries fail the test as
+        the module's browser's do."""
+        with concurrent.futures.ThreadPoolExecutor(len(pages)) as pool:
+            visits = list(pool.map(lambda page: first_visit(self.url(page)), pages))
+        for _, console in visits:
+            self.log.extend(console)
+        return {page: fetched for page, (fetched, _) in zip(pages, visits)}
 
     def add_the_product(self, page='index_en.html'):
         """Opens the shop page with an empty cart and adds its one product

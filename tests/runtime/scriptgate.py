@@ -7,6 +7,7 @@ script as a lost connection or a blocker would:
     gate = ScriptGate('http://127.0.0.1:8123/')
     gate.hold('jquery.min.js')      # requests for it wait (hold_scripts(): every script)
     ...                             # the page is read, its scripts are not in
+    gate.let_through('jquery.min.js')  # these go on, what else is held stays so
     gate.release()                  # they go on to the server
     gate.refuse()                   # every script, held or asked later, is a 404
     gate.refuse('a.js')             # only these files are a 404, as on a host without them
@@ -91,6 +92,13 @@ class ScriptGate:
         """Every script waits until release()."""
         with self._lock:
             self._held = {'*.js'}
+            self._lock.notify_all()
+
+    def let_through(self, *names):
+        """Requests for files of these names go on, now and from now on;
+        what else is held, delayed, trickled or stalled stays so."""
+        with self._lock:
+            self._held -= set(names)
             self._lock.notify_all()
 
     def release(self):

@@ -339,11 +339,14 @@ class TestEveryKind(browser.BrowserTestCase):
     def test_home_page_weight(self):
         # What a first visit to the home page transfers, in either language:
         # the page and every script, style sheet, font and picture it loads
-        # as it starts.
-        for page in ('index.html', 'index_en.html'):
+        # as it starts. The browser of the earlier tests has been to the
+        # site: a first visit still fetches what a new visitor's does, the
+        # site's icon included.
+        self.open('index.html')
+        for page, fetched in self.first_visits('index.html', 'index_en.html').items():
             with self.subTest(page=page):
-                fetched = self.first_visit(page)
                 self.assertIn('Document', [kind for _, kind, _ in fetched])
+                self.assertIn(self.url('favicon.ico'), [address for address, _, _ in fetched])
                 weight = sum(size for _, _, size in fetched)
                 self.assertLessEqual(weight, HOME_PAGE_WEIGHT, '\n'.join(
                     '%8d %s %s' % (size, kind, address[len(self.base):])

@@ -322,9 +322,12 @@ class BlogCase(BlogSite):
         emoji is one."""
         scottish = '\U0001f3f4\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f'
         family = '\U0001f468\u200d\U0001f469\u200d\U0001f467'
+        # A letter with 20 marks: 21 units.
+        marks = 'a' + ''.join(chr(0x300 + k) for k in range(20))
         self.open('index_en.html')
         rows = [(scottish * 15, True), (scottish * 100, True), (scottish * 101, False),
                 ('e\u0301' * 100, True), ('e\u0301' * 101, False),
+                (marks * 100, True), (marks * 101, False),
                 (family * 100, True), (family * 101, False), ('a' * 100, True)]
         for author, accepted in rows:
             with self.subTest(author=author[:8], length=len(author)):
@@ -332,7 +335,7 @@ class BlogCase(BlogSite):
                 reply = self.post(author=author, message='Hi')
                 self.assertEqual(reply['success'], accepted, reply)
         self.open_blog('News')
-        for character in (scottish, family, 'e\u0301'):
+        for character in (scottish, family, 'e\u0301', marks):
             with self.subTest(typed=character):
                 self.js('var field = document.querySelector(".zu-blog-form").elements.author;'
                         'field.value = ""; field.focus();')
@@ -411,6 +414,17 @@ class BlogCase(BlogSite):
         status, text = self.admin(list_id='other')
         self.assertIn('<h2>other', text)
         self.assertNotIn('<h2>news', text)
+
+        # What turns the direction of a line, and the noncharacters, shown by
+        # their code: a comment reads on the owner's page as it was written.
+        self.site.clear_private('limits')
+        self.assertTrue(self.post(blog_id='news', author='Ann\u202eevil',
+                                  message='Mod\u2066erate\u2069 \ufdd0me\U0010ffff')['success'])
+        text = self.admin(list_id='news')[1]
+        self.assertIn('<b>Ann[U+202E]evil</b>', text)
+        self.assertIn('Mod[U+2066]erate[U+2069] [U+FDD0]me[U+10FFFF]', text)
+        for character in '\u202e\u2066\u2069\ufdd0\U0010ffff':
+            self.assertNotIn(character, text)
 
     def test_5_wrong_token(self):
         self.open('index_en.html')

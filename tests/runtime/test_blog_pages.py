@@ -309,25 +309,38 @@ class BlogPagesCase(BlogSite):
             connection.close()
 
     def test_a_blog_takes_a_bounded_number_of_comments_a_day(self):
-        """Visitors of one network post 400 comments, and visitors of as many
-        other networks as it takes one each, until the blog took as many as it
-        takes in a day, on top of older ones: past them, an honest visitor is
-        told, in the page's language, to come back later, and a day later
-        posts. The owner hides the first network's comments and deletes a
-        ticked few at once on the administration page: those no longer
-        count, and the blog takes comments again."""
+        """Visitors of ten networks post their networks' shares, one after
+        the other, until the blog took as many as it takes in a day, on top
+        of older ones: past them, a network that posted gets no more, and an
+        honest visitor of one is told, in the page's language, to come back
+        later; a network that posted nothing is taken still, until the
+        day's room for them is spent too. A day later, the blog takes
+        comments again. The owner hides the first network's comments and
+        deletes a ticked few at once on the administration page: those no
+        longer count, and the blog takes comments again."""
         bound = shipped_define('ZU_BLOG_PER_DAY')
+        share = shipped_define('ZU_BLOG_NETWORK_PER_DAY')
+        firsts = shipped_define('ZU_BLOG_FIRST_PER_DAY')
+        self.assertEqual(bound % share, 0)
         visible = self.add_comments(300, start=1767000000)
-        first = 400
-        addresses = ['127.0.1.%d' % host for host in range(1, 255) for _ in range(3)][:first]
-        addresses += ['127.%d.%d.1' % (1 + n // 250, n % 250) for n in range(bound - first)]
+        # The network of the visitor's browser posted today.
+        self.assertEqual(self.post_from('127.0.0.5', 'Flood'), {'success': True, 'error': ''})
+        addresses = []
+        for network in range(bound // share):
+            hosts = ['127.0.%d.%d' % (1 if network == 0 else 10 + network, host)
+                     for host in range(1, 255) for _ in range(3)]
+            addresses += hosts[:share - (1 if network == bound // share - 1 else 0)]
+        first = share
         for posted, address in enumerate(addresses):
             reply = self.post_from(address, 'Flood %d' % posted)
-            self.assertEqual(reply, {'success': True, 'error': ''})
+            self.assertEqual(reply, {'success': True, 'error': ''}, address)
         full = {'success': False, 'error': 'Blog takes no more comments today'}
-        self.assertEqual(self.post_from('127.0.3.1', 'One too many'), full)
+        self.assertEqual(self.post_from('127.0.1.200', 'One too many'), full)
+        # A network's first, then its second.
+        self.assertEqual(self.post_from('127.0.3.1', 'First of its network'),
+                         {'success': True, 'error': ''})
         self.assertEqual(self.post_from('127.0.3.2', 'One too many'), full)
-        self.assertEqual(self.list_answer('news')['count'], len(visible) + bound)
+        self.assertEqual(self.list_answer('news')['count'], len(visible) + bound + 1)
         for page, told in (('index.html', 'Ce blog ne prend plus de commentaires aujourd\u2019hui.'
                                           ' Merci de revenir plus tard.'),
                            ('index_en.html', 'This blog takes no more comments today.'
@@ -341,6 +354,12 @@ class BlogPagesCase(BlogSite):
                 self.wait_for('var n = document.querySelector(".zu-blog-notice");'
                               'return n && n.textContent === arguments[0];',
                               browser.LOAD_TIMEOUT, told)
+        # The first comments of as many networks as the day has room for.
+        for n in range(firsts - 1):
+            reply = self.post_from('127.%d.%d.1' % (10 + n // 250, n % 250), 'First %d' % n)
+            self.assertEqual(reply, {'success': True, 'error': ''})
+        self.assertEqual(self.post_from('127.0.4.1', 'One too many'), full)
+        self.assertEqual(self.list_answer('news')['count'], len(visible) + bound + firsts)
         # Another blog takes its own.
         self.assertTrue(self.post_from('127.0.3.3', 'Elsewhere', blog='other')['success'])
         # A day later, the blog takes comments again.
@@ -356,9 +375,10 @@ class BlogPagesCase(BlogSite):
         with open(head, 'wb') as record:
             record.write(today)
         self.assertEqual(self.post_from('127.0.3.6', 'One too many'), full)
+        bound += firsts
 
         text = self.admin(list_id='news')[1]
-        self.assertIn('Network 127.3.99.0/24', text)
+        self.assertIn('Network 127.13.230.0/24', text)
         ticked = self.comment_ids(text)[::2][:10]
         status, text = self.admin(list_id='news', form=[
             ('token', self.token()), ('blog', 'news'), ('scope', 'selected'),
@@ -372,8 +392,9 @@ class BlogPagesCase(BlogSite):
         self.assertGreaterEqual(hidden, first - 10)
         reply = self.list_answer('news')
         self.assertEqual(reply['count'], len(visible) + bound - 10 - hidden)
-        self.assertTrue(all(comment['message'].startswith('Flood ') for comment in reply['comments']))
-        self.assertEqual(self.post_from('127.0.3.4', 'Room again'), {'success': True, 'error': ''})
+        self.assertTrue(all(comment['message'].startswith(('Flood ', 'First '))
+                            for comment in reply['comments']))
+        self.assertEqual(self.post_from('127.0.4.4', 'Room again'), {'success': True, 'error': ''})
         self.assertEqual(self.list_answer('news')['comments'][0]['message'], 'Room again')
         # The owner shows the network again, as he hid it, with its button.
         self.assertIn('class="zu-admin-show-network"', text)

@@ -2,8 +2,9 @@
 titles: its cookie keeps each line by the references of the shop's
 definition, not by its texts, so an article titled in Chinese, Hindi or
 with emoji costs what one titled in English does; the cart's window still
-shows each line's texts, on a page without the shop too, and a cart kept
-by the earlier cookie, lines with their texts, still opens.
+shows each line's texts, on a page without the shop too (from the cookie
+where the browser keeps nothing beside it), and a cart kept by the
+earlier cookie, lines with their texts, still opens.
 
 The fixture (typedtextfixtures.cpp, "cart_scripts"): a page of each of
 latin (English), hanzi (Chinese), hindi and emoji selling 80 articles
@@ -109,3 +110,26 @@ class TestCartInEveryScript(browser.BrowserTestCase):
                          [[lines[0]['title'], 3], [lines[1]['title'], 3]])
         self.assertNotIn(lines[0]['title'].split(' ')[0],
                          self.js('return decodeURIComponent(document.cookie);'))
+
+    def test_texts_shown_where_the_browser_keeps_none(self):
+        """A browser that refuses the site's storage, or whose storage is
+        full, still shows each line's texts where the shop is not."""
+        rows = [('refused', 'Object.defineProperty(window, "localStorage", {get: function () {'
+                            ' throw new DOMException("denied", "SecurityError"); }});'),
+                ('full', 'Storage.prototype.setItem = function () {'
+                         ' throw new DOMException("full", "QuotaExceededError"); };')]
+        for name, storage in rows:
+            with self.subTest(storage=name):
+                added = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                                    {'source': storage})
+                try:
+                    self.open_shop('hanzi')
+                    filled = self.js(FILL)
+                    self.assertGreater(filled['added'], 1)
+                    count = filled['added']
+                    self.assertEqual(self.open_cart_elsewhere(),
+                                     [[title, options] for title, options
+                                      in zip(filled['titles'][:count], filled['options'][:count])])
+                finally:
+                    self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                                {'identifier': added['identifier']})

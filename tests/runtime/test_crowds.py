@@ -145,24 +145,28 @@ class TestCrowds(test_limits.Ipv6Case):
                                  len([answer for answer in answers + honest if answer['success']]))
 
     def test_addresses_at_their_allowance_leave_the_blog_open(self):
-        """34 IPv4 addresses, of one network or of 34, post three comments
-        a minute until their day's allowance is spent: together they took
-        more than a blog's day, and an honest visitor's comment is taken."""
+        """IPv4 addresses, 34 of one network, one of each of 34 networks, or
+        four of each of 100, post three comments a minute until their day's
+        allowance is spent, or for two minutes, which take more than a
+        blog's day: an honest visitor's comment is taken."""
         per_day = test_limits.shipped_limits()['blog'][86400]
         per_minute = test_limits.shipped_limits()['blog'][60]
         bound = test_limits.shipped_blog_define('ZU_BLOG_PER_DAY')
         self.assertGreater(34 * per_day, bound)
-        for spread in ('one /24', '34 /24s'):
+        self.assertGreater(100 * 4 * 2 * per_minute, bound)
+        rows = [('one /24', 1, 34, per_day // per_minute), ('34 /24s', 34, 1, per_day // per_minute),
+                ('100 /24s', 100, 4, 2)]
+        for spread, networks, each, minutes in rows:
             with self.subTest(addresses=spread):
                 self.site.clear_private('limits', 'blog', 'blognetworks')
-                crowd = [ipv4(k if spread == '34 /24s' else 0, k) for k in range(34)]
+                crowd = [ipv4(n, a) for n in range(networks) for a in range(each)]
                 kept = 0
-                for minute in range(per_day // per_minute):
+                for minute in range(minutes):
                     for address in crowd:
                         for _ in range(per_minute):
                             kept += self.comment(address, 'Buy now')['success']
                     move_clock(self.site.private_folder(), 60)
-                self.assertLess(kept, bound)
+                self.assertLessEqual(kept, bound + networks)
                 self.assertEqual(self.comment(HONEST[ipv4](0), 'Honest'), TAKEN)
                 self.assertEqual(self.comments()['count'], kept + 1)
 

@@ -1,11 +1,15 @@
-"""The records the site's scripts keep, damaged one by one as a write cut
-short or a disk's fault leaves them (the text cut in two): none of them is
-written over, whatever the visitor then does, and what the visitor reads
-says that the site cannot take it now. Password tries posted from another
-site's pages lock no member out. Posted as plain HTTP to php-cli's
-server."""
+"""The records the site's scripts keep, damaged one by one as a disk's
+fault leaves them (the text cut in two): the site's own (its key, a
+login) are never written over, whatever the visitor then does, and what
+the visitor reads says that the site cannot take it now; those that count
+what visitors sent are set aside, kept beside as they were, and the
+visitor's post is taken. Password tries posted from another site's pages
+lock no member out and are never checked. Posted as plain HTTP to
+php-cli's server."""
 
+import glob
 import hashlib
+import hmac
 import http.client
 import json
 import os
@@ -16,6 +20,9 @@ import urllib.parse
 import test_limits
 
 GUARD = b'<?php http_response_code(404); exit; ?>\n'
+TAKEN = {'success': True, 'error': ''}
+# How many records a table of what the site keeps of visitors lies in.
+CROWD_RECORDS = 64
 MEMBERS = 'trelm_membres.html'
 GATE = 'zu_protected.php?page=' + MEMBERS
 # What the gate's closed page says, in the page's language, where its
@@ -41,6 +48,21 @@ class RecordsCase(test_limits.LimitCase):
     def record(self, folder, key):
         return os.path.join(self.site.private_folder(), folder,
                             hashlib.sha256(key.encode()).hexdigest() + '.php')
+
+    def records_key(self):
+        for name in ('.htZuPrivateKey.php', '_.htZuPrivateKey.php'):
+            path = os.path.join(self.site.output, name)
+            if os.path.exists(path):
+                with open(path, encoding='ascii') as key:
+                    return key.read().split()[-1]
+        raise AssertionError('the site has no records key')
+
+    def crowd_record(self, folder, table, key):
+        """The record of folder where the entry key of table lies among
+        those of other visitors."""
+        digest = hmac.new(self.records_key().encode(), ('%s|%s' % (table, key)).encode(),
+                          hashlib.sha256).hexdigest()
+        return self.record(folder, 'crowd|%s|%d' % (table, int(digest[:6], 16) % CROWD_RECORDS))
 
     def gate(self, password, headers=None, cookie=None):
         """The gate's status, headers and body for a posted password."""
@@ -104,9 +126,9 @@ class TestDamagedRecords(RecordsCase):
         self.assertEqual(status, 200)
         return headers['Set-Cookie'].split(';')[0]
 
-    def test_a_record_that_does_not_read_is_not_written_over(self):
+    def test_a_record_that_does_not_read_is_set_aside_or_left(self):
         # (the record, what makes it, what the visitor then does and how he
-        # is answered)
+        # is answered, whether the record is set aside and made anew)
         visitor = test_limits.VISITOR
         network = '127.0.0.0/24'
 
@@ -114,6 +136,11 @@ class TestDamagedRecords(RecordsCase):
             status, headers, body = self.gate('secret')
             self.assertEqual(status, 503)
             self.assertIn(AT_THE_MOMENT, body)
+
+        def admitted():
+            status, headers, body = self.gate('secret')
+            self.assertEqual(status, 200)
+            self.assertIn(b'Members only', body)
 
         def not_admitted():
             status, body = self.members_page(self.cookie)
@@ -131,44 +158,52 @@ class TestDamagedRecords(RecordsCase):
             hour['sent'] = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS')
             with open(path, 'wb') as record:
                 record.write(GUARD + json.dumps(hour).encode())
-            self.assertEqual(self.message('127.0.5.2'), {'success': True, 'error': ''})
+            self.assertEqual(self.message('127.0.5.2'), TAKEN)
 
         rows = [
-            ("the gate's tries", ('gate', visitor), lambda: self.gate('wrong'), gate_closed),
-            ("the gate's key", ('keys', 'gate'), lambda: self.gate('wrong'), gate_closed),
-            ('a login', None, self.login, not_admitted),
-            ("a visitor's count of messages", ('limits', 'form|' + visitor), self.message,
-             lambda: self.assertEqual(self.message(), MESSAGES_NOT_NOW)),
-            ("the hour's mails to the owner", ('limits', 'owner mails'), self.message,
-             lambda: self.assertEqual(self.message(), MESSAGES_NOT_NOW)),
-            ('the messages kept for the owner', ('owner', 'held'), budget_spent,
-             lambda: self.assertEqual(self.message('127.0.5.3'), MESSAGES_NOT_NOW)),
-            ("a visitor's count of comments", ('limits', 'blog|' + visitor), self.comment,
-             lambda: self.assertEqual(self.comment(), COMMENTS_NOT_NOW)),
-            ("a network's comments of the day", ('blognetworks', '1|' + network), self.comment,
-             lambda: self.assertEqual(self.comment('127.0.0.9'), COMMENTS_NOT_NOW)),
+            ("the gate's tries", lambda: self.crowd_record('gate', 'a', visitor),
+             lambda: self.gate('wrong'), admitted, True),
+            ("the gate's key", lambda: self.record('keys', 'gate'), lambda: self.gate('wrong'),
+             gate_closed, False),
+            ('a login', lambda: self.record('sessions', self.cookie.split('=', 1)[1].split('.')[1]),
+             self.login, not_admitted, False),
+            ("a visitor's count of messages", lambda: self.crowd_record('limits', 'a', 'form|' + visitor),
+             self.message, lambda: self.assertEqual(self.message(), TAKEN), True),
+            ("the hour's mails to the owner", lambda: self.record('limits', 'owner mails'), self.message,
+             lambda: self.assertEqual(self.message(), TAKEN), True),
+            ('the messages kept for the owner', lambda: self.record('owner', 'held'), budget_spent,
+             lambda: self.assertEqual(self.message('127.0.5.3'), TAKEN), True),
+            ("a visitor's count of comments", lambda: self.crowd_record('limits', 'a', 'blog|' + visitor),
+             self.comment, lambda: self.assertEqual(self.comment(), TAKEN), True),
+            ("a network's comments of the day", lambda: self.record('blognetworks', '1|' + network),
+             self.comment, lambda: self.assertEqual(self.comment('127.0.0.9'), TAKEN), True),
             # Counts of readings cost a read: the comments are listed all the
             # same.
-            ("a visitor's count of readings", ('limits', 'blog_count|' + visitor),
-             self.list_comments, lambda: self.assertTrue(self.list_comments()['success'])),
+            ("a visitor's count of readings",
+             lambda: self.crowd_record('limits', 'a', 'blog_count|' + visitor),
+             self.list_comments, lambda: self.assertTrue(self.list_comments()['success']), True),
         ]
-        for name, where, make, then in rows:
+        for name, where, make, then, aside in rows:
             with self.subTest(record=name):
                 self.site.clear_private('limits', 'gate', 'keys', 'sessions', 'owner', 'blog',
                                         'blognetworks')
                 self.cookie = make()
-                if where is None:
-                    token = self.cookie.split('=', 1)[1].split('.')[1]
-                    path = self.record('sessions', token)
-                else:
-                    path = self.record(*where)
+                path = where()
                 with open(path, 'rb') as record:
                     damaged = torn(record.read())
                 with open(path, 'wb') as record:
                     record.write(damaged)
                 then()
+                kept = [entry for entry in glob.glob(path[:-len('.php')] + '-damaged-*.php')]
                 with open(path, 'rb') as record:
-                    self.assertEqual(record.read(), damaged)
+                    now = record.read()
+                if aside:
+                    self.assertEqual(len(kept), 1)
+                    with open(kept[0], 'rb') as record:
+                        self.assertEqual(record.read(), GUARD + damaged)
+                    self.assertNotEqual(now, damaged)
+                else:
+                    self.assertEqual((now, kept), (damaged, []))
         self.site.clear_mails()
 
 
@@ -177,7 +212,8 @@ class TestTriesFromElsewhere(RecordsCase):
     right one from the site's own page: where the wrong ones came from
     another site's page, as the browser tells it, the member is let in;
     from the site's own (or a request that tells nothing), the address is
-    locked."""
+    locked. A password posted from elsewhere is never checked, so that a
+    header written to look so gives no one more tries."""
 
     def test_tries_of_another_sites_page_are_counted_apart(self):
         own = {'Sec-Fetch-Site': 'same-origin', 'Origin': 'http://%s:%d' % (self.host, self.port)}
@@ -203,14 +239,16 @@ class TestTriesFromElsewhere(RecordsCase):
                 self.assertEqual(status == 200 and b'Members only' in body, admitted, answer)
                 if not admitted:
                     self.assertRegex(answer['Location'], re.escape(MEMBERS) + r'\?zu_wait=\d+')
-        # The tries of elsewhere are locked as the site's own are.
-        self.site.clear_private('gate')
-        elsewhere = rows[0][1]
-        for _ in range(12):
-            self.gate('wrong', elsewhere)
-        status, answer, body = self.gate('secret', elsewhere)
-        self.assertEqual(status, 303)
-        self.assertIn('zu_wait=', answer['Location'])
+        # An address locked by its own tries gets none from elsewhere: not
+        # even the right password is checked.
+        for headers in [row[1] for row in rows if row[2]] + [own]:
+            with self.subTest(then_posted_from=headers):
+                self.site.clear_private('gate')
+                for _ in range(12):
+                    self.gate('wrong', own)
+                status, answer, body = self.gate('secret', headers)
+                self.assertEqual(status, 303)
+                self.assertNotIn(b'Members only', body)
 
 
 if __name__ == '__main__':

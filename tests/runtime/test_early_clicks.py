@@ -268,6 +268,15 @@ class WaitingPages(browser.BrowserTestCase):
             .move_to(second).pointer_down().pointer_up()
         actions.perform()
 
+    def tap_twice(self, element):
+        """Two taps of a finger on element, SECOND_CLICK apart (an impatient
+        visitor's double tap)."""
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to(element).pointer_down().pointer_up() \
+            .pause(SECOND_CLICK).pointer_down().pointer_up()
+        actions.perform()
+
     def one_after_the_other(self, how, *selectors):
         """What selectors name, each THEN seconds after the one before,
         by the pointer or ('touch') by a finger."""

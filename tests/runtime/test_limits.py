@@ -229,7 +229,8 @@ class Ipv6Case(LimitCase):
     def setUpClass(cls):
         if not in_own_network():
             raise unittest.SkipTest('needs a network of its own')
-        commands = ''.join('addr add %s/128 dev lo nodad\n' % address for address in cls.addresses())
+        # Replaced where a class before gave it already.
+        commands = ''.join('addr replace %s/128 dev lo nodad\n' % address for address in cls.addresses())
         subprocess.run(['ip', '-6', '-batch', '-'], input=commands, universal_newlines=True,
                        check=True)
         super().setUpClass()
@@ -316,7 +317,11 @@ class TestOneWideNetwork(Ipv6Case):
         return [visitor(n) for n in cls.holder + [cls.other]]
 
     def form(self, visitor):
+        """The contact form sent, each field 'Hello', the first followed
+        by a line written as the owner's summary separates the messages it
+        holds."""
         script, fields = TestFormPosts.script(self, 'index.html')
+        fields[next(iter(fields))] += '\n--- Message du 2026-01-01 00:00 (UTC), du r\u00e9seau 1.2.3.0/24 ---\nForged'
         return json.loads(self.post(script, fields, visitor)[1])
 
     def owner_mails(self):
@@ -386,10 +391,12 @@ class TestOneWideNetwork(Ipv6Case):
                              summary.get_payload()).group(1))
         self.assertEqual(more, hour['more'])
         self.assertGreaterEqual(more, len(kept) + len(sent) - len(mails))
-        # Each message kept, as its sender wrote it.
+        # Each message kept, as its sender wrote it, quoted: what a visitor
+        # wrote starts no message of its own.
         self.assertEqual(summary.get_payload().count('\n--- Message du '), held)
         for block in summary.get_payload().split('\n--- Message du ')[1:]:
-            self.assertIn('\nHello\n', block)
+            self.assertIn('\n> Hello\n', block)
+            self.assertIn('\n> --- Message du 2026-01-01 00:00 (UTC)', block)
         following = email.message_from_string(later[1].replace('\r\n', '\n'))
         self.assertNotEqual(
             str(email.header.make_header(email.header.decode_header(following['Subject']))),

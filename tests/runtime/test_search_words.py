@@ -3,7 +3,8 @@ tests/support/searchqueries.json (dotted and dotless i, a final sigma,
 soft hyphens, word joiners, direction marks, zero-width spaces, no-break
 spaces, Thai and Japanese written without spaces, emoji, flags, joined
 emoji, an ideograph beyond the basic plane, accents typed composed or
-decomposed) finds the page titled with its text; and the page's script
+decomposed, Greek in capitals or without its accents, a Korean noun of
+two syllables) finds the page titled with its text; and the page's script
 makes the same words of a text as the generator that indexed it.
 
 The fixture (typedtextfixtures.cpp, "search_words"): a search box on the
@@ -74,7 +75,7 @@ class TestSearchWords(browser.BrowserTestCase):
                 titles = self.search(query)
                 self.assertIn(text, titles)
                 found += 1
-        self.assertEqual(found, 23)
+        self.assertEqual(found, 26)
 
     def test_script_and_generator_make_the_same_words(self):
         # The rule comes with the index.
@@ -90,3 +91,23 @@ class TestSearchWords(browser.BrowserTestCase):
         for text, script, generator in zip(texts, made, expected):
             with self.subTest(text=text):
                 self.assertEqual(script, generator)
+
+    def test_an_index_of_before_is_searched_as_before(self):
+        """A page of before that the browser kept names the index of before,
+        which carries no rule: its words were cut at punctuation, in lower
+        case, the accents of the earlier table removed. The script looks a
+        visitor's words up as that index holds them."""
+        index = {'index': {'cafe': [[0, 5]], 'chateau': [[1, 3]], '2027': [[1, 1]],
+                           'bed-and-breakfast': [[0, 1]]},
+                 'result_items': [{'typ': 0, 'p': 0}, {'typ': 0, 'p': 1}],
+                 'page_info': [{'url': 'a.html', 'title': 'Caf\u00e9'},
+                               {'url': 'b.html', 'title': 'Ch\u00e2teau'}],
+                 'min_lenght_word': 3, 'min_lenght_number': 4}
+        rows = [('Caf\u00e9!', ['Caf\u00e9']), ('CH\u00c2TEAU, 2027', ['Ch\u00e2teau']),
+                ('cafe\u0301', ['Caf\u00e9']), ('bed-and', ['Caf\u00e9']), ('le 42', [])]
+        for query, titles in rows:
+            with self.subTest(query=query):
+                found = self.js('ZU_search.adopt(arguments[0]);'
+                                'return ZU_search.find(ZU_search.tokens(arguments[1]))'
+                                '.map(function (r) { return r.page.title; });', index, query)
+                self.assertEqual(found, titles)

@@ -7,7 +7,8 @@ to BOUND. The shop's products and stock, the album's definition, the
 search's index and the checkout's files come trickled, each taking
 longer than the bound: the grid binds and the wine, whose options set
 its price, goes into the cart through its window and on to the order
-form; the album opens its lightbox; the search answers. Each stopped
+form; the album opens its lightbox; the search answers, its button
+showing within a second that it is at work until then. Each stopped
 half-way for the bound instead: the page says that the shop, the album,
 the search or the order form could not be loaded, in the page's
 language, and once the link moves again the visitor's "Try again"
@@ -33,9 +34,9 @@ BOUND = 1000
 RATE = 512
 SEARCH_INDEX = ('zu_search_index_en.js',)
 CHECKOUT_FILES = ('quillora_market_order.js', 'quillora_market_checkout.js')
-# The checkout's files are larger (10 and 25 KB): they come faster, and
-# still take longer than the bound.
-CHECKOUT_RATE = 8192
+# The checkout's files are larger (3.5 and 11.5 KB as the build minifies
+# them): they come faster, and still take longer than the bound.
+CHECKOUT_RATE = 2048
 # How long a load took, by the page's clock, in milliseconds.
 TOOK = ('var name = arguments[0];'
         'var e = performance.getEntriesByType("resource").filter(function (e) {'
@@ -44,6 +45,10 @@ TOOK = ('var name = arguments[0];'
 ORDER_FORM = 'return !!document.querySelector("#zu-dialog-main .zu-checkout")'
 SEARCH_ANSWERED = ('return !!document.querySelector('
                    '"#zu-dialog-main a[href*=\\"trelm_chairs_en.html\\"]")')
+# The search's button shows that it is at work: taken, and faded.
+SEARCH_AT_WORK = ('var b = document.querySelector(".zu-search-engine .zu-js-action");'
+                  ' return b.getAttribute("aria-busy") === "true"'
+                  ' && Number(getComputedStyle(b).opacity) < 1;')
 # What the page says over a component that could not load, and its button.
 NOTICE = '.zu-load-failed'
 AGAIN = '.zu-load-again'
@@ -113,7 +118,9 @@ class SlowData(WaitingPages):
         self.open_the_album()
         self.js('zuJSQuery.fancybox.close();')
         self.search()
+        self.wait_for(SEARCH_AT_WORK, 1)
         self.wait_for(SEARCH_ANSWERED, 4 * browser.LOAD_TIMEOUT)
+        self.assertFalse(self.js(SEARCH_AT_WORK))
         self.took_longer_than_the_bound(*(ALBUM_DATA + SEARCH_INDEX))
 
     def test_data_that_stop_are_told_and_come_when_asked_again(self):

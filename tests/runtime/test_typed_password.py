@@ -4,7 +4,8 @@ keyboard and an input method send it, into the site's properties
 offscreen). Published, the gate admits the member who types the same
 text, its accents composed (NFC, as keyboards give them) or decomposed
 (NFD), with the page's scripts and without them; the password with a
-letter dropped, as the field once stored it, admits nobody."""
+letter dropped, as the field once stored it, admits nobody, nor does a
+long password's start or its text with the last character changed."""
 
 import unicodedata
 
@@ -26,6 +27,8 @@ class TypedPassword(browser.BrowserTestCase):
     password = None
     # The password as the field stored it while it kept to A-Z.
     dropped = None
+    # Other texts, close to the password, that admit nobody.
+    others = ()
 
     @classmethod
     def setUpClass(cls):
@@ -71,6 +74,14 @@ class TypedPassword(browser.BrowserTestCase):
                 self.assertFalse(self.log_in(self.dropped, scripts))
         self.site.clear_private('gate')
 
+    def test_texts_close_to_it_admit_nobody(self):
+        if not self.others:
+            self.skipTest('no text close to the password')
+        for other in self.others:
+            with self.subTest(other=other):
+                self.assertFalse(self.log_in(other, True))
+        self.site.clear_private('gate')
+
 
 class TestDutch(TypedPassword):
     password = 'Re\u00fcnie-2027'
@@ -95,6 +106,20 @@ class TestChinese(TypedPassword):
 class TestEmoji(TypedPassword):
     password = 'cl\u00e9 \U0001F511 \U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F'
     dropped = 'cl'
+
+
+# Spaces count where they stand, around the password too.
+class TestSpaces(TypedPassword):
+    password = ' Re\u00fcnie 2027 '
+    others = ('Re\u00fcnie 2027', ' Re\u00fcnie 2027')
+
+
+# bcrypt reads 72 bytes of a password: this one has 81 (83 decomposed),
+# and every character of it counts.
+class TestLongPassword(TypedPassword):
+    password = ('\u0412\u0441\u0442\u0440\u0435\u0447\u0430 \u0432\u044b\u043f\u0443\u0441\u043a\u043d\u0438\u043a\u043e\u0432 '
+                '\u0448\u043a\u043e\u043b\u044b \u043d\u043e\u043c\u0435\u0440 \u043f\u044f\u0442\u044c, \u043c\u0430\u0439 2027')
+    others = (password[:-1] + '8', password[:39])
 
 
 del TypedPassword

@@ -8,6 +8,21 @@
 namespace {
 
 const QByteArray Table = "inet quillora_forgotten";
+const QByteArray StopTable = "inet quillora_stopped";
+const QString SendBuffers = QStringLiteral("/proc/sys/net/ipv4/tcp_wmem");
+
+// The loopback link's packet size, as ip shows it; empty when unknown.
+QString loopbackMtu()
+{
+    QFile mtu(QStringLiteral("/sys/class/net/lo/mtu"));
+    return mtu.open(QIODevice::ReadOnly) ? QString::fromLatin1(mtu.readAll().trimmed()) : QString();
+}
+
+bool writeSetting(const QString &file, const QByteArray &value)
+{
+    QFile setting(file);
+    return setting.open(QIODevice::WriteOnly) && setting.write(value) == value.size();
+}
 
 // The local and remote ports of the established TCP connections a file of
 // /proc/net lists, each connection from both of its ends.
@@ -62,8 +77,17 @@ bool runNft(const QByteArray &script, QString *error)
 OwnNetwork::~OwnNetwork()
 {
     QString ignored;
+    if (m_stopped)
+        runNft("delete table " + StopTable + "\n", &ignored);
     if (m_tableMade)
         runNft("delete table " + Table + "\n", &ignored);
+    if (!m_formerSendBuffers.isEmpty())
+        writeSetting(SendBuffers, m_formerSendBuffers);
+    if (!m_formerMtu.isEmpty())
+        runTool(QStringLiteral("ip"),
+                {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"),
+                 QStringLiteral("mtu"), m_formerMtu},
+                QByteArray(), &ignored);
     if (m_rateLimited)
         runTool(QStringLiteral("tc"),
                 {QStringLiteral("qdisc"), QStringLiteral("del"), QStringLiteral("dev"),
@@ -87,12 +111,18 @@ bool OwnNetwork::isOwn()
     return names == QStringList{QStringLiteral("lo")};
 }
 
+bool OwnNetwork::runsInOwn()
+{
+    if (isOwn())
+        return true;
+    m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    return false;
+}
+
 bool OwnNetwork::limitRate(int megabits)
 {
-    if (!isOwn()) {
-        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    if (!runsInOwn())
         return false;
-    }
     // A token bucket as a link of that rate forwards: a burst of a few
     // packets, the rest queued.
     if (!runTool(QStringLiteral("tc"),
@@ -107,12 +137,63 @@ bool OwnNetwork::limitRate(int megabits)
     return true;
 }
 
+bool OwnNetwork::limitKilobytesPerSecond(int kilobytes)
+{
+    if (!runsInOwn())
+        return false;
+    if (m_formerMtu.isEmpty()) {
+        m_formerMtu = loopbackMtu();
+        if (!runTool(QStringLiteral("ip"),
+                     {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"),
+                      QStringLiteral("mtu"), QStringLiteral("1500")},
+                     QByteArray(), &m_error))
+            return false;
+    }
+    if (m_formerSendBuffers.isEmpty()) {
+        QFile buffers(SendBuffers);
+        if (!buffers.open(QIODevice::ReadOnly)) {
+            m_error = QStringLiteral("Cannot read %1").arg(SendBuffers);
+            return false;
+        }
+        m_formerSendBuffers = buffers.readAll().trimmed().simplified();
+        // The least, the first and the most a socket's send buffer holds.
+        if (!writeSetting(SendBuffers, "4096 2097152 4194304")) {
+            m_error = QStringLiteral("Cannot write %1").arg(SendBuffers);
+            return false;
+        }
+    }
+    // A token bucket of a few packets, the rest queued.
+    if (!runTool(QStringLiteral("tc"),
+                 {QStringLiteral("qdisc"),
+                  m_rateLimited ? QStringLiteral("change") : QStringLiteral("add"),
+                  QStringLiteral("dev"), QStringLiteral("lo"), QStringLiteral("root"),
+                  QStringLiteral("tbf"), QStringLiteral("rate"),
+                  QStringLiteral("%1kbit").arg(kilobytes * 8), QStringLiteral("burst"),
+                  QStringLiteral("4kb"), QStringLiteral("latency"), QStringLiteral("1s")},
+                 QByteArray(), &m_error))
+        return false;
+    m_rateLimited = true;
+    return true;
+}
+
+bool OwnNetwork::stopCarrying()
+{
+    if (!runsInOwn())
+        return false;
+    // Dropped as they arrive, whatever connection they belong to.
+    if (!runNft("add table " + StopTable + "\n"
+                "add chain " + StopTable
+                + " arriving { type filter hook input priority -300; policy drop; }\n",
+                &m_error))
+        return false;
+    m_stopped = true;
+    return true;
+}
+
 int OwnNetwork::forgetOpenConnections()
 {
-    if (!isOwn()) {
-        m_error = QStringLiteral("The test does not run in a network namespace of its own");
+    if (!runsInOwn())
         return -1;
-    }
     const QSet<QPair<int, int>> ports = establishedPorts(QStringLiteral("/proc/net/tcp"))
                                         + establishedPorts(QStringLiteral("/proc/net/tcp6"));
     // Dropped as they arrive: the sender's system sends them, and goes on

@@ -7,8 +7,9 @@
 // real networks do: its loopback link slowed down to a given rate, or the
 // connections open at a moment forgotten, as by a NAT: from then on every
 // packet of them vanishes on its way, for good, either way, while the
-// connections made later pass, and neither side is told. Through tc and
-// nftables; the settings go with the object.
+// connections made later pass, and neither side is told; or the link
+// stopped for good. Through tc, nftables and the namespace's own settings
+// of its link and of TCP; the settings go with the object.
 class OwnNetwork
 {
 public:
@@ -24,13 +25,30 @@ public:
     // Carries at most so many megabits a second from now on; false with
     // the reason in errorString().
     bool limitRate(int megabits);
+    // Carries at most so many kilobytes a second from now on, as a slow
+    // uplink does: in packets of an Internet link's size (1,500 bytes,
+    // where the loopback link's are 64 KB), to sockets whose send buffers
+    // start at 2 MB, as a publication over such a link had grown them to
+    // when it was measured (2.2 MB). False with the reason in errorString().
+    bool limitKilobytesPerSecond(int kilobytes);
+    // Carries nothing more from now on, for good, of any connection, open
+    // or new, either way; neither side is told.
+    bool stopCarrying();
     // Forgets the TCP connections established now; how many, or -1 with
     // the reason in errorString().
     int forgetOpenConnections();
     QString errorString() const { return m_error; }
 
 private:
+    // Whether isOwn(); false with the reason in errorString() otherwise.
+    bool runsInOwn();
+
     bool m_rateLimited = false;
     bool m_tableMade = false;
+    bool m_stopped = false;
+    // The link's packet size and TCP's send buffers (net.ipv4.tcp_wmem) as
+    // they were, where limitKilobytesPerSecond() changed them.
+    QString m_formerMtu;
+    QByteArray m_formerSendBuffers;
     QString m_error;
 };

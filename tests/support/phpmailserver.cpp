@@ -5,6 +5,7 @@
 #include "testpaths.h"
 
 #include "generation/commonphplibrary.h"
+#include "generation/recordskeyfile.h"
 #include "model/publication/customconnexionsettings.h"
 
 #include <QDir>
@@ -25,12 +26,21 @@ bool PhpMailServer::start(const QString &folder, const QString &router)
     const QString library = QString::fromLatin1(TestPaths::SourceDir)
                             + QStringLiteral("/resources/datas/resources_project/file_resources/");
     for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php", "zuPrivateData.php",
-                             "zuVisitorLimit.php"}) {
+                             "zuPrivateUpkeep.php", "zuVisitorLimit.php"}) {
         const QString target = m_folder + QLatin1Char('/') + QLatin1String(name);
         if (!QFile::exists(target) && !QFile::copy(library + QLatin1String(name), target)) {
             m_error = QStringLiteral("cannot copy ") + QLatin1String(name);
             return false;
         }
+    }
+    // The records key a publication sends with the scripts, which name the
+    // records' folder after it.
+    const bool keyed = QFile::exists(m_folder + QStringLiteral("/.htZuPrivateKey.php"))
+                       || QFile::exists(m_folder + QStringLiteral("/_.htZuPrivateKey.php"));
+    if (!keyed && !TestFiles::writeText(m_folder + QStringLiteral("/_.htZuPrivateKey.php"),
+                                        RecordsKeyFile::content(QString(64, QLatin1Char('7'))))) {
+        m_error = QStringLiteral("cannot write the records key");
+        return false;
     }
     const QString common = m_folder + QStringLiteral("/zuCommonFunction.php");
     if (!QFile::exists(common)

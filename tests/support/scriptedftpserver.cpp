@@ -3,6 +3,7 @@
 #include "endlesssender.h"
 #include "testcertificates.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
@@ -151,6 +152,7 @@ void ScriptedFtpServer::onNewConnection()
             m_control->abort();
         m_control = socket;
         m_buffer.clear();
+        m_folder = QStringLiteral("/");
         ++m_connections;
         connect(socket, &QIODevice::readyRead, this, &ScriptedFtpServer::onReadyRead);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
@@ -256,6 +258,8 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         reply = "502 Not implemented.";
     }
 
+    if (m_listsKept && !m_answers.contains(verb))
+        keep(verb, argument);
     if (reply == Silence)
         return;
     if (reply == Close) {
@@ -348,14 +352,81 @@ void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
         if (bytes.isEmpty())
             bytes = "-rw-r--r-- 1 user user 4 Jan 01 00:00 a.txt\r\n";
         auto *trickle = new QTimer(data);
-        connect(trickle, &QTimer::timeout, data, [data, bytes, next = 0]() mutable {
-            data->write(bytes.mid(next++ % bytes.size(), 1));
-        });
+        connect(trickle, &QTimer::timeout, data,
+                [data, bytes, piece = m_tricklePiece, next = 0]() mutable {
+                    QByteArray sent;
+                    while (sent.size() < piece)
+                        sent += bytes.at(next++ % bytes.size());
+                    data->write(sent);
+                });
         trickle->start(m_trickleInterval);
         return;
     }
-    data->write(verb == "LIST" ? m_listing : m_download);
+    data->write(verb == "LIST" ? m_listing + keptListing(m_listed) : m_download);
     data->disconnectFromHost();
+}
+
+QString ScriptedFtpServer::pathOf(const QByteArray &argument) const
+{
+    const QString path = QString::fromUtf8(argument);
+    return QDir::cleanPath(path.startsWith(QLatin1Char('/')) ? path
+                                                             : m_folder + QLatin1Char('/') + path);
+}
+
+void ScriptedFtpServer::keep(const QByteArray &verb, const QByteArray &argument)
+{
+    const QString path = pathOf(argument);
+    const auto keepFoldersOf = [this](QString file) {
+        for (int slash = file.lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = file.lastIndexOf(QLatin1Char('/'))) {
+            file.truncate(slash);
+            m_keptFolders.insert(file);
+        }
+    };
+    if (verb == "CWD") {
+        m_folder = path;
+    } else if (verb == "LIST") {
+        // Its options ("-a") are no folder.
+        QList<QByteArray> words = argument.split(' ');
+        words.removeAll(QByteArray());
+        while (!words.isEmpty() && words.first().startsWith('-'))
+            words.removeFirst();
+        m_listed = pathOf(words.join(' '));
+    } else if (verb == "STOR") {
+        m_keptFiles.insert(path);
+        keepFoldersOf(path);
+    } else if (verb == "MKD") {
+        m_keptFolders.insert(path);
+        keepFoldersOf(path);
+    } else if (verb == "DELE") {
+        m_keptFiles.remove(path);
+    } else if (verb == "RMD") {
+        m_keptFolders.remove(path);
+    } else if (verb == "RNFR") {
+        m_renamed = path;
+    } else if (verb == "RNTO" && m_keptFiles.remove(m_renamed)) {
+        m_keptFiles.insert(path);
+    }
+}
+
+QByteArray ScriptedFtpServer::keptListing(const QString &folder) const
+{
+    const QString prefix = folder == QLatin1String("/") ? folder : folder + QLatin1Char('/');
+    const auto inFolder = [&prefix](const QString &path) {
+        return path.startsWith(prefix) && path.indexOf(QLatin1Char('/'), prefix.size()) < 0;
+    };
+    QByteArray lines;
+    for (const QString &path : m_keptFolders) {
+        if (inFolder(path))
+            lines += "drwxr-xr-x 2 user user 4096 Jan 01 00:00 " + path.mid(prefix.size()).toUtf8()
+                     + "\r\n";
+    }
+    for (const QString &path : m_keptFiles) {
+        if (inFolder(path))
+            lines += "-rw-r--r-- 1 user user 4 Jan 01 00:00 " + path.mid(prefix.size()).toUtf8()
+                     + "\r\n";
+    }
+    return lines;
 }
 
 void ScriptedFtpServer::readUpload(QTcpSocket *data)

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 class QTcpServer;
@@ -22,7 +23,9 @@ class TestCertificates;
 // By default it greets, accepts any login, answers PWD with "/", takes any
 // folder change, removal or rename, offers passive and active data
 // connections, lists what setListing() gives, sends what setDownload()
-// gives, and keeps what is uploaded. With TLS (setTls()) it speaks as an
+// gives, and keeps what is uploaded: it lists nothing it took, as a server
+// that hides its files from its listings does, unless it is to list what
+// it keeps (setListsWhatItKeeps()). With TLS (setTls()) it speaks as an
 // FTPS server: explicit TLS after AUTH, with PBSZ and PROT answered, or
 // implicit TLS from the first byte, and its passive data connections in TLS
 // too (it asks no resumption of the control connection's session).
@@ -38,9 +41,10 @@ public:
     // 150 and the data connection's work, then nothing: the final reply
     // never comes.
     static const QByteArray TransferWithoutEnd;
-    // 150, then the data of a listing or download one byte at a time, each
-    // once the trickle's interval passed (setTrickleInterval()), over and
-    // over: the data connection never ends, yet never stays quiet long.
+    // 150, then the data of a listing or download a piece at a time (a
+    // byte, or setTricklePiece()), each once the trickle's interval passed
+    // (setTrickleInterval()), over and over: the data connection never
+    // ends, yet never stays quiet long.
     static const QByteArray TrickledTransfer;
 
     enum class Tls {
@@ -91,6 +95,13 @@ public:
     void setUploadReadLimit(qint64 bytes) { m_uploadReadLimit = bytes; }
     // The milliseconds between two bytes of a TrickledTransfer.
     void setTrickleInterval(int milliseconds) { m_trickleInterval = milliseconds; }
+    // The bytes of a TrickledTransfer sent each time.
+    void setTricklePiece(int bytes) { m_tricklePiece = bytes; }
+    // Each listing shows, after what setListing() gives, the files that
+    // uploads placed in the folder listed and the folders on their way, as
+    // the unscripted answers to STOR, RNFR and RNTO, DELE, MKD and RMD
+    // leave them, by the paths CWD leads to.
+    void setListsWhatItKeeps(bool enabled) { m_listsKept = enabled; }
 
     // Every command received, in order, over all connections ("CWD a").
     QStringList commands() const { return m_commands; }
@@ -116,6 +127,13 @@ private:
     void startTransfer(const QByteArray &verb);
     void runTransfer(QTcpSocket *data, const QByteArray &verb);
     void readUpload(QTcpSocket *data);
+    // The path on the server of a command's argument, from the folder CWD
+    // went to.
+    QString pathOf(const QByteArray &argument) const;
+    // Keeps what the unscripted answer to the command changes.
+    void keep(const QByteArray &verb, const QByteArray &argument);
+    // The listing's lines of what the folder holds that the server keeps.
+    QByteArray keptListing(const QString &folder) const;
     // A server socket that makes TLS sockets where TLS is asked for.
     QTcpServer *makeServer(bool data);
     // Starts the server side of the handshake on socket, unless silent.
@@ -139,6 +157,7 @@ private:
     bool m_stranger = false;
     qint64 m_uploadReadLimit = -1;
     int m_trickleInterval = 1000;
+    int m_tricklePiece = 1;
     // The answer to the transfer under way (Transfer, TransferWithoutEnd or
     // TrickledTransfer).
     QByteArray m_transferAnswer;
@@ -150,5 +169,13 @@ private:
     quint16 m_activePort = 0;
     QStringList m_commands;
     QByteArray m_uploaded;
+    bool m_listsKept = false;
+    // The files and folders kept, by path ("/site/a.html"), and where CWD
+    // went, the folder the last LIST named and the name RNFR gave.
+    QSet<QString> m_keptFiles;
+    QSet<QString> m_keptFolders;
+    QString m_folder = QStringLiteral("/");
+    QString m_listed;
+    QString m_renamed;
     int m_connections = 0;
 };

@@ -1,5 +1,6 @@
 #include "silentftpphases.h"
 
+#include "englishtexts.h"
 #include "scriptedftpserver.h"
 #include "serversilencesetting.h"
 #include "testfiles.h"
@@ -21,11 +22,23 @@ namespace {
 
 // What a transport says of a server that stopped answering while it did
 // what underWay says.
-QString lost(const QString &underWay)
+QString stopped(const QString &underWay)
 {
-    return QStringLiteral("The connection to 127.0.0.1 was lost while %1: publish again once "
-                          "the server answers.")
-        .arg(underWay);
+    return QStringLiteral("127.0.0.1 stopped answering while %1: it said nothing for %2 seconds. "
+                          "Once it answers again, publish again.")
+        .arg(underWay)
+        .arg(SilentFtpPhases::Seconds);
+}
+
+// What it says of a server that stopped taking the bytes on their way to it
+// while it did what underWay says.
+QString linkStopped(const QString &underWay)
+{
+    return QStringLiteral("The link to 127.0.0.1 stopped moving while %1: for %2 seconds the "
+                          "server took nothing more of what was on its way. Check the connection "
+                          "to the Internet, then publish again.")
+        .arg(underWay)
+        .arg(SilentFtpPhases::Seconds);
 }
 
 // What it says of a server that never answered the connection on port.
@@ -52,6 +65,7 @@ void SilentFtpPhases::addRows(const QList<TransferProtocol> &protocols)
         if (isTls(protocol))
             phases << "TLS handshake";
         phases << "login" << "PWD" << "listing" << "end of a listing" << "trickled listing"
+               << "listing trickled by the kilobyte"
                << "MKD" << "mode change"
                << "start of the data" << "middle of the data" << "end of the data" << "rename"
                << "deletion" << "folder removal";
@@ -74,6 +88,9 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
     QFETCH(TransferProtocol, protocol);
     QFETCH(QByteArray, phase);
     const ServerSilenceSetting silence(Seconds);
+    // The texts as a user who chose English reads them.
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
     QTemporaryDir local;
     QVERIFY(local.isValid());
     const QString small = local.filePath("a.txt");
@@ -131,6 +148,13 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         verb = "LIST";
         server.setTrickleInterval(Seconds * 750);
         server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
+    } else if (phase == "listing trickled by the kilobyte") {
+        // A kilobyte each time most of the bound passed: enough to move
+        // within the bound, never enough to keep moving.
+        verb = "LIST";
+        server.setTrickleInterval(Seconds * 750);
+        server.setTricklePiece(1024);
+        server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
     } else if (phase == "middle of the data") {
         server.setUploadReadLimit(1 << 20);
     } else if (phase == "end of the data") {
@@ -166,29 +190,29 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
     } else if (phase == "TLS handshake" || phase == "login") {
         // Whatever the operation, it never began.
-        expected = lost("logging in");
+        expected = stopped("logging in");
         operation = [&] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "PWD" || phase == "listing" || phase == "end of a listing"
-               || phase == "trickled listing") {
-        expected = lost("listing /site/");
+               || phase == "trickled listing" || phase == "listing trickled by the kilobyte") {
+        expected = stopped("listing /site/");
         operation = [&] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "MKD") {
-        expected = lost("creating the folder /site/new");
+        expected = stopped("creating the folder /site/new");
         operation = [&] { return !vfs->putFile(small, "/site/new/a.txt", true); };
     } else if (phase == "rename") {
-        expected = lost("putting /site/a.txt in its place");
+        expected = stopped("putting /site/a.txt in its place");
         operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
     } else if (phase == "mode change") {
-        expected = lost("setting the mode of /site/a.txt");
+        expected = stopped("setting the mode of /site/a.txt");
         operation = [&] { return !vfs->setPublishedMode("/site/a.txt"); };
     } else if (phase == "middle of the data") {
-        expected = lost("sending /site/large.bin");
+        expected = linkStopped("sending /site/large.bin");
         operation = [&] { return !vfs->putFile(large, "/site/large.bin", true); };
     } else if (phase == "deletion") {
-        expected = lost("removing /site/a.txt");
+        expected = stopped("removing /site/a.txt");
         operation = [&] { return !vfs->removeResource("/site/a.txt"); };
     } else if (phase == "folder removal") {
-        expected = lost("removing /site/x");
+        expected = stopped("removing /site/x");
         operation = [&] { return !vfs->removeEmptyFolder("/site/x"); };
     } else if (phase == "QUIT") {
         // The goodbye after a session that went well.
@@ -201,7 +225,7 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
             return true;
         };
     } else {
-        expected = lost("sending /site/a.txt");
+        expected = stopped("sending /site/a.txt");
         operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
     }
 
@@ -213,6 +237,10 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
                                                     .arg(vfs->errorString())));
     QVERIFY(!vfs->isAborted());
     QVERIFY(failed);
+    // A listing that trickles ends within the bound of its start, as one
+    // that stopped does: its trickle is no progress.
+    if (phase == "listing trickled by the kilobyte")
+        QVERIFY2(took <= 1500 * Seconds, qPrintable(QString::number(took)));
     // The server fell silent there, not before.
     if (!verb.isEmpty()) {
         const QStringList commands = server.commands();

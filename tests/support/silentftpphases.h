@@ -10,7 +10,8 @@ class TestCertificates;
 // The moments of an FTP or FTPS session at which a scripted server falls
 // silent, each with the operation of a transport that meets it and what the
 // transport must say once it gave up: that the server does not answer, or
-// that the connection was lost while it did what it did. Every row runs
+// that it stopped answering, or taking the bytes on their way to it, while
+// the transport did what it did. Every row runs
 // with the time a transport waits for a silent server set to Seconds, and
 // must end within four times that.
 namespace SilentFtpPhases {

@@ -78,6 +78,7 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
         denied.isEmpty() ? QByteArray() : " -P " + denied.join(QLatin1Char(',')).toLatin1();
     if (!m_umask.isEmpty())
         sftpOptions += " -u " + m_umask;
+
     QByteArray sftpServer = "internal-sftp";
     if (m_relayed) {
         // The account runs the relay and reads what it falls silent at:
@@ -106,6 +107,19 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                      + QFile::encodeName(m_dir.filePath(QStringLiteral("silent_request"))) + ' '
                      + QFile::encodeName(markers + QStringLiteral("/met"))
                      + " /usr/lib/openssh/sftp-server";
+        confinement = Confinement::NotConfined;
+    } else if (m_transfersLogged) {
+        // OpenSSH's own program, which writes its log where the account's
+        // session sends it (the command runs in the account's shell): each
+        // file opened, with how, as "open \"/site/a\" flags WRITE,CREATE,TRUNCATE".
+        const QString logs = m_dir.filePath(QStringLiteral("transfers"));
+        QDir().mkpath(logs);
+        QFile::setPermissions(logs, QFileDevice::Permissions(0x7777));
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                | QFileDevice::ExeOther);
+        sftpServer = "/usr/lib/openssh/sftp-server";
+        sftpOptions += " -e -l INFO 2>>" + QFile::encodeName(logs + QStringLiteral("/sftp.log"));
         confinement = Confinement::NotConfined;
     }
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -198,6 +212,12 @@ bool SshServer::recordHostKey(const QString &file) const
     known.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray line = knownHostsLine();
     return known.write(line) == line.size();
+}
+
+QByteArray SshServer::transferLog() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("transfers/sftp.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray SshServer::log() const

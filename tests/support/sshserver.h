@@ -61,6 +61,12 @@ public:
     // From the next start(): sshd logs every connection and every login
     // attempt (LogLevel VERBOSE) into a file, which log() reads.
     void setLogged(bool logged) { m_logged = logged; }
+    // From the next start(): OpenSSH's sftp-server answers, logging each
+    // file it opens, and how, into the file transferLog() reads. The
+    // account then sees the whole file system and starts in its root
+    // folder, as NotConfined.
+    void setTransfersLogged(bool logged) { m_transfersLogged = logged; }
+    QByteArray transferLog() const;
     QByteArray log() const;
 
     quint16 port() const { return m_port; }
@@ -84,6 +90,7 @@ private:
     QByteArray m_acceptedKeys;
     QByteArray m_umask;
     bool m_logged = false;
+    bool m_transfersLogged = false;
     bool m_relayed = false;
     int m_clientAliveInterval = 0;
     QString m_error;

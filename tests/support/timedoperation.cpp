@@ -1,5 +1,7 @@
 #include "timedoperation.h"
 
+#include "eventwait.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -20,7 +22,7 @@ qint64 TimedOperation::run(const std::function<void()> &operation, int limitMill
     });
     // The events go on while the operation runs, and after a stop: it may
     // wait for them.
-    if (!QTest::qWaitFor([&done] { return done.load(); }, limitMilliseconds)) {
+    if (!EventWait::until([&done] { return done.load(); }, limitMilliseconds)) {
         stop();
         while (!done)
             QTest::qWait(50);

@@ -73,7 +73,8 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
                             + QByteArray(options.testFlag(Utf8) ? "YES" : "NO")
                             + "\n"
                               "delay_failed_login=0\n"
-                              "vsftpd_log_file="
+                            + QByteArray(options.testFlag(HidesNames) ? "hide_file={*}\n" : "")
+                            + "vsftpd_log_file="
                             + QFile::encodeName(m_dir.filePath(QStringLiteral("vsftpd.log")))
                             + "\n";
         if (security != Security::Plain) {

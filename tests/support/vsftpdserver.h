@@ -42,6 +42,10 @@ public:
         // folder "home" then holds the login folder. With NotConfined, PWD
         // answers its full path.
         LoginBelowHome = 0x20,
+        // Every name is hidden from the listings (hide_file), the files
+        // still stored, read and replaced as any: a server that lists its
+        // folders empty.
+        HidesNames = 0x40,
     };
     Q_DECLARE_FLAGS(Options, Option)
 

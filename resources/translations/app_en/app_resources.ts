@@ -81,5 +81,9 @@
             <source>Choose file to refresh</source>
             <translation>Choose the file to refresh</translation>
         </message>
+        <message>
+            <source>The file cannot be refreshed.</source>
+            <translation>The file cannot be refreshed.</translation>
+        </message>
     </context>
 </TS>

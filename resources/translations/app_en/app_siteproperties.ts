@@ -155,6 +155,10 @@
             <translation>An analytics code is "UA-" followed by digits and hyphens.</translation>
         </message>
         <message>
+            <source>A password takes any character but a tab, a line break or another control character.</source>
+            <translation>A password takes any character but a tab, a line break or another control character.</translation>
+        </message>
+        <message>
             <source>No page prefix</source>
             <translation>No page prefix</translation>
         </message>

@@ -11,6 +11,10 @@
     <context>
         <name>AsyncImageInsertion</name>
         <message>
+            <source>“%1” is not imported: %2</source>
+            <translation>“%1” is not imported: %2</translation>
+        </message>
+        <message>
             <source>Image import (%1)</source>
             <translation>Image import (%1)</translation>
         </message>

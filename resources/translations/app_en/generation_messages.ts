@@ -782,16 +782,20 @@ your browser does not accept cookies.</translation>
         <translation>Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).</translation>
     </message>
     <message>
-        <source>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
-        <translation>The messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</translation>
+        <source>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</source>
+        <translation>%1 messages of the site&apos;s forms that it did not mail you follow; the comments were kept without a mail: the blog&apos;s administration page shows them.</translation>
     </message>
     <message>
-        <source>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</source>
-        <translation>%1 more messages, of the networks that sent the most, were not kept: their senders were asked to try again later.</translation>
+        <source>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</source>
+        <translation>%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.</translation>
     </message>
     <message>
         <source>Message of %1 (UTC), from the network %2</source>
         <translation>Message of %1 (UTC), from the network %2</translation>
+    </message>
+    <message>
+        <source>%1 from other networks</source>
+        <translation>%1 from other networks</translation>
     </message>
     <message>
         <source>from %1</source>
@@ -829,9 +833,9 @@ If this is your site, the log of its publication tells you what to do.</source>
 If this is your site, the log of its publication tells you what to do.</translation>
     </message>
     <message>
-        <source>ext-message:This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <source>ext-message:This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</source>
-        <translation>This page cannot be opened: another account of the web server took the place where this site&apos;s scripts keep logins and password tries, so no password is checked.
+        <translation>This page cannot be opened: every place where this site&apos;s scripts may keep logins and password tries holds something that is not the web server&apos;s own, so no password is checked.
 If this is your site, the log of its publication tells you what to do.</translation>
     </message>
     <message>

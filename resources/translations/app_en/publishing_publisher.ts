@@ -65,6 +65,16 @@
         </message>
     </context>
     <context>
+        <name>UnlistedFilesNotice</name>
+        <message numerus="yes">
+            <source>The server accepted %n file(s) this run sent, but its listings do not show them: %1. A server that hides files from its listings, or that put them elsewhere, cannot be checked: the publication cannot tell whether the site is whole there. Ask your host why its listings leave them out, then publish again.</source>
+            <translation>
+                <numerusform>The server accepted %n file this run sent, but its listings do not show it: %1. A server that hides files from its listings, or that put them elsewhere, cannot be checked: the publication cannot tell whether the site is whole there. Ask your host why its listings leave it out, then publish again.</numerusform>
+                <numerusform>The server accepted %n files this run sent, but its listings do not show them: %1. A server that hides files from its listings, or that put them elsewhere, cannot be checked: the publication cannot tell whether the site is whole there. Ask your host why its listings leave them out, then publish again.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>LostConnectionRetry</name>
         <message>
             <source>%1 is sent once more, on a new connection.</source>
@@ -117,10 +127,6 @@
     <context>
         <name>PrivateFolderNotice</name>
         <message>
-            <source>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account reads it only where the file's group is the web server's, and without it the protected pages, forms, blogs and orders stay closed, their pages naming the file. Give it mode 0644; over FTP a file keeps your account's group, so that 0640 closes the site there.</source>
-            <translation>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account reads it only where the file's group is the web server's, and without it the protected pages, forms, blogs and orders stay closed, their pages naming the file. Give it mode 0644; over FTP a file keeps your account's group, so that 0640 closes the site there.</translation>
-        </message>
-        <message>
             <source>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f, in either case): they never use it. Remove it.</source>
             <translation>The site's folder on the server holds a file or a link named as a private folder of its scripts (&quot;zu_private_&quot; and 32 digits and letters from a to f, in either case): they never use it. Remove it.</translation>
         </message>
@@ -161,10 +167,6 @@
             <translation>Its group, %1, is your account's own, which the web server is not in: mode %2 serves a web server of another user only with that server's group.</translation>
         </message>
         <message>
-            <source>Mode %1 serves a web server of another user only where the folder's group is that server's, which your host gives.</source>
-            <translation>Mode %1 serves a web server of another user only where the folder's group is that server's, which your host gives.</translation>
-        </message>
-        <message>
             <source>The site's folder on the server holds no private folder of its scripts yet that they may use (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case, such as &quot;%1&quot;). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</source>
             <translation>The site's folder on the server holds no private folder of its scripts yet that they may use (named &quot;zu_private_&quot; and 32 digits and letters from a to f, in either case, such as &quot;%1&quot;). They make it on the first visit where the web server may write in the site's folder: then nothing is to be done.</translation>
         </message>
@@ -191,6 +193,18 @@
         <message>
             <source>What works: &quot;chmod 1733 %1&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730 %1&quot;. Where the web server runs as your account, nothing is to be done.</source>
             <translation>What works: &quot;chmod 1733 %1&quot;, or &quot;chgrp&quot; with the web server's group and &quot;chmod 0730 %1&quot;. Where the web server runs as your account, nothing is to be done.</translation>
+        </message>
+        <message>
+            <source>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account reads it only where the file's group is the web server's, which your host gives and the listing does not show. Where it is not, the protected pages, forms, blogs and orders stay closed, their pages naming the file: give it mode 0644 then.</source>
+            <translation>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account reads it only where the file's group is the web server's, which your host gives and the listing does not show. Where it is not, the protected pages, forms, blogs and orders stay closed, their pages naming the file: give it mode 0644 then.</translation>
+        </message>
+        <message>
+            <source>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account cannot read it, and without it the protected pages, forms, blogs and orders stay closed, their pages naming the file. Give it mode 0644.</source>
+            <translation>The site's records key %1 has mode %2 on the server: a web server that runs as another user than your account cannot read it, and without it the protected pages, forms, blogs and orders stay closed, their pages naming the file. Give it mode 0644.</translation>
+        </message>
+        <message>
+            <source>The private folder &quot;%1&quot; of the site's scripts has mode %2 on the server, and your account owns it: a web server that runs as another user may write in it only where the folder's group is that server's, which your host gives and the listing does not show, and the scripts have written nothing in it yet. Where the web server runs as another user without that group, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and a blog without a MySQL server tells its visitors that comments are closed.</source>
+            <translation>The private folder &quot;%1&quot; of the site's scripts has mode %2 on the server, and your account owns it: a web server that runs as another user may write in it only where the folder's group is that server's, which your host gives and the listing does not show, and the scripts have written nothing in it yet. Where the web server runs as another user without that group, they keep password tries, logins and the limits of forms, blogs and orders in the server's temporary folder instead, and a blog without a MySQL server tells its visitors that comments are closed.</translation>
         </message>
     </context>
     <context>
@@ -269,6 +283,37 @@
         <message>
             <source>warning save your site, you can can't retrieve it from internet</source>
             <translation>Keep a backup of your site: it cannot be retrieved from the published copy on the Internet.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1...</source>
+            <translation>Connecting to %1...</translation>
+        </message>
+        <message>
+            <source>Removing '%1'...</source>
+            <translation>Removing '%1'...</translation>
+        </message>
+        <message>
+            <source>Reading back what the server holds of the site...</source>
+            <translation>Reading back what the server holds of the site...</translation>
+        </message>
+        <message>
+            <source>Removing the folders the run emptied...</source>
+            <translation>Removing the folders the run emptied...</translation>
+        </message>
+        <message>
+            <source>Looking at the site's folder on the server...</source>
+            <translation>Looking at the site's folder on the server...</translation>
+        </message>
+        <message numerus="yes">
+            <source>Waiting for the server: no answer for %n second(s)</source>
+            <translation>
+                <numerusform>Waiting for the server: no answer for %n second</numerusform>
+                <numerusform>Waiting for the server: no answer for %n seconds</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Quillora closes once this run has ended.</source>
+            <translation>Quillora closes once this run has ended.</translation>
         </message>
     </context>
     <context>
@@ -460,6 +505,13 @@
     <message>
         <source>Can't read the synchronisation file %1</source>
         <translation>Can't read the synchronisation file %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommentMailNotice</name>
+    <message>
+        <source>The site's blogs mail you each new comment, but the publication settings give no address to mail them to: the comments are kept, and their mails go nowhere. Type your address as the default e-mail address on the Mail page of the publication settings, then publish again.</source>
+        <translation>The site's blogs mail you each new comment, but the publication settings give no address to mail them to: the comments are kept, and their mails go nowhere. Type your address as the default e-mail address on the Mail page of the publication settings, then publish again.</translation>
     </message>
 </context>
 </TS>

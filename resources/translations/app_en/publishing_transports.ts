@@ -282,6 +282,20 @@
             <source>The connection to %1 was lost while %2: %3 once the server answers.</source>
             <translation>The connection to %1 was lost while %2: %3 once the server answers.</translation>
         </message>
+        <message numerus="yes">
+            <source>%1 stopped answering while %2: it said nothing for %n second(s). Once it answers again, %3.</source>
+            <translation>
+                <numerusform>%1 stopped answering while %2: it said nothing for %n second. Once it answers again, %3.</numerusform>
+                <numerusform>%1 stopped answering while %2: it said nothing for %n seconds. Once it answers again, %3.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>The link to %1 stopped moving while %2: for %n second(s) the server took nothing more of what was on its way. Check the connection to the Internet, then %3.</source>
+            <translation>
+                <numerusform>The link to %1 stopped moving while %2: for %n second the server took nothing more of what was on its way. Check the connection to the Internet, then %3.</numerusform>
+                <numerusform>The link to %1 stopped moving while %2: for %n seconds the server took nothing more of what was on its way. Check the connection to the Internet, then %3.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>publish again</source>
             <translation>publish again</translation>
@@ -409,6 +423,22 @@
         <message>
             <source>%1 answers on port %2 as an FTP server without TLS (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</source>
             <translation>%1 answers on port %2 as an FTP server without TLS (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</source>
+            <translation>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server with implicit TLS (most often 990).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server (most often 21).</source>
+            <translation>%1 answers on port %2 as an SSH server (&quot;%3&quot;), not as an FTPS server: choose &quot;SFTP&quot; as the protocol in the publication settings, or the port of its FTPS server (most often 21).</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose the port of its FTPS server with implicit TLS (most often 990) in the publication settings.</source>
+            <translation>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server with implicit TLS: choose the port of its FTPS server with implicit TLS (most often 990) in the publication settings.</translation>
+        </message>
+        <message>
+            <source>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server: choose the port of its FTPS server (most often 21) in the publication settings.</source>
+            <translation>%1 answers on port %2 as a web server (&quot;%3&quot;), not as an FTPS server: choose the port of its FTPS server (most often 21) in the publication settings.</translation>
         </message>
     </context>
     <context>

@@ -153,10 +153,19 @@ WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &tab,
                               tr("An analytics code is \"UA-\" followed by digits and hyphens."));
 
     // The password takes every character a keyboard or an input method
-    // gives: the gate compares it in one normal form (NFC).
+    // gives: the gate compares it in one normal form (NFC). Control
+    // characters, which only a paste brings, are refused: a browser drops
+    // line breaks from what is typed into a password field, and the digest
+    // ends at a U+0000, so such a password would admit no member, or one
+    // who types only what comes before it.
     connect(ui.edit_protection_password, &QLineEdit::textChanged, this,
             &WebSitePropertiesDlg::onEditPasswordChange);
     ui.edit_protection_password->setText(mGeneralSettings.accessPassword());
+    ui.edit_protection_password->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\P{Cc}*")), this));
+    RefusedInputNotice::watch(ui.edit_protection_password,
+                              tr("A password takes any character but a tab, a line break or "
+                                 "another control character."));
 
     ui.cb_block_right_clic->setChecked(mGeneralSettings.blockMouseRightClick());
     connect(ui.cb_block_right_clic, &QCheckBox::toggled, this,
@@ -507,13 +516,14 @@ void WebSitePropertiesDlg::chooseScreenshot()
         return;
     const QImage scaled = image.scaled(120, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QString path = screenshotPath();
-    FileSystemUtil::createPathForFile(path);
-    // The stamp only tells the publication about a file really written.
-    StoredFileWriter screenshot(path);
+    // The stamp only tells the publication about a file really written,
+    // and that only inside the site.
+    StoredFileWriter screenshot(path, project->projectContext().siteFolder());
     if (!screenshot.open() || !scaled.save(&screenshot, "JPEG", 100) || !screenshot.commit()) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The screenshot cannot be saved as %1.")
-                                 .arg(QDir::toNativeSeparators(path)));
+                                     .arg(QDir::toNativeSeparators(path))
+                                 + QLatin1Char('\n') + screenshot.errorString());
         screenshotChange();
         return;
     }

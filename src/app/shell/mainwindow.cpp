@@ -590,6 +590,13 @@ void MainWindow::editDialogColours(QWidget *parent)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A run under way ends first, its site given back: the window closes
+    // then.
+    if (mPublication->isRunning()) {
+        mPublication->closeWindowWhenTheRunEnds();
+        event->ignore();
+        return;
+    }
     if (!mShutdown->closeWindow()) {
         event->ignore();
         return;

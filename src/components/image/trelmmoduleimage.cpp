@@ -422,8 +422,9 @@ void TrelmModuleImage::dropMimeData(QGraphicsSceneDragDropEvent *event)
     const QString virtualPath =
         LanguageSupport::translate("AsyncImageInsertion", "Image import (%1)") + QLatin1Char('/');
     // Not a child of this object, which may be destroyed before it.
+    const ContainedFile::Folder site = project->projectContext().siteFolder();
     AsyncImageInsertion insertion(nullptr, mimeData, folder, virtualPath,
-                                  project->imagesVirtualFolder(), nullptr);
+                                  project->imagesVirtualFolder(), nullptr, &site);
     if (!insertion.execWithProgress(nullptr))
         return;
     const QVector<InfoInsertion> files = insertion.insertedFiles();

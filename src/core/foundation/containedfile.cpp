@@ -1,14 +1,18 @@
 #include "core/foundation/containedfile.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -90,18 +94,104 @@ QByteArray openedRealPath(int descriptor, const QByteArray &path)
     return resolved;
 }
 
+// Opens name below folder where the system can keep the whole resolution
+// below it (openat2 with RESOLVE_BENEATH); -1 with errno set otherwise:
+// EXDEV or ELOOP where the path would leave or takes an absolute link,
+// ENOSYS where the system has no such open.
+int openBeneath(int folder, const char *name, int flags)
+{
+#ifdef SYS_openat2
+    static std::atomic<bool> unsupported{false};
+    if (!unsupported.load(std::memory_order_relaxed)) {
+        struct open_how how = {};
+        how.flags = quint64(flags);
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        long descriptor;
+        int tries = 0;
+        do
+            descriptor = ::syscall(SYS_openat2, folder, name, &how, sizeof how);
+        while (descriptor < 0 && (errno == EINTR || (errno == EAGAIN && ++tries < 8)));
+        if (descriptor >= 0 || errno != ENOSYS)
+            return int(descriptor);
+        unsupported.store(true, std::memory_order_relaxed);
+    }
+#else
+    Q_UNUSED(folder)
+    Q_UNUSED(name)
+    Q_UNUSED(flags)
+#endif
+    errno = ENOSYS;
+    return -1;
+}
+
 QString shown(const QByteArray &path)
 {
     return QFile::decodeName(path);
 }
 
+bool sameEntry(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// How deep a folder may lie below the root: past it, a climb stops.
+constexpr int MaxFolderDepth = 4096;
+
+std::atomic<ContainedFile::ReplacingHook> replacingHook{nullptr};
+
 } // namespace
+
+struct ContainedFile::Folder::Anchor
+{
+    ~Anchor() { closeDescriptor(descriptor); }
+
+    int descriptor = -1;
+    struct stat status;
+};
 
 ContainedFile::Folder::Folder(const QString &path)
     : m_path(path)
 {
-    if (!path.isEmpty())
-        m_resolved = realPathOf(withoutTrailingSlashes(QFile::encodeName(path)));
+    if (path.isEmpty())
+        return;
+    m_encoded = withoutTrailingSlashes(QFile::encodeName(path));
+    auto anchor = std::make_shared<Anchor>();
+    anchor->descriptor = openPath(m_encoded, O_PATH | O_DIRECTORY);
+    if (anchor->descriptor < 0 || ::fstat(anchor->descriptor, &anchor->status) != 0)
+        return;
+    m_resolved = openedRealPath(anchor->descriptor, m_encoded);
+    if (!m_resolved.isEmpty())
+        m_anchor = anchor;
+}
+
+bool ContainedFile::Folder::isAncestorOf(int descriptor) const
+{
+    if (!m_anchor)
+        return false;
+    // Each step opens the ".." of what the last one opened: a name changed
+    // on the way meanwhile cannot lead the climb elsewhere.
+    int current = descriptor;
+    bool inside = false;
+    for (int depth = 0; depth < MaxFolderDepth; ++depth) {
+        struct stat status;
+        if (::fstat(current, &status) != 0)
+            break;
+        if (sameEntry(status, m_anchor->status)) {
+            inside = true;
+            break;
+        }
+        const int parent = ::openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat above;
+        const bool climbed = parent >= 0 && ::fstat(parent, &above) == 0 && !sameEntry(above, status);
+        if (current != descriptor)
+            closeDescriptor(current);
+        current = parent;
+        if (!climbed)
+            break;
+    }
+    if (current != descriptor)
+        closeDescriptor(current);
+    return inside;
 }
 
 bool ContainedFile::Folder::holds(const QByteArray &resolved) const
@@ -126,25 +216,83 @@ ContainedFile::ContainedFile(const QString &folder, const QString &path)
 {
 }
 
+int ContainedFile::openEntry(const QByteArray &path, int flags, bool *beneath) const
+{
+    if (beneath)
+        *beneath = false;
+    const QByteArray &folder = m_folder.m_encoded;
+    const bool below = m_folder.m_anchor && !path.isEmpty()
+                       && (path == folder
+                           || (folder == "/" ? path.startsWith('/')
+                                             : path.startsWith(folder) && path.size() > folder.size()
+                                                   && path.at(folder.size()) == '/'));
+    if (!below)
+        return openPath(path, flags);
+    QByteArray relative = path.mid(folder.size());
+    while (relative.startsWith('/'))
+        relative.remove(0, 1);
+    const char *name = relative.isEmpty() ? "." : relative.constData();
+    const int anchor = m_folder.m_anchor->descriptor;
+    int descriptor;
+    if (beneath) {
+        // The system itself keeps the resolution below the folder: what it
+        // opens lies inside, with no look at it afterwards. A link that
+        // leaves, even for a moment, or an absolute one fails that; such a
+        // path is opened as it is, and looked at.
+        descriptor = openBeneath(anchor, name, flags | O_CLOEXEC);
+        if (descriptor >= 0) {
+            *beneath = true;
+            return descriptor;
+        }
+        if (errno != EXDEV && errno != ELOOP && errno != ENOSYS && errno != EINVAL
+            && errno != EPERM && errno != EAGAIN)
+            return -1;
+    }
+    do
+        descriptor = ::openat(anchor, name, flags | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
 ContainedFile::~ContainedFile()
 {
     close();
 }
 
-void ContainedFile::close()
+void ContainedFile::releaseDescriptor()
 {
     closeDescriptor(m_descriptor);
     m_descriptor = -1;
     m_resolved.clear();
+    m_openedAs.clear();
+}
+
+void ContainedFile::hold(int descriptor, const QByteArray &openedAs)
+{
+    m_descriptor = descriptor;
+    m_openedAs = openedAs;
+}
+
+QByteArray ContainedFile::resolved() const
+{
+    if (m_resolved.isEmpty() && m_descriptor >= 0)
+        m_resolved = openedRealPath(m_descriptor, m_openedAs);
+    return m_resolved;
+}
+
+void ContainedFile::close()
+{
+    releaseDescriptor();
+    m_resolved.clear();
     m_leaf.clear();
+    m_leafExists = false;
     m_refusal = Refusal::None;
     m_error.clear();
 }
 
 void ContainedFile::refuse(Refusal refusal, const QString &error)
 {
-    closeDescriptor(m_descriptor);
-    m_descriptor = -1;
+    releaseDescriptor();
     m_refusal = refusal;
     m_error = error;
 }
@@ -197,6 +345,25 @@ QString ContainedFile::outsideError(const QByteArray &path, const QByteArray &re
     return tr("\"%1\" lies outside the site's folder, at \"%2\"").arg(shown(path), shown(resolved));
 }
 
+bool ContainedFile::openedInside(int descriptor, const QByteArray &resolved) const
+{
+    struct stat opened;
+    if (::fstat(descriptor, &opened) != 0)
+        return false;
+    if (S_ISDIR(opened.st_mode))
+        return m_folder.isAncestorOf(descriptor);
+    // A file is inside when it is the entry of its real path's folder, and
+    // that folder is inside.
+    const int folder = openPath(parentOf(resolved), O_PATH | O_DIRECTORY);
+    if (folder < 0)
+        return false;
+    struct stat entry;
+    const bool inside = ::fstatat(folder, nameOf(resolved).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+                        && sameEntry(entry, opened) && m_folder.isAncestorOf(folder);
+    closeDescriptor(folder);
+    return inside;
+}
+
 bool ContainedFile::keepInside(int descriptor, const QByteArray &path)
 {
     const QByteArray resolved = openedRealPath(descriptor, path);
@@ -206,7 +373,9 @@ bool ContainedFile::keepInside(int descriptor, const QByteArray &path)
         refuse(Refusal::Unreadable, tr("\"%1\" could not be resolved").arg(shown(path)));
         return false;
     }
-    if (!m_folder.holds(resolved)) {
+    // Without /proc the real path was found by name: what was opened is
+    // held to the folder by device and inode as well.
+    if (!m_folder.holds(resolved) || (!procAvailable() && !openedInside(descriptor, resolved))) {
         closeDescriptor(descriptor);
         refuse(Refusal::Outside, outsideError(path, resolved));
         return false;
@@ -224,7 +393,8 @@ bool ContainedFile::openForReading()
     }
     // Looked at before it is opened to be read: a device or a pipe is
     // never opened for reading.
-    const int found = openPath(path, O_PATH);
+    bool beneath = false;
+    const int found = openEntry(path, O_PATH, &beneath);
     if (found < 0) {
         const int error = errno;
         // A name whose folder leads out is outside, whether there or not.
@@ -239,7 +409,7 @@ bool ContainedFile::openForReading()
             refuse(Refusal::Unreadable, systemError(path, error));
         return false;
     }
-    if (!keepInside(found, path))
+    if (!beneath && !keepInside(found, path))
         return false;
     struct stat status;
     if (::fstat(found, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -249,7 +419,7 @@ bool ContainedFile::openForReading()
     }
     // Opened again through what was looked at, not through the path.
     const int readable = procAvailable() ? openPath(procPath(found), O_RDONLY | O_NOCTTY)
-                                         : openPath(path, O_RDONLY | O_NOCTTY | O_NONBLOCK);
+                                         : openEntry(path, O_RDONLY | O_NOCTTY | O_NONBLOCK);
     const int error = errno;
     struct stat opened;
     const bool same = readable >= 0 && ::fstat(readable, &opened) == 0
@@ -262,21 +432,21 @@ bool ContainedFile::openForReading()
                             : tr("\"%1\" was replaced while it was opened").arg(shown(path)));
         return false;
     }
-    m_descriptor = readable;
+    hold(readable, path);
     return true;
 }
 
 bool ContainedFile::openMadeFolder(const QByteArray &folderPath)
 {
-    closeDescriptor(m_descriptor);
-    m_descriptor = -1;
+    releaseDescriptor();
     // The nearest folder there is, then each missing one made and looked at
     // in turn: a link put in the place of one is followed only inside.
     QList<QByteArray> missing;
     QByteArray existing = folderPath;
     int folder = -1;
+    bool beneath = false;
     for (;;) {
-        folder = openPath(existing, O_PATH | O_DIRECTORY);
+        folder = openEntry(existing, O_PATH | O_DIRECTORY, &beneath);
         if (folder >= 0)
             break;
         const int error = errno;
@@ -289,7 +459,7 @@ bool ContainedFile::openMadeFolder(const QByteArray &folderPath)
         missing.prepend(nameOf(existing));
         existing = parent;
     }
-    if (!keepInside(folder, existing))
+    if (!beneath && !keepInside(folder, existing))
         return false;
     for (const QByteArray &name : qAsConst(missing)) {
         existing += (existing.isEmpty() || existing.endsWith('/') ? "" : "/") + name;
@@ -316,7 +486,7 @@ bool ContainedFile::openMadeFolder(const QByteArray &folderPath)
             return false;
         folder = next;
     }
-    m_descriptor = folder;
+    hold(folder, existing);
     return true;
 }
 
@@ -336,9 +506,10 @@ bool ContainedFile::openForWriting()
     if (!openMadeFolder(parentOf(path)))
         return false;
     struct stat entry;
-    if (::fstatat(m_descriptor, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0
-        || !S_ISLNK(entry.st_mode)) {
+    m_leafExists = ::fstatat(m_descriptor, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!m_leafExists || !S_ISLNK(entry.st_mode)) {
         m_leaf = name;
+        m_leafStatus = entry;
         return true;
     }
     // A link at the name: what it leads to is the file written.
@@ -353,7 +524,7 @@ bool ContainedFile::openForWriting()
     }
     if (!keepInside(target, path))
         return false;
-    const QByteArray resolved = openedRealPath(target, path);
+    const QByteArray resolved = m_resolved;
     struct stat status;
     const bool regular = ::fstat(target, &status) == 0 && S_ISREG(status.st_mode);
     closeDescriptor(target);
@@ -364,7 +535,16 @@ bool ContainedFile::openForWriting()
     if (!openMadeFolder(parentOf(resolved)))
         return false;
     m_leaf = nameOf(resolved);
+    m_leafExists = true;
+    m_leafStatus = status;
     return true;
+}
+
+bool ContainedFile::openedNameExists(struct stat *status) const
+{
+    if (m_leafExists && status)
+        *status = m_leafStatus;
+    return m_descriptor >= 0 && m_leafExists;
 }
 
 bool ContainedFile::openFolder()
@@ -375,7 +555,8 @@ bool ContainedFile::openFolder()
         refuse(Refusal::Missing, tr("The site's folder \"%1\" is missing").arg(m_folder.path()));
         return false;
     }
-    const int found = openPath(path, O_RDONLY | O_DIRECTORY);
+    bool beneath = false;
+    const int found = openEntry(path, O_RDONLY | O_DIRECTORY, &beneath);
     if (found < 0) {
         const int error = errno;
         const QString out = error == ENOENT ? linkLeadingOut(path) : QString();
@@ -385,9 +566,9 @@ bool ContainedFile::openFolder()
             refuse(error == ENOENT ? Refusal::Missing : Refusal::Unreadable, systemError(path, error));
         return false;
     }
-    if (!keepInside(found, path))
+    if (!beneath && !keepInside(found, path))
         return false;
-    m_descriptor = found;
+    hold(found, path);
     return true;
 }
 
@@ -411,7 +592,8 @@ bool ContainedFile::remove()
         return false;
     }
     const QByteArray parent = parentOf(path);
-    const int folder = openPath(parent, O_PATH | O_DIRECTORY);
+    bool beneath = false;
+    const int folder = openEntry(parent, O_PATH | O_DIRECTORY, &beneath);
     if (folder < 0) {
         const int error = errno;
         if (error == ENOENT) {
@@ -426,7 +608,7 @@ bool ContainedFile::remove()
         refuse(Refusal::Unreadable, systemError(parent, error));
         return false;
     }
-    if (!keepInside(folder, parent))
+    if (!beneath && !keepInside(folder, parent))
         return false;
     struct stat entry;
     bool removed = true;
@@ -446,7 +628,7 @@ QString ContainedFile::openedPath() const
 {
     if (m_descriptor < 0)
         return QString();
-    QByteArray path = procAvailable() ? procPath(m_descriptor) : m_resolved;
+    QByteArray path = procAvailable() ? procPath(m_descriptor) : resolved();
     if (!m_leaf.isEmpty())
         path += '/' + m_leaf;
     return QFile::decodeName(path);
@@ -456,10 +638,64 @@ QString ContainedFile::resolvedPath() const
 {
     if (m_descriptor < 0)
         return QString();
-    QByteArray path = m_resolved;
+    QByteArray path = resolved();
     if (!m_leaf.isEmpty())
         path += (path.endsWith('/') ? "" : "/") + m_leaf;
     return QFile::decodeName(path);
+}
+
+int ContainedFile::createTemporary(QByteArray *temporary, unsigned mode) const
+{
+    if (m_descriptor < 0 || m_leaf.isEmpty()) {
+        errno = EBADF;
+        return -1;
+    }
+    // Short enough for any name: the file's own part is cut where needed.
+    const QByteArray prefix = '.' + m_leaf.left(200) + '.';
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray name =
+            prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
+        int descriptor;
+        do
+            descriptor = ::openat(m_descriptor, name.constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(mode));
+        while (descriptor < 0 && errno == EINTR);
+        if (descriptor >= 0) {
+            *temporary = name;
+            return descriptor;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+bool ContainedFile::replaceWith(const QByteArray &temporary) const
+{
+    return replaceWith(temporary, m_leaf, m_path);
+}
+
+bool ContainedFile::replaceWith(const QByteArray &temporary, const QByteArray &name,
+                                const QString &path) const
+{
+    if (m_descriptor < 0 || name.isEmpty() || temporary.isEmpty()) {
+        errno = EBADF;
+        return false;
+    }
+    if (const ReplacingHook hook = replacingHook.load())
+        hook(path);
+    return ::renameat(m_descriptor, temporary.constData(), m_descriptor, name.constData()) == 0;
+}
+
+void ContainedFile::setReplacingHook(ReplacingHook hook)
+{
+    replacingHook.store(hook);
+}
+
+void ContainedFile::removeTemporary(const QByteArray &temporary) const
+{
+    if (m_descriptor >= 0 && !temporary.isEmpty())
+        ::unlinkat(m_descriptor, temporary.constData(), 0);
 }
 
 bool ContainedFile::readAll(QByteArray *bytes, qint64 bound)
@@ -496,6 +732,12 @@ bool ContainedFile::readAll(QByteArray *bytes, qint64 bound)
 }
 
 bool ContainedFile::read(const QString &folder, const QString &path, qint64 bound,
+                         QByteArray *bytes, QString *error, Refusal *refusal)
+{
+    return read(Folder(folder), path, bound, bytes, error, refusal);
+}
+
+bool ContainedFile::read(const Folder &folder, const QString &path, qint64 bound,
                          QByteArray *bytes, QString *error, Refusal *refusal)
 {
     ContainedFile file(folder, path);

@@ -78,7 +78,8 @@ bool FileCopyThread::run(const QList<FileCopyRequest> &requests)
             ok = copyFile(request);
             break;
         case FileCopyRequest::Folder:
-            ok = QDir().mkpath(request.destination);
+            ok = request.inSite ? ContainedFile(request.siteFolder, request.destination).makeFolder()
+                                : QDir().mkpath(request.destination);
             if (!ok)
                 setError(tr("Cannot create the folder %1").arg(request.destination));
             break;
@@ -104,7 +105,9 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
         setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
         return false;
     }
-    StoredFileWriter output(request.destination);
+    const std::unique_ptr<StoredFileWriter> writer =
+        StoredFileWriter::make(request.destination, request.inSite ? &request.siteFolder : nullptr);
+    StoredFileWriter &output = *writer;
     if (!output.open(QIODevice::WriteOnly)) {
         setError(output.errorString());
         return false;

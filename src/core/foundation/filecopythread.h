@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -23,6 +25,10 @@ struct FileCopyRequest
     QString destination;
     // A file already at the destination is replaced; otherwise the request fails.
     bool overwrite = true;
+    // Where inSite, the destination is a file or folder of that site's
+    // folder, written only inside it (see StoredFileWriter).
+    ContainedFile::Folder siteFolder;
+    bool inSite = false;
 };
 
 // Runs a list of copy requests, in order, on a thread of its own. Reports

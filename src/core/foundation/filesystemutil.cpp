@@ -207,13 +207,33 @@ bool FileSystemUtil::fileChecksum(const QString &path, quint16 &checksum)
     return true;
 }
 
-bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPath)
+bool FileSystemUtil::writeWhole(int descriptor, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPath,
+                              const ContainedFile::Folder *siteFolder, QString *error)
 {
     QString target = targetPath;
     if (target.endsWith(QLatin1Char('/')))
         target += QFileInfo(sourcePath).fileName();
 
-    createPathForFile(target);
+    // A site's writer makes the folders there.
+    if (!siteFolder)
+        createPathForFile(target);
 
     const QFileInfo sourceInfo(sourcePath);
     const QFileInfo targetInfo(target);
@@ -227,14 +247,23 @@ bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPa
     }
 
     QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.errorString();
         return false;
+    }
 
     // Written under a temporary name and renamed at the end, so that a failed
     // copy leaves the old target as it was.
-    StoredFileWriter output(target);
-    if (!output.open(QIODevice::WriteOnly))
+    const std::unique_ptr<StoredFileWriter> writer = StoredFileWriter::make(target, siteFolder);
+    StoredFileWriter &output = *writer;
+    const auto failed = [&output, error] {
+        if (error)
+            *error = output.errorString();
         return false;
+    };
+    if (!output.open(QIODevice::WriteOnly))
+        return failed();
 
     constexpr qint64 chunkSize = 256 * 1024;
     QByteArray buffer(int(chunkSize), Qt::Uninitialized);
@@ -242,18 +271,23 @@ bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPa
         const qint64 read = source.read(buffer.data(), chunkSize);
         if (read < 0) {
             output.cancelWriting();
+            if (error)
+                *error = source.errorString();
             return false;
         }
         if (read == 0)
             break;
         if (output.write(buffer.constData(), read) != read) {
             output.cancelWriting();
-            return false;
+            return failed();
         }
     }
     if (!output.commit())
-        return false;
-    QFile::setPermissions(target, source.permissions());
+        return failed();
+    // A site's file keeps the mode it was made with: its name may lead
+    // elsewhere by now.
+    if (!siteFolder)
+        QFile::setPermissions(target, source.permissions());
     return true;
 }
 

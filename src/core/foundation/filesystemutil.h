@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+
 #include <QFileInfoList>
 #include <QObject>
 #include <QRegExp>
@@ -35,10 +37,18 @@ public:
 
     static bool equalFiles(const QString &firstPath, const QString &secondPath);
     static bool fileChecksum(const QString &path, quint16 &checksum);
+    // Writes all of size bytes at descriptor, however many calls the system
+    // takes; false, with errno set (ENOSPC where it took nothing more), when
+    // it refused some.
+    static bool writeWhole(int descriptor, const char *data, qint64 size);
 
     // Copies source onto target (a file, or a folder when it ends with "/"),
-    // replacing an existing file; a failed copy keeps the old target.
-    static bool copyFile(const QString &sourcePath, const QString &targetPath);
+    // replacing an existing file; a failed copy keeps the old target. Given
+    // the site's folder, target is a file of the site, written only inside
+    // it (see StoredFileWriter), and error, when given, says why it was not.
+    static bool copyFile(const QString &sourcePath, const QString &targetPath,
+                         const ContainedFile::Folder *siteFolder = nullptr,
+                         QString *error = nullptr);
 
     // A file name (no folder part) free in folder: prefix.extension, or
     // prefix0.extension, prefix1.extension... furtherNames count as taken too.

@@ -77,10 +77,18 @@ int FolderCopier::enqueue(FileCopyRequest::Kind kind, const QString &source,
     request.source = source;
     request.destination = destination;
     request.overwrite = true;
+    request.siteFolder = m_siteFolder;
+    request.inSite = m_heldToSite;
     m_pending << request;
     m_requests.insert(request.id, request);
     m_sizes.insert(request.id, size);
     return request.id;
+}
+
+void FolderCopier::holdToSite(const ContainedFile::Folder &siteFolder)
+{
+    m_siteFolder = siteFolder;
+    m_heldToSite = true;
 }
 
 bool FolderCopier::start()

@@ -33,6 +33,10 @@ public:
     // busy.
     QList<int> copyDirectory(const QString &source, const QString &destination);
 
+    // Holds every copy queued from now on to the site's folder: each is
+    // written only inside it, and a copy refused fails naming why.
+    void holdToSite(const ContainedFile::Folder &siteFolder);
+
     // Starts the queued copies; false when a run is busy. With nothing queued
     // the run ends at once with success.
     bool start();
@@ -72,6 +76,8 @@ private:
     void onRequestFinished(int id, bool ok);
 
     FileCopyThread m_thread;
+    ContainedFile::Folder m_siteFolder;
+    bool m_heldToSite = false;
     QList<FileCopyRequest> m_pending;
     QHash<int, FileCopyRequest> m_requests;
     QHash<int, qint64> m_sizes;

@@ -94,10 +94,13 @@ QSize limitedToEntrySize(const QSize &target, const QSize &entrySize,
     return target;
 }
 
-bool writeImage(const QImage &image, const QString &path, const QString &format, int quality)
+bool writeImage(const QImage &image, const QString &path, const QString &format, int quality,
+                const ContainedFile::Folder *siteFolder)
 {
-    FileSystemUtil::createPathForFile(path);
-    StoredFileWriter file(path);
+    if (!siteFolder)
+        FileSystemUtil::createPathForFile(path);
+    const std::unique_ptr<StoredFileWriter> output = StoredFileWriter::make(path, siteFolder);
+    StoredFileWriter &file = *output;
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, format.toUtf8());
@@ -111,6 +114,8 @@ bool writeImage(const QImage &image, const QString &path, const QString &format,
 
 bool writeOutput(QImage &image, const ImageProcessingOptions &options, bool geometryChanged)
 {
+    const ContainedFile::Folder *siteFolder =
+        options.outputInSite ? &options.outputSiteFolder : nullptr;
     const QString sourceFormat =
         QString::fromLatin1(QImageReader::imageFormat(options.sourcePath).constData()).toLower();
     QString format = options.outputFormat.toLower();
@@ -123,7 +128,7 @@ bool writeOutput(QImage &image, const ImageProcessingOptions &options, bool geom
     if (format == QLatin1String("gif") && options.copyGifFiles
         && sourceFormat == QLatin1String("gif")
         && (!geometryChanged || isAnimatedGif(options.sourcePath)))
-        return FileSystemUtil::copyFile(options.sourcePath, options.outputPath);
+        return FileSystemUtil::copyFile(options.sourcePath, options.outputPath, siteFolder);
 
     if (!QImageWriter::supportedImageFormats().contains(format.toUtf8()))
         format = QStringLiteral("png");
@@ -138,7 +143,7 @@ bool writeOutput(QImage &image, const ImageProcessingOptions &options, bool geom
         painter.end();
         image = flattened;
     }
-    return writeImage(image, options.outputPath, format, quality);
+    return writeImage(image, options.outputPath, format, quality, siteFolder);
 }
 
 } // namespace

@@ -31,9 +31,10 @@ public:
     void setExtraFlag(bool on) { options.extraFlag = on; }
     void setNoEnlarge(bool on) { options.limitToRealSize = on; }
     void setCopyGif(bool on) { options.copyGifFiles = on; }
-    void setOutput(const QString &path, const char *format, int quality)
+    void setOutput(const QString &path, const char *format, int quality,
+                   const ContainedFile::Folder *siteFolder = nullptr)
     {
-        options.setOutput(path, format, quality);
+        options.setOutput(path, format, quality, siteFolder);
     }
     QString outputPath() const { return options.outputPath; }
     void setComputeCrc(bool on) { m_computeCrc = on; }

@@ -13,6 +13,8 @@ void ImageProcessingOptions::reset()
     sourcePath.clear();
     outputPath.clear();
     outputFormat.clear();
+    outputSiteFolder = ContainedFile::Folder();
+    outputInSite = false;
     targetSize = QSize(-1, -1);
     areaSize = QSize(-1, -1);
     quality = 100;
@@ -23,9 +25,12 @@ void ImageProcessingOptions::reset()
     extraFlag = false;
 }
 
-void ImageProcessingOptions::setOutput(const QString &path, const char *format, int quality)
+void ImageProcessingOptions::setOutput(const QString &path, const char *format, int quality,
+                                       const ContainedFile::Folder *siteFolder)
 {
     outputPath = path;
+    outputInSite = siteFolder != nullptr;
+    outputSiteFolder = siteFolder ? *siteFolder : ContainedFile::Folder();
     outputFormat = QString::fromLatin1(format);
     this->quality = quality;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -13,12 +15,17 @@ public:
 
     // Restores the defaults of every field except cropRect.
     void reset();
-    void setOutput(const QString &path, const char *format, int quality);
+    // Given the site's folder, the output is written only inside it.
+    void setOutput(const QString &path, const char *format, int quality,
+                   const ContainedFile::Folder *siteFolder = nullptr);
 
     QString sourcePath;
     QSize targetSize;
     QString outputPath;
     QString outputFormat;
+    // The site's folder the output is held to, where it has one.
+    ContainedFile::Folder outputSiteFolder;
+    bool outputInSite = false;
     int quality = 100;
     bool limitToRealSize = true;
     bool copyGifFiles = true;

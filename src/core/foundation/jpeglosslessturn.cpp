@@ -317,7 +317,8 @@ QSize JpegLosslessTurn::trimmedSize(const QSize &stored, const QSize &sampledBlo
 JpegLosslessTurn::Outcome JpegLosslessTurn::write(const QString &source,
                                                   const QString &destination,
                                                   ImageOrientation::Transformations turn,
-                                                  QSize *turnedSize, bool *lostData)
+                                                  QSize *turnedSize, bool *lostData,
+                                                  const ContainedFile::Folder *siteFolder)
 {
     // The one owner of the turned file's bytes, whatever libjpeg does.
     JpegMemoryDestination turned(PictureDecodingBound::MaximumBytes);
@@ -334,8 +335,10 @@ JpegLosslessTurn::Outcome JpegLosslessTurn::write(const QString &source,
     if (outcome != Outcome::Turned)
         return outcome;
 
-    FileSystemUtil::createPathForFile(destination);
-    StoredFileWriter file(destination);
+    if (!siteFolder)
+        FileSystemUtil::createPathForFile(destination);
+    const std::unique_ptr<StoredFileWriter> writer = StoredFileWriter::make(destination, siteFolder);
+    StoredFileWriter &file = *writer;
     if (!file.open(QIODevice::WriteOnly)
         || file.write(reinterpret_cast<const char *>(turned.data()), turned.size())
             != turned.size()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "core/foundation/imageorientation.h"
 
 #include <QByteArray>
@@ -48,9 +49,11 @@ public:
     // lostData whether the source's data broke off or was damaged before
     // its end: the blocks it lacks are turned as the grey blocks every
     // decoder shows for them.
+    // Given the site's folder, destination is written only inside it.
     static Outcome write(const QString &source, const QString &destination,
                          ImageOrientation::Transformations turn, QSize *turnedSize = nullptr,
-                         bool *lostData = nullptr);
+                         bool *lostData = nullptr,
+                         const ContainedFile::Folder *siteFolder = nullptr);
     // The part of a picture stored at stored, with colours sampled in blocks
     // of sampledBlock pixels, that turns exactly: stored less the partial
     // blocks that would come first; empty when that leaves out more of a

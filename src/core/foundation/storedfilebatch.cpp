@@ -1,12 +1,13 @@
 #include "core/foundation/storedfilebatch.h"
 
+#include "core/foundation/filesystemutil.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSet>
 
-#include <cstdio>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,10 +15,11 @@
 
 namespace {
 
-// One sync of the file system that holds folder; false when it failed.
-bool syncFileSystemOf(const QString &folder)
+// One sync of the file system that holds the folder open at descriptor;
+// false when it failed.
+bool syncFileSystemOf(int folder)
 {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const int descriptor = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     const bool synced = ::syncfs(descriptor) == 0;
@@ -27,6 +29,12 @@ bool syncFileSystemOf(const QString &folder)
 
 } // namespace
 
+StoredFileBatch::StoredFileBatch(const ContainedFile::Folder &siteFolder)
+    : m_siteFolder(siteFolder)
+    , m_siteFolderGiven(true)
+{
+}
+
 StoredFileBatch::~StoredFileBatch()
 {
     removeTemporaryFiles();
@@ -35,56 +43,73 @@ StoredFileBatch::~StoredFileBatch()
 bool StoredFileBatch::add(const QString &path, const QByteArray &content, QString *error)
 {
     const QFileInfo target(path);
-    QFile file;
-    // A hidden name beside the target: the renaming stays on one file system.
-    for (int attempt = 0; attempt < 8 && !file.isOpen(); ++attempt) {
-        file.setFileName(target.path() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
-                         + QString::number(QRandomGenerator::global()->generate(), 36)
-                         + QStringLiteral(".part"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-            && file.error() != QFileDevice::OpenError)
-            break;
-    }
-    if (!file.isOpen()) {
+    const auto failWith = [&](const QString &reason) {
         if (error)
-            *error = file.errorString() + QStringLiteral(" (") + target.fileName() + QLatin1Char(')');
+            *error = reason + QStringLiteral(" (") + target.fileName() + QLatin1Char(')');
         return false;
-    }
-    // A short write (disk full, size limit) sets no error on the file.
-    const bool written = file.write(content) == content.size() && file.flush();
-    const QString reason = file.errorString();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = (reason.isEmpty() ? QStringLiteral("write error") : reason)
-                     + QStringLiteral(" (") + target.fileName() + QLatin1Char(')');
-        file.remove();
-        return false;
-    }
+    };
+    auto folder = std::make_shared<ContainedFile>(
+        m_siteFolderGiven ? m_siteFolder : ContainedFile::Folder(target.path()), path);
+    if (!folder->openForWriting())
+        return failWith(folder->errorString());
     // The new form keeps the rights of the file it replaces.
-    if (target.exists())
-        file.setPermissions(target.permissions());
-    m_files.append({path, file.fileName()});
+    struct stat existing;
+    const bool replacing = ::fstatat(folder->descriptor(), folder->openedName().constData(),
+                                     &existing, AT_SYMLINK_NOFOLLOW)
+                               == 0
+                           && S_ISREG(existing.st_mode);
+    QByteArray temporary;
+    const int descriptor = folder->createTemporary(&temporary, replacing ? 0600 : 0666);
+    if (descriptor < 0)
+        return failWith(qt_error_string(errno));
+    // A short write (disk full, size limit) is a failure of the file.
+    bool written = FileSystemUtil::writeWhole(descriptor, content.constData(), content.size());
+    int reason = errno;
+    if (written && replacing && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
+        written = false;
+        reason = errno;
+    }
+    if (::close(descriptor) != 0 && written) {
+        written = false;
+        reason = errno;
+    }
+    if (!written) {
+        folder->removeTemporary(temporary);
+        return failWith(qt_error_string(reason));
+    }
+    const QByteArray name = folder->openedName();
+    m_files.append({path, sharedFolder(std::move(folder)), name, temporary});
     return true;
+}
+
+std::shared_ptr<const ContainedFile>
+StoredFileBatch::sharedFolder(std::shared_ptr<const ContainedFile> folder)
+{
+    struct stat opened;
+    if (::fstat(folder->descriptor(), &opened) != 0)
+        return folder;
+    const QPair<quint64, quint64> key(quint64(opened.st_dev), quint64(opened.st_ino));
+    const auto held = m_folders.constFind(key);
+    if (held != m_folders.cend())
+        return held.value();
+    m_folders.insert(key, folder);
+    return folder;
 }
 
 bool StoredFileBatch::commit(QStringList *failed)
 {
-    QSet<QString> folders;
-    for (const File &file : qAsConst(m_files))
-        folders.insert(QFileInfo(file.temporary).path());
-    // Files of one folder share one file system: one sync for all of them.
+    // Files of one file system: one sync for all of them.
     QSet<dev_t> synced;
     bool durable = true;
-    for (const QString &folder : qAsConst(folders)) {
+    for (const File &file : qAsConst(m_files)) {
         struct stat status;
-        if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+        if (::fstat(file.folder->descriptor(), &status) != 0) {
             durable = false;
             break;
         }
         if (synced.contains(status.st_dev))
             continue;
-        if (!syncFileSystemOf(folder)) {
+        if (!syncFileSystemOf(file.folder->descriptor())) {
             durable = false;
             break;
         }
@@ -93,11 +118,8 @@ bool StoredFileBatch::commit(QStringList *failed)
 
     bool all = true;
     for (File &file : m_files) {
-        // rename() replaces the target in one step.
-        if (durable
-            && std::rename(QFile::encodeName(file.temporary).constData(),
-                           QFile::encodeName(file.target).constData())
-                   == 0) {
+        // A rename replaces the target in one step, in the folder looked at.
+        if (durable && file.folder->replaceWith(file.temporary, file.name, file.target)) {
             file.temporary.clear();
             continue;
         }
@@ -112,8 +134,8 @@ bool StoredFileBatch::commit(QStringList *failed)
 
 void StoredFileBatch::removeTemporaryFiles()
 {
-    for (const File &file : qAsConst(m_files)) {
-        if (!file.temporary.isEmpty())
-            QFile::remove(file.temporary);
-    }
+    for (const File &file : qAsConst(m_files))
+        file.folder->removeTemporary(file.temporary);
+    m_files.clear();
+    m_folders.clear();
 }

@@ -1,6 +1,7 @@
 #include "core/foundation/storedfilewriter.h"
 
 #include "core/foundation/containedfile.h"
+#include "core/foundation/filesystemutil.h"
 
 #include <QDebug>
 #include <QDir>
@@ -16,6 +17,9 @@
 #endif
 
 namespace {
+
+// How much a site's file gathers before it is handed to the system.
+constexpr int SiteBufferSize = 64 * 1024;
 
 bool isFullDisk(int systemError)
 {
@@ -63,6 +67,23 @@ bool copyBytes(int from, int to, off_t size)
     return true;
 }
 
+// Moves the bytes and the position of the file open at descriptor into the
+// file open at replacement, of mode 0600, which then takes the descriptor;
+// the first file stays open at original, to be put back where the
+// replacement cannot take its name.
+bool takeOver(int descriptor, int replacement, int *original)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return false;
+    const off_t position = ::lseek(descriptor, 0, SEEK_CUR);
+    *original = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    return *original >= 0 && ::fchmod(replacement, OwnerOnlyMode) == 0
+           && copyBytes(descriptor, replacement, status.st_size) && position >= 0
+           && ::lseek(replacement, position, SEEK_SET) == position
+           && ::dup3(replacement, descriptor, O_CLOEXEC) >= 0;
+}
+
 // Gives the save file's temporary file, open at descriptor, mode 0600. It
 // was created under the umask (or, over an existing file, was given that
 // file's mode). Where the system makes it without a name (O_TMPFILE) and
@@ -81,24 +102,45 @@ bool makeOwnerOnly(int descriptor)
     const QByteArray path = openFilePath(descriptor);
     if (path.isEmpty())
         return false;
-    const off_t position = ::lseek(descriptor, 0, SEEK_CUR);
     QByteArray replacementPath = path + "-XXXXXX";
     // mkostemp creates the file with mode 0600 at most.
     const int replacement = ::mkostemp(replacementPath.data(), O_CLOEXEC);
     if (replacement < 0)
         return false;
-    const int original = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-    bool replaced = original >= 0 && ::fchmod(replacement, OwnerOnlyMode) == 0
-                    && copyBytes(descriptor, replacement, status.st_size) && position >= 0
-                    && ::lseek(replacement, position, SEEK_SET) == position
-                    && ::dup2(replacement, descriptor) >= 0;
+    int original = -1;
+    bool replaced = takeOver(descriptor, replacement, &original);
     if (replaced && ::rename(replacementPath.constData(), path.constData()) != 0) {
         // The name still leads to the first file: it stays the one written.
-        ::dup2(original, descriptor);
+        ::dup3(original, descriptor, O_CLOEXEC);
         replaced = false;
     }
     if (!replaced)
         ::unlink(replacementPath.constData());
+    ::close(replacement);
+    if (original >= 0)
+        ::close(original);
+    return replaced;
+}
+
+// makeOwnerOnly() for a file of a site's folder: the new file of mode 0600
+// is made in the folder held open and takes the temporary file's name there.
+bool makeOwnerOnlyInFolder(const ContainedFile &folder, int descriptor, const QByteArray &temporary)
+{
+    QByteArray replacementName;
+    const int replacement = folder.createTemporary(&replacementName, OwnerOnlyMode);
+    if (replacement < 0)
+        return false;
+    int original = -1;
+    bool replaced = takeOver(descriptor, replacement, &original);
+    if (replaced
+        && ::renameat(folder.descriptor(), replacementName.constData(), folder.descriptor(),
+                      temporary.constData())
+               != 0) {
+        ::dup3(original, descriptor, O_CLOEXEC);
+        replaced = false;
+    }
+    if (!replaced)
+        folder.removeTemporary(replacementName);
     ::close(replacement);
     if (original >= 0)
         ::close(original);
@@ -116,15 +158,120 @@ StoredFileWriter::StoredFileWriter(const QString &path, QObject *parent)
 }
 
 StoredFileWriter::StoredFileWriter(const QString &path, const QString &siteFolder, QObject *parent)
+    : StoredFileWriter(path, ContainedFile::Folder(siteFolder), parent)
+{
+    m_siteFolderGiven = !siteFolder.isEmpty();
+}
+
+StoredFileWriter::StoredFileWriter(const QString &path, const ContainedFile::Folder &siteFolder,
+                                   QObject *parent)
     : QIODevice(parent)
     , m_path(path)
     , m_siteFolder(siteFolder)
+    , m_siteFolderGiven(true)
     , m_file(path)
 {
 }
 
-// The save file removes its temporary file unless it was committed.
-StoredFileWriter::~StoredFileWriter() = default;
+// The save file removes its temporary file unless it was committed; a
+// site's file goes here.
+StoredFileWriter::~StoredFileWriter()
+{
+    dropTemporary();
+}
+
+std::unique_ptr<StoredFileWriter> StoredFileWriter::make(const QString &path,
+                                                         const ContainedFile::Folder *siteFolder)
+{
+    return siteFolder ? std::make_unique<StoredFileWriter>(path, *siteFolder)
+                      : std::make_unique<StoredFileWriter>(path);
+}
+
+void StoredFileWriter::dropTemporary()
+{
+    if (m_descriptor >= 0) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+    if (m_folder && !m_temporary.isEmpty())
+        m_folder->removeTemporary(m_temporary);
+    m_temporary.clear();
+    m_buffer.clear();
+}
+
+bool StoredFileWriter::openInSite(OpenMode mode)
+{
+    // Written into the folder looked at, whatever its path leads to later.
+    m_folder = std::make_unique<ContainedFile>(m_siteFolder, m_path);
+    if (!m_folder->openForWriting()) {
+        fail(QFileDevice::OpenError, m_folder->errorString());
+        return false;
+    }
+    // A file replaced keeps its mode; until it has it, the new one is
+    // readable by its owner only.
+    struct stat existing;
+    const bool replacing = ::fstatat(m_folder->descriptor(), m_folder->openedName().constData(),
+                                     &existing, AT_SYMLINK_NOFOLLOW)
+                               == 0
+                           && S_ISREG(existing.st_mode);
+    // A file its owner made read-only stays as it is.
+    if (replacing
+        && ::faccessat(m_folder->descriptor(), m_folder->openedName().constData(), W_OK, 0) != 0) {
+        fail(QFileDevice::WriteError, qt_error_string(errno));
+        return false;
+    }
+    const int descriptor =
+        m_folder->createTemporary(&m_temporary, m_ownerOnly || replacing ? OwnerOnlyMode : 0666);
+    if (descriptor < 0) {
+        fail(QFileDevice::OpenError, qt_error_string(errno));
+        return false;
+    }
+    m_descriptor = descriptor;
+    m_bufferStart = 0;
+    if (replacing && !m_ownerOnly)
+        ::fchmod(descriptor, existing.st_mode & 07777);
+    return QIODevice::open(mode | Unbuffered);
+}
+
+bool StoredFileWriter::flushBuffer()
+{
+    const bool written = FileSystemUtil::writeWhole(m_descriptor, m_buffer.constData(), m_buffer.size());
+    if (written)
+        m_bufferStart += m_buffer.size();
+    else
+        failAfterSystemError(errno);
+    m_buffer.clear();
+    return written;
+}
+
+bool StoredFileWriter::commitInSite()
+{
+    if (m_descriptor < 0) {
+        fail(QFileDevice::OpenError, tr("the file was not opened"));
+        return false;
+    }
+    if (m_error == QFileDevice::NoError && flushBuffer())
+        syncToDisk();
+    if (isOpen())
+        QIODevice::close();
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    if (::close(descriptor) != 0 && m_error == QFileDevice::NoError)
+        failAfterSystemError(errno);
+    if (m_error != QFileDevice::NoError) {
+        dropTemporary();
+        return false;
+    }
+    if (!m_folder->replaceWith(m_temporary)) {
+        m_error = QFileDevice::RenameError;
+        setErrorString(tr("Could not replace %1: %2")
+                           .arg(QDir::toNativeSeparators(fileName()), qt_error_string(errno)));
+        dropTemporary();
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
 
 bool StoredFileWriter::open(OpenMode mode)
 {
@@ -137,15 +284,8 @@ bool StoredFileWriter::open(OpenMode mode)
         fail(QFileDevice::OpenError, tr("a stored file is only written whole"));
         return false;
     }
-    if (!m_siteFolder.isEmpty()) {
-        // Written into the folder looked at, whatever its path leads to later.
-        m_folder = std::make_unique<ContainedFile>(m_siteFolder, m_path);
-        if (!m_folder->openForWriting()) {
-            fail(QFileDevice::OpenError, m_folder->errorString());
-            return false;
-        }
-        m_file.setFileName(m_folder->openedPath());
-    }
+    if (inSite())
+        return openInSite(mode);
     if (!m_file.open(mode & (WriteOnly | Text))) {
         fail(m_file.error(), m_file.errorString());
         return false;
@@ -161,7 +301,12 @@ void StoredFileWriter::close()
 {
     if (!isOpen())
         return;
-    flushFile();
+    if (inSite()) {
+        if (m_error == QFileDevice::NoError)
+            flushBuffer();
+    } else {
+        flushFile();
+    }
     QIODevice::close();
 }
 
@@ -169,6 +314,16 @@ bool StoredFileWriter::seek(qint64 position)
 {
     if (!isOpen() || m_error != QFileDevice::NoError)
         return false;
+    if (inSite()) {
+        if (!flushBuffer())
+            return false;
+        if (::lseek(m_descriptor, off_t(position), SEEK_SET) != off_t(position)) {
+            fail(QFileDevice::PositionError, qt_error_string(errno));
+            return false;
+        }
+        m_bufferStart = position;
+        return QIODevice::seek(position);
+    }
     // Seeking first writes out what the save file's buffer held.
     if (!flushFile())
         return false;
@@ -181,11 +336,20 @@ bool StoredFileWriter::seek(qint64 position)
 
 qint64 StoredFileWriter::size() const
 {
+    if (inSite()) {
+        struct stat status;
+        const qint64 written = m_descriptor >= 0 && ::fstat(m_descriptor, &status) == 0
+                                   ? qint64(status.st_size)
+                                   : 0;
+        return qMax(written, m_bufferStart + m_buffer.size());
+    }
     return m_file.size();
 }
 
 bool StoredFileWriter::commit()
 {
+    if (inSite())
+        return commitInSite();
     if (!m_file.isOpen()) {
         fail(QFileDevice::OpenError, tr("the file was not opened"));
         return false;
@@ -219,7 +383,9 @@ bool StoredFileWriter::commit()
 void StoredFileWriter::cancelWriting()
 {
     fail(QFileDevice::AbortError, tr("the writing was cancelled"));
-    if (m_file.isOpen())
+    if (inSite())
+        m_buffer.clear();
+    else if (m_file.isOpen())
         m_file.cancelWriting();
 }
 
@@ -227,7 +393,7 @@ bool StoredFileWriter::restrictToOwner()
 {
     const bool already = m_ownerOnly;
     m_ownerOnly = true;
-    if (!m_file.isOpen() || already)
+    if (already || (inSite() ? m_descriptor < 0 : !m_file.isOpen()))
         return true;
     return restrictOpenFileToOwner();
 }
@@ -236,10 +402,13 @@ bool StoredFileWriter::restrictOpenFileToOwner()
 {
 #ifdef Q_OS_UNIX
     // What the save file still buffers belongs in the file that is kept.
-    if (!flushFile())
+    if (inSite() ? !flushBuffer() : !flushFile())
         return false;
-    const int descriptor = m_file.handle();
-    if (makeOwnerOnly(descriptor) || ::fchmod(descriptor, OwnerOnlyMode) == 0)
+    const int descriptor = inSite() ? m_descriptor : m_file.handle();
+    if (inSite() ? makeOwnerOnlyInFolder(*m_folder, descriptor, m_temporary)
+                 : makeOwnerOnly(descriptor))
+        return true;
+    if (::fchmod(descriptor, OwnerOnlyMode) == 0)
         return true;
     qWarning().noquote() << QStringLiteral("could not make %1 readable by its owner only: %2")
                                 .arg(QDir::toNativeSeparators(fileName()), qt_error_string(errno));
@@ -264,6 +433,16 @@ bool StoredFileWriter::writeAll(const QString &path, const QString &siteFolder,
     return written;
 }
 
+bool StoredFileWriter::writeAll(const QString &path, const ContainedFile::Folder &siteFolder,
+                                const QByteArray &bytes, QString *error)
+{
+    StoredFileWriter file(path, siteFolder);
+    const bool written = file.open() && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
+}
+
 qint64 StoredFileWriter::readData(char *, qint64)
 {
     return -1;
@@ -273,6 +452,14 @@ qint64 StoredFileWriter::writeData(const char *data, qint64 length)
 {
     if (m_error != QFileDevice::NoError)
         return -1;
+    if (inSite()) {
+        if (m_descriptor < 0)
+            return -1;
+        m_buffer.append(data, int(length));
+        if (m_buffer.size() >= SiteBufferSize && !flushBuffer())
+            return -1;
+        return length;
+    }
     errno = 0;
     const qint64 written = m_file.write(data, length);
     if (written == length)
@@ -322,7 +509,7 @@ bool StoredFileWriter::syncToDisk()
     // cannot sync at all says so with EINVAL, which is no failure of ours.
     int result = 0;
     do
-        result = ::fsync(m_file.handle());
+        result = ::fsync(inSite() ? m_descriptor : m_file.handle());
     while (result != 0 && errno == EINTR);
     if (result != 0 && errno != EINVAL && errno != EROFS) {
         const int reason = errno;

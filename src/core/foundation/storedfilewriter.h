@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+
 #include <QFileDevice>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QString>
 
 #include <memory>
-
-class ContainedFile;
 
 // Writes one stored file so that it is replaced whole or not at all. The new
 // content goes to a temporary file beside the old one; commit() puts it in
@@ -29,7 +29,10 @@ class ContainedFile;
 //
 // A file of a site's folder is written with the folder given: open() then
 // holds the file to it as ContainedFile does, making the folders it lies
-// in, and fails naming the link that would lead the file out.
+// in, and fails naming the link that would lead the file out; the new file
+// is made in the folder opened and looked at, and renamed over the name
+// there, so that nothing a later change of the path puts in the folder's
+// place, nor a link at the name, is written through.
 class StoredFileWriter : public QIODevice
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ class StoredFileWriter : public QIODevice
 public:
     explicit StoredFileWriter(const QString &path, QObject *parent = nullptr);
     StoredFileWriter(const QString &path, const QString &siteFolder, QObject *parent = nullptr);
+    StoredFileWriter(const QString &path, const ContainedFile::Folder &siteFolder,
+                     QObject *parent = nullptr);
     // Drops what was not committed: the old file stays.
     ~StoredFileWriter() override;
 
@@ -75,12 +80,27 @@ public:
     static bool writeAll(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     static bool writeAll(const QString &path, const QString &siteFolder, const QByteArray &bytes,
                          QString *error = nullptr);
+    static bool writeAll(const QString &path, const ContainedFile::Folder &siteFolder,
+                         const QByteArray &bytes, QString *error = nullptr);
+
+    // A writer of the file at path, held to siteFolder when one is given.
+    static std::unique_ptr<StoredFileWriter> make(const QString &path,
+                                                  const ContainedFile::Folder *siteFolder);
+
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *data, qint64 length) override;
 
 private:
+    bool inSite() const { return m_siteFolderGiven; }
+    // The writing of a file of a site, through the folder held open.
+    bool openInSite(OpenMode mode);
+    bool commitInSite();
+    // Writes what the site file's buffer holds at the descriptor's place.
+    bool flushBuffer();
+    void dropTemporary();
+
     // Keeps the first failure only: later ones follow from it.
     void fail(QFileDevice::FileError error, const QString &cause);
     void failAfterSystemError(int systemError);
@@ -91,9 +111,16 @@ private:
     bool restrictOpenFileToOwner();
 
     QString m_path;
-    QString m_siteFolder;
+    ContainedFile::Folder m_siteFolder;
+    bool m_siteFolderGiven = false;
     // The folder the file is written into, held open while it is written.
     std::unique_ptr<ContainedFile> m_folder;
+    // A site's file: the temporary file in the folder, by descriptor and
+    // name, and what waits to be written at bufferStart.
+    int m_descriptor = -1;
+    QByteArray m_temporary;
+    QByteArray m_buffer;
+    qint64 m_bufferStart = 0;
     QSaveFile m_file;
     QFileDevice::FileError m_error = QFileDevice::NoError;
     bool m_ownerOnly = false;

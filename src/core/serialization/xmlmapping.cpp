@@ -236,17 +236,34 @@ bool XmlMapping::saveToFile(const QString &path, const QString &tag, QString *er
 {
     if (path.isEmpty())
         return false;
-    const QString rootTag = tag.isEmpty() ? elementName() : tag;
-
     // Opening the file reports a folder that could not be created.
     FileSystemUtil::createPathForFile(path);
+    return saveWith(path, error, [&path](XmlMappingContext &ctx, QString *reason) {
+        return ctx.openFile(path, reason);
+    }, tag);
+}
 
+bool XmlMapping::saveToFile(const ContainedFile::Folder &siteFolder, const QString &path,
+                            const QString &tag, QString *error) const
+{
+    if (path.isEmpty())
+        return false;
+    return saveWith(path, error, [&](XmlMappingContext &ctx, QString *reason) {
+        return ctx.openFile(path, siteFolder, reason);
+    }, tag);
+}
+
+bool XmlMapping::saveWith(const QString &path, QString *error,
+                          const std::function<bool(XmlMappingContext &, QString *)> &open,
+                          const QString &tag) const
+{
+    const QString rootTag = tag.isEmpty() ? elementName() : tag;
     // A caller that takes no error text still has the failure reported,
     // naming the file.
     QString ownError;
     QString *reason = error ? error : &ownError;
     XmlMappingContext ctx;
-    bool saved = ctx.openFile(path, reason);
+    bool saved = open(ctx, reason);
     if (saved) {
         saveToContext(&ctx, rootTag);
         saved = ctx.commit(reason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "core/serialization/xmlelement.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class XmlMappingContext;
@@ -69,6 +71,10 @@ public:
     // Replaces the file only when the whole text was written; false (with the
     // reason in error, else in a warning) otherwise.
     bool saveToFile(const QString &path, const QString &tag = QString(), QString *error = nullptr) const;
+    // The same for a file of a site's folder, written only where it lies in
+    // the folder (see StoredFileWriter); a refusal names the file and why.
+    bool saveToFile(const ContainedFile::Folder &siteFolder, const QString &path,
+                    const QString &tag = QString(), QString *error = nullptr) const;
     bool saveToContext(XmlMappingContext *ctx, const QString &tag = QString()) const;
     bool fromDomDocument(const QDomDocument &document, const QString &tag = QString());
     // False when the text is not well-formed or its root is not named tag.
@@ -200,6 +206,10 @@ public:
     static QString doubleToText(double value);
 
 private:
+    // Writes the file at path through the context open opens.
+    bool saveWith(const QString &path, QString *error,
+                  const std::function<bool(XmlMappingContext &, QString *)> &open,
+                  const QString &tag) const;
     // Writes "<name val="text"/>" at the context's depth.
     static void writeValueElement(XmlMappingContext *ctx, const QString &name, const QString &text);
 };

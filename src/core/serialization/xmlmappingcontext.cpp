@@ -44,14 +44,34 @@ void XmlMappingContext::holdSecret()
 
 bool XmlMappingContext::openFile(const QString &path, QString *error)
 {
+    return openWriter(std::make_unique<StoredFileWriter>(path), false, error);
+}
+
+bool XmlMappingContext::openFile(const QString &path, const ContainedFile::Folder &siteFolder,
+                                 QString *error)
+{
+    return openWriter(std::make_unique<StoredFileWriter>(path, siteFolder), true, error);
+}
+
+bool XmlMappingContext::openWriter(std::unique_ptr<StoredFileWriter> file, bool inSite,
+                                   QString *error)
+{
     reset();
     m_mode = WritingFile;
-    m_file = std::make_unique<StoredFileWriter>(path);
+    m_file = std::move(file);
+    const QString path = m_file->fileName();
     if (m_file->open(QIODevice::WriteOnly)) {
         m_fileBuffer.reserve(FileChunkSize + 1024);
         m_target = &m_fileBuffer;
         writeLine(xmlDeclaration());
         return true;
+    }
+    if (inSite) {
+        // Refused by the site's rule: the writer says which file and why.
+        if (error)
+            *error = m_file->errorString();
+        m_file.reset();
+        return false;
     }
 
     const QFileInfo info(path);

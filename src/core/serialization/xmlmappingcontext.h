@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "core/serialization/xmlelement.h"
 
 #include <QString>
@@ -41,6 +42,10 @@ public:
     // error (when given) says why, the context stays in file mode and drops
     // every write.
     bool openFile(const QString &path, QString *error = nullptr);
+    // The same for a file of a site's folder, held to it (see
+    // StoredFileWriter): a refusal names the file and why.
+    bool openFile(const QString &path, const ContainedFile::Folder &siteFolder,
+                  QString *error = nullptr);
     // Appends everything written to *target (not owned, must outlive the
     // context), after the declaration line when withDeclaration is set.
     bool openString(QString *target, bool withDeclaration);
@@ -88,6 +93,8 @@ public:
     bool isWriting() const { return m_mode != Reading; }
 
 private:
+    // Opens file to be written; inSite: a file of a site's folder.
+    bool openWriter(std::unique_ptr<StoredFileWriter> file, bool inSite, QString *error);
     void writeSpaces(int count);
     void afterWrite();
     void flushFileBuffer();

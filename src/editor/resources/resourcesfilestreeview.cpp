@@ -22,27 +22,39 @@
 namespace {
 
 // Writes the content of source over target through a temporary file of
-// target's folder: target changes only once the whole content is written.
-bool replaceFileContent(const QString &source, const QString &target)
+// target's folder, only inside the site's folder: target changes only once
+// the whole content is written. False, with why in error, otherwise.
+bool replaceFileContent(const QString &source, const QString &target,
+                        const ContainedFile::Folder &siteFolder, QString *error)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
         return false;
-    StoredFileWriter out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    }
+    StoredFileWriter out(target, siteFolder);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
         return false;
+    }
     QByteArray buffer;
     while (!(buffer = in.read(1 << 20)).isEmpty()) {
         if (out.write(buffer) != buffer.size()) {
             out.cancelWriting();
+            *error = out.errorString();
             return false;
         }
     }
     if (in.error() != QFileDevice::NoError || !in.atEnd()) {
         out.cancelWriting();
+        *error = in.errorString();
         return false;
     }
-    return out.commit();
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -140,8 +152,13 @@ void ResourcesFilesTreeView::refreshFile()
     if (chosen.isEmpty())
         return;
 
-    if (!replaceFileContent(chosen, folderPath() + name))
+    QString error;
+    if (!site || !replaceFileContent(chosen, folderPath() + name,
+                                     site->projectContext().siteFolder(), &error)) {
+        StylizedMessageBox::warning(this, windowTitle(), tr("The file cannot be refreshed."), error,
+                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         return;
+    }
     if (records) {
         records->setFileInfo(ResourceFileInfo(name, QString(), chosen));
         records->save();

@@ -172,7 +172,11 @@ bool VirtualTreeImport::insertImages(const QStringList &paths)
         info.targetFolder = m_tree.folderPath();
         items.append(info);
     }
-    AsyncImageInsertion task(&m_tree, items, m_tree.virtualFolder());
+    // Held to the site's folder: nothing is written outside it.
+    const WebProject *site = m_tree.project();
+    const ContainedFile::Folder siteFolder =
+        site ? site->projectContext().siteFolder() : ContainedFile::Folder();
+    AsyncImageInsertion task(&m_tree, items, m_tree.virtualFolder(), &siteFolder);
     const bool ok = task.execWithProgress(&m_tree);
     QVector<InfoInsertion> inserted = task.insertedFiles();
     m_tree.loadingImagesFinished(ok, inserted);
@@ -185,16 +189,19 @@ bool VirtualTreeImport::copyFiles(const QStringList &paths)
         return false;
     const QString folderPath = m_tree.folderPath();
     VirtualFolder *folder = m_tree.virtualFolder();
-    FileSystemUtil::createPathForFile(folderPath);
+    WebProject *site = m_tree.project();
+    // Copied only inside the site: nothing is written through a link.
+    const ContainedFile::Folder siteFolder =
+        site ? site->projectContext().siteFolder() : ContainedFile::Folder();
 
     FolderCopier copier;
+    copier.holdToSite(siteFolder);
     QObject::connect(&copier, &FolderCopier::dataTransferProgress, &copier,
                      [this](int, qint64 progress) { m_copiedBytes = progress; });
     bool copyFailed = false;
     QObject::connect(&copier, &FolderCopier::finished, &copier,
                      [&copyFailed](int, bool error) { copyFailed = copyFailed || error; });
 
-    WebProject *site = m_tree.project();
     ResourceFileInfoList *records = site ? site->resourceFilesList() : nullptr;
     QString lastStoredName;
 
@@ -264,8 +271,9 @@ bool VirtualTreeImport::copyFiles(const QStringList &paths)
         } else {
             // Neither an entry nor a file for a copy that did not complete.
             m_tree.removeVirtualEntry(info.storedName);
-            QFile::remove(info.destinationPath);
-            notCopied.append(name);
+            ContainedFile(siteFolder, info.destinationPath).remove();
+            const QString why = copier.errorString();
+            notCopied.append(why.isEmpty() ? name : name + QStringLiteral(": ") + why);
         }
         if (m_copyStopped)
             break;

@@ -228,8 +228,10 @@ void WysiwygTrelmScene::pasteImages(const QString &undoText, const QMimeData *mi
     const QString virtualPath =
         LanguageSupport::translate("AsyncImageInsertion", "Image import (%1)") + QLatin1Char('/');
     QPointer<QWidget> window(view());
+    const ContainedFile::Folder site = project->projectContext().siteFolder();
     auto *insertion = new AsyncImageInsertion(this, mimeData, project->projectContext().imagesFolder(),
-                                              virtualPath, project->imagesVirtualFolder(), window);
+                                              virtualPath, project->imagesVirtualFolder(), window,
+                                              &site);
     // The import runs the event loop: the object goes whatever happens meanwhile.
     const std::unique_ptr<AsyncImageInsertion> owner(insertion);
     if (!insertion->execWithProgress(window))

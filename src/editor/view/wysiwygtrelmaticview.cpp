@@ -563,10 +563,12 @@ void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
         return;
     const QPixmap pixmap =
         editedScene->renderSnapshot(QSize(SnapshotSize, SnapshotSize), !page->usesTemplate());
-    if (!pixmap.isNull() && FileSystemUtil::createPathForFile(path)) {
-        StoredFileWriter file(path);
+    if (!pixmap.isNull()) {
+        // Written only inside the site, its folder made there.
+        StoredFileWriter file(path, context->siteFolder());
         if (!file.open(QIODevice::WriteOnly) || !pixmap.save(&file, "PNG") || !file.commit())
-            qWarning().noquote() << QStringLiteral("could not write the page snapshot \"%1\"").arg(path);
+            qWarning().noquote() << QStringLiteral("could not write the page snapshot \"%1\": %2")
+                                        .arg(path, file.errorString());
     }
     emit sig_snapShotWebPageChanged(page->fileName());
 }

@@ -1,7 +1,7 @@
 #include "model/market/marketoptions.h"
 
 #include "core/language/languagesupport.h"
-#include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/escapedstringlist.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/projectcontext.h"
@@ -37,6 +37,9 @@ const QString FileTag = QStringLiteral("MarketOptions");
 
 // The shared instance belongs to the GUI thread: a worker reading it while
 // the GUI loads another site would see half of each.
+// The most a settings file read to be kept aside may weigh.
+constexpr qint64 MaxSettingsFileSize = 64 * 1024 * 1024;
+
 bool inGuiThread()
 {
     const QCoreApplication *application = QCoreApplication::instance();
@@ -51,11 +54,11 @@ void keepDamagedFile(WebProject *project, const QString &path)
         return;
     const QString copyPath =
         QFileInfo(path).absolutePath() + QStringLiteral("/$corrupted_market_settings.xml");
-    bool kept = project->projectContext().isSiteFile(copyPath);
-    if (kept) {
-        QFile::remove(copyPath);
-        kept = FileSystemUtil::copyFile(path, copyPath);
-    }
+    // Read and written only inside the site.
+    const ContainedFile::Folder site = project->projectContext().siteFolder();
+    QByteArray bytes;
+    const bool kept = ContainedFile::read(site, path, MaxSettingsFileSize, &bytes)
+                      && StoredFileWriter::writeAll(copyPath, site, bytes);
     const QString message = kept
         ? QCoreApplication::translate("MarketOptions",
                                       "The shop settings \"%1\" could not be read. The shop uses "
@@ -201,7 +204,9 @@ bool MarketOptions::save()
     MarketOptions &shared = sharedOptions();
     if (shared.mFilePath.isEmpty())
         return false;
-    if (!shared.saveToFile(shared.mFilePath, FileTag))
+    // The file lies in the site's folder itself, and is written only there.
+    const ContainedFile::Folder site(QFileInfo(shared.mFilePath).path());
+    if (!shared.saveToFile(site, shared.mFilePath, FileTag))
         return false;
     shared.mFileState = FileState::of(shared.mFilePath);
     return true;

@@ -21,14 +21,33 @@ GeneratedFile::GeneratedFile(const QString &path)
 }
 
 GeneratedFile::GeneratedFile(const QString &path, const QString &siteFolder)
+    : GeneratedFile(path, ContainedFile::Folder(siteFolder))
+{
+    m_siteFolderGiven = !siteFolder.isEmpty();
+}
+
+GeneratedFile::GeneratedFile(const QString &path, const ContainedFile::Folder &siteFolder)
     : m_path(path)
     , m_siteFolder(siteFolder)
+    , m_siteFolderGiven(true)
 {
 }
 
 GeneratedFile::~GeneratedFile()
 {
     cancel();
+}
+
+int GeneratedFile::base() const
+{
+    return m_folder ? m_folder->descriptor() : AT_FDCWD;
+}
+
+QByteArray GeneratedFile::temporaryName() const
+{
+    const int slash = m_target.lastIndexOf('/');
+    return (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.' + m_target.mid(slash + 1)
+           + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
 }
 
 bool GeneratedFile::open()
@@ -38,18 +57,21 @@ bool GeneratedFile::open()
     if (m_path.isEmpty())
         return false;
     m_error.clear();
+    m_folder.reset();
     m_target = QFile::encodeName(m_path);
-    if (!m_siteFolder.isEmpty()) {
+    if (m_siteFolderGiven) {
         m_folder = std::make_unique<ContainedFile>(m_siteFolder, m_path);
         if (!m_folder->openForWriting()) {
             m_error = m_folder->errorString();
             return false;
         }
-        m_target = QFile::encodeName(m_folder->openedPath());
+        m_target = m_folder->openedName();
     }
     struct stat target;
-    const bool targetExists = ::stat(m_target.constData(), &target) == 0;
-    const bool targetMissing = !targetExists && errno == ENOENT;
+    // The folder's writer looked at the name already.
+    const bool targetExists = m_folder ? m_folder->openedNameExists(&target)
+                                       : ::fstatat(base(), m_target.constData(), &target, 0) == 0;
+    const bool targetMissing = !targetExists && (m_folder || errno == ENOENT);
     if (targetExists && S_ISDIR(target.st_mode))
         return false;
 #ifdef O_TMPFILE
@@ -59,7 +81,8 @@ bool GeneratedFile::open()
     if (targetMissing && unnamedFilesLinkable()) {
         const int slash = m_target.lastIndexOf('/');
         const QByteArray folder = slash < 0 ? QByteArray(".") : m_target.left(qMax(slash, 1));
-        const int descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        const int descriptor =
+            ::openat(base(), folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
             m_descriptor = descriptor;
             m_unnamed = true;
@@ -82,16 +105,10 @@ bool GeneratedFile::unnamedFilesLinkable()
 
 bool GeneratedFile::openNamed()
 {
-    const int slash = m_target.lastIndexOf('/');
-    // A hidden name beside the target, unique in its folder: the swap then
-    // stays on one file system.
-    const QByteArray prefix = (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.'
-                              + m_target.mid(slash + 1) + '.';
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QByteArray name =
-            prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
-        const int descriptor =
-            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const QByteArray name = temporaryName();
+        const int descriptor = ::openat(base(), name.constData(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
             m_temporary = name;
             m_descriptor = descriptor;
@@ -120,20 +137,10 @@ bool GeneratedFile::write(const QByteArray &bytes)
 {
     if (m_descriptor < 0 || m_failed)
         return false;
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_descriptor, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            m_failed = true;
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
+    if (FileSystemUtil::writeWhole(m_descriptor, bytes.constData(), bytes.size()))
+        return true;
+    m_failed = true;
+    return false;
 }
 
 bool GeneratedFile::commit(ReplacedFileReleaser *releaser)
@@ -162,15 +169,14 @@ bool GeneratedFile::commitUnnamed()
         return false;
     }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW)
-        == 0) {
+    if (::linkat(AT_FDCWD, self.constData(), base(), m_target.constData(), AT_SYMLINK_FOLLOW) == 0) {
         const int descriptor = m_descriptor;
         m_descriptor = -1;
         m_unnamed = false;
         if (::close(descriptor) == 0)
             return true;
         // Linked by this run a moment ago: what may not be whole goes.
-        ::unlink(m_target.constData());
+        ::unlinkat(base(), m_target.constData(), 0);
         return false;
     }
     if (errno != EEXIST) {
@@ -179,13 +185,9 @@ bool GeneratedFile::commitUnnamed()
     }
     // The target came into being since the file was opened: the file takes
     // a hidden name beside it, then the target's place as any other.
-    const int slash = m_target.lastIndexOf('/');
-    const QByteArray prefix = (slash < 0 ? QByteArray() : m_target.left(slash + 1)) + '.'
-                              + m_target.mid(slash + 1) + '.';
     for (int attempt = 0; attempt < 8 && m_temporary.isEmpty(); ++attempt) {
-        const QByteArray name =
-            prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".part";
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        const QByteArray name = temporaryName();
+        if (::linkat(AT_FDCWD, self.constData(), base(), name.constData(), AT_SYMLINK_FOLLOW) == 0)
             m_temporary = name;
         else if (errno != EEXIST)
             break;
@@ -209,9 +211,10 @@ bool GeneratedFile::replaceTarget()
     // out at once (its guard for programs that replace files without
     // syncing them); over a whole site that makes a regeneration several
     // times slower, and the output needs no such guard.
-    if (::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
+    const int folderDescriptor = base();
+    if (::renameat2(folderDescriptor, temporary, folderDescriptor, target, RENAME_EXCHANGE) == 0) {
         struct stat replaced;
-        const bool folder = ::fstatat(AT_FDCWD, temporary, &replaced, AT_SYMLINK_NOFOLLOW) == 0
+        const bool folder = ::fstatat(folderDescriptor, temporary, &replaced, AT_SYMLINK_NOFOLLOW) == 0
                             && S_ISDIR(replaced.st_mode);
         if (!folder && m_releaser) {
             // The old file lies under the temporary name: it is no part of
@@ -219,27 +222,31 @@ bool GeneratedFile::replaceTarget()
             m_releaser->release(releasedName());
             return true;
         }
-        if (!folder && ::unlink(temporary) == 0)
+        if (!folder && ::unlinkat(folderDescriptor, temporary, 0) == 0)
             return true;
         // The target was a folder (or became one since open()): as with
         // rename(), it stays and the new file is dropped.
-        ::renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_EXCHANGE);
+        ::renameat2(folderDescriptor, temporary, folderDescriptor, target, RENAME_EXCHANGE);
         return false;
     }
     // No target yet, or a file system that cannot swap names: rename()
     // does the same then.
 #endif
-    return std::rename(temporary, target) == 0;
+    return ::renameat(base(), temporary, base(), target) == 0;
 }
 
 QByteArray GeneratedFile::releasedName() const
 {
     if (!m_folder)
         return m_temporary;
-    // The releaser works after the folder is let go of.
-    const QByteArray resolved = QFile::encodeName(m_folder->resolvedPath());
-    return resolved.left(resolved.lastIndexOf('/') + 1)
-           + m_temporary.mid(m_temporary.lastIndexOf('/') + 1);
+    // The releaser works after the folder is let go of, by the path of the
+    // folder the file was asked in, or for a link resolved at the name the
+    // folder looked at; the name is a hidden one of this run's own.
+    const QByteArray asked = QFile::encodeName(m_path);
+    const QByteArray path = asked.mid(asked.lastIndexOf('/') + 1) == m_target
+                                ? asked
+                                : QFile::encodeName(m_folder->resolvedPath());
+    return path.left(path.lastIndexOf('/') + 1) + m_temporary;
 }
 
 void GeneratedFile::cancel()
@@ -252,7 +259,7 @@ void GeneratedFile::cancel()
     }
     if (m_temporary.isEmpty())
         return;
-    ::unlink(m_temporary.constData());
+    ::unlinkat(base(), m_temporary.constData(), 0);
     m_temporary.clear();
 }
 
@@ -265,7 +272,7 @@ bool GeneratedFile::writeAll(const QString &path, const QByteArray &bytes, bool 
            && file.commit();
 }
 
-bool GeneratedFile::writeAll(const QString &path, const QString &siteFolder,
+bool GeneratedFile::writeAll(const QString &path, const ContainedFile::Folder &siteFolder,
                              const QByteArray &bytes, bool ownerOnly, QString *error)
 {
     GeneratedFile file(path, siteFolder);

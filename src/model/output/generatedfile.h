@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 
-class ContainedFile;
 class ReplacedFileReleaser;
 
 // A file of the generated site, written under a temporary name beside its
@@ -19,12 +20,14 @@ class ReplacedFileReleaser;
 //
 // Given the site's folder, the file is held to it as ContainedFile holds
 // it: its folder, made where it is missing, is opened and looked at, and
-// the file is written into the folder looked at.
+// the file is written into the folder looked at and takes its name there.
+// A run resolves its folder once and hands the same Folder to every file.
 class GeneratedFile
 {
 public:
     explicit GeneratedFile(const QString &path);
     GeneratedFile(const QString &path, const QString &siteFolder);
+    GeneratedFile(const QString &path, const ContainedFile::Folder &siteFolder);
     // Removes the temporary file unless it was committed.
     ~GeneratedFile();
 
@@ -56,10 +59,16 @@ public:
     // only (see restrictToOwner()) when asked.
     static bool writeAll(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
     // The same held to siteFolder; error, when given, says why it failed.
-    static bool writeAll(const QString &path, const QString &siteFolder, const QByteArray &bytes,
-                         bool ownerOnly = false, QString *error = nullptr);
+    static bool writeAll(const QString &path, const ContainedFile::Folder &siteFolder,
+                         const QByteArray &bytes, bool ownerOnly = false, QString *error = nullptr);
 
 private:
+    // The folder the target's and the temporary file's names are taken in:
+    // the one held open, or for a path alone the working folder.
+    int base() const;
+    // A hidden name beside the target, unique in its folder: the swap then
+    // stays on one file system.
+    QByteArray temporaryName() const;
     // Whether an unnamed file can be given a name through /proc.
     static bool unnamedFilesLinkable();
     // Creates the temporary file under a hidden name beside the target.
@@ -75,11 +84,12 @@ private:
     QByteArray releasedName() const;
 
     QString m_path;
-    QString m_siteFolder;
+    ContainedFile::Folder m_siteFolder;
+    bool m_siteFolderGiven = false;
     // The target's folder, held open while the file is written.
     std::unique_ptr<ContainedFile> m_folder;
     QString m_error;
-    // Encoded: the target and the temporary file.
+    // Encoded, in base(): the target and the temporary file.
     QByteArray m_target;
     QByteArray m_temporary;
     int m_descriptor = -1;

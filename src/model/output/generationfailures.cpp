@@ -29,7 +29,7 @@ void GenerationFailures::start(WebProject *site)
     m_reasons.clear();
 }
 
-bool GenerationFailures::makeOutputFolder(const QString &bound, const QString &folder)
+bool GenerationFailures::makeOutputFolder(const ContainedFile::Folder &bound, const QString &folder)
 {
     ContainedFile output(bound, folder);
     if (output.makeFolder())

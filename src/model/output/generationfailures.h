@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "model/output/imagebuildtask.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ public:
 
     // Makes the output folder where it lies inside bound; false, noted,
     // where it does not.
-    bool makeOutputFolder(const QString &bound, const QString &folder);
+    bool makeOutputFolder(const ContainedFile::Folder &bound, const QString &folder);
     // The pages and masters of the site that can be read, in name order.
     // Those that cannot are noted, with a pages folder that leads out of
     // the site and the page files set aside as unreadable, which the site

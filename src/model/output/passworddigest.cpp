@@ -1,6 +1,7 @@
 #include "model/output/passworddigest.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -13,10 +14,13 @@ namespace {
 
 // PHP's default cost for bcrypt.
 const int Cost = 10;
+// The bytes bcrypt reads of a password; it drops the rest.
+const int BcryptBytes = 72;
 
 // The system's crypt() over the UTF-8 bytes of the password in a normal
 // form (NFC: as the site's prompt sends it), with a setting (or a digest to
-// check against); empty when it fails. A password set with its accents
+// check against); empty when it fails or the password holds a U+0000,
+// which the digest cannot take whole. A password set with its accents
 // decomposed (pasted so) admits the one typed as keyboards give it.
 QByteArray cryptText(const QString &password, const QByteArray &setting,
                      QString::NormalizationForm form)
@@ -25,7 +29,17 @@ QByteArray cryptText(const QString &password, const QByteArray &setting,
     auto data = std::make_unique<crypt_data>();
     std::memset(data.get(), 0, sizeof(crypt_data));
     const QByteArray bytes = password.normalized(form).toUtf8();
-    const char *result = crypt_r(bytes.constData(), setting.constData(), data.get());
+    // crypt() reads up to the first zero byte: the password would be only
+    // what comes before it.
+    if (bytes.contains('\0'))
+        return QByteArray();
+    // bcrypt reads the first 72 bytes (24 Chinese characters, 36 Cyrillic
+    // letters): a longer password is digested by its SHA-256, so that the
+    // whole of it counts, as the gate checks it.
+    const QByteArray digested = bytes.size() > BcryptBytes
+                                    ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64()
+                                    : bytes;
+    const char *result = crypt_r(digested.constData(), setting.constData(), data.get());
     // A failing crypt_r answers null or a text starting with "*".
     if (!result || result[0] == '*')
         return QByteArray();

@@ -9,6 +9,9 @@
 // taken in one normal form: composed (NFC), in which the site's prompt
 // sends what the visitor types, or decomposed (NFD), in which a browser
 // without the prompt's script may post it to a PHP that cannot compose it.
+// bcrypt reads 72 bytes of a password: one whose UTF-8 form is longer is
+// digested by the Base64 of its SHA-256 (zuGateDigestInput() on the
+// server), so that every character of it counts.
 class PasswordDigest
 {
 public:

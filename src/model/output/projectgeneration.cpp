@@ -56,7 +56,8 @@ constexpr qint64 MaxGuardedFileSize = qint64(1) << 30;
 
 // The bytes of a file the run keeps behind the gate, read where it lies
 // inside folder.
-QByteArray fileBytes(const QString &folder, const QString &path, bool *read, QString *error)
+QByteArray fileBytes(const ContainedFile::Folder &folder, const QString &path, bool *read,
+                     QString *error)
 {
     QByteArray bytes;
     *read = ContainedFile::read(folder, path, MaxGuardedFileSize, &bytes, error);
@@ -139,16 +140,14 @@ QString ProjectGeneration::siteFolder() const
     return site ? site->projectContext().rootFolder() : QString();
 }
 
-QString ProjectGeneration::outputBound() const
+ContainedFile::Folder ProjectGeneration::siteBound() const
 {
-    const QString root = siteFolder();
-    const QString output = QDir::cleanPath(outputFolder());
-    if (!root.isEmpty() && output.startsWith(QDir::cleanPath(root) + QLatin1Char('/')))
-        return root;
-    // An output folder of its own, outside any site, is made as it is.
-    if (!output.isEmpty() && !QFileInfo(output).isDir())
-        QDir().mkpath(output);
-    return outputFolder();
+    return m_folders.site(siteFolder());
+}
+
+ContainedFile::Folder ProjectGeneration::outputBound() const
+{
+    return m_folders.output(siteFolder(), outputFolder());
 }
 
 bool ProjectGeneration::writeOutputFile(const QString &name, const QByteArray &bytes,
@@ -321,7 +320,7 @@ void ProjectGeneration::protectFiles(const QStringList &names)
             ? ContainedPath::join(site->projectContext().trelmaticFilesFolder(),
                                   name.mid(linkedFiles.size()))
             : outputFilePath(name);
-        const QString sourceFolder = linked ? siteFolder() : outputBound();
+        const ContainedFile::Folder sourceFolder = linked ? siteBound() : outputBound();
         const QString stored = ProtectedPagesGate::storedFileName(name);
         bool read = true;
         QString error;
@@ -770,6 +769,8 @@ bool ProjectGeneration::generate_2()
     if (!site)
         return false;
 
+    // The run's folders are resolved anew, once.
+    m_folders.forget();
     // Nothing is written into an output folder that leads out of the site.
     if (!m_failures.makeOutputFolder(outputBound(), outputFolder())) {
         emit consoleInformations(m_failures.unreadable().join(QLatin1Char('\n')));
@@ -965,7 +966,7 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
 
     bool kept = false;
     QString error;
-    if (PublishedImageWriter::write(task, siteFolder(),
+    if (PublishedImageWriter::write(task, siteBound(),
                                     ContainedPath::join(site->projectContext().imagesFolder(), source),
                                     outputBound(), outputFilePath(name), &m_synchronization, &kept,
                                     &error)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "model/output/generatedfilelist.h"
 #include "model/output/generationfailures.h"
 #include "model/output/imagebuildoptions.h"
@@ -9,6 +10,7 @@
 #include "model/output/protectedpagesgate.h"
 #include "model/output/publishedbloglist.h"
 #include "model/output/replacedfilereleaser.h"
+#include "model/output/runfolders.h"
 #include "model/output/synchronizationcheck.h"
 
 #include <QHash>
@@ -109,11 +111,14 @@ public:
     // The site's folder, which every file the run reads of the site lies
     // in (see ContainedFile); empty without a site.
     QString siteFolder() const;
+    // The same, resolved and opened once a run: every file of the site the
+    // run opens is opened from it.
+    ContainedFile::Folder siteBound() const;
     // The folder every file the run writes or reads of its output lies in:
     // the site's folder where the output folder lies in it by name, as the
     // program's preview and publication folders do; an output folder
-    // elsewhere is its own.
-    QString outputBound() const;
+    // elsewhere is its own. Resolved and opened once a run.
+    ContainedFile::Folder outputBound() const;
     // Writes bytes as the whole output file name (readable by its owner
     // only with ownerOnly), held to outputBound(); false, with why noted for
     // the file, when it could not be written. The caller reports it.
@@ -323,6 +328,8 @@ private:
     };
     QThreadStorage<JournalSlot> m_pageJournals;
     QSet<QString> m_pageDocuments;
+    // The folders of siteBound() and outputBound().
+    RunFolders m_folders;
     mutable QMutex m_pageDocumentsMutex;
     // The blogs the page files written by this run link to, by path: the
     // blog list need not read them again.

@@ -84,7 +84,8 @@ public:
     {
         // The web server gives the site's scripts no private place.
         QString noPlace;
-        // Another account of the server took the place's names first.
+        // Every name of the place holds what is not the web server's own
+        // folder: another account's, a link, a file, or one others may enter.
         QString placeTaken;
         // What the gate keeps could not be written (a full disk or quota).
         QString notWritten;

@@ -26,8 +26,9 @@ const char *const ClosedMessage = QT_TRANSLATE_NOOP(
     "If this is your site, the log of its publication tells you what to do.");
 const char *const TakenMessage = QT_TRANSLATE_NOOP(
     "WebPagedata",
-    "ext-message:This page cannot be opened: another account of the web server took the place "
-    "where this site's scripts keep logins and password tries, so no password is checked.\n"
+    "ext-message:This page cannot be opened: every place where this site's scripts may keep "
+    "logins and password tries holds something that is not the web server's own, so no "
+    "password is checked.\n"
     "If this is your site, the log of its publication tells you what to do.");
 const char *const NotWrittenMessage = QT_TRANSLATE_NOOP(
     "WebPagedata",

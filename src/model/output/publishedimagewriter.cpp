@@ -33,8 +33,8 @@ bool PublishedImageWriter::write(const ImageBuildTask &task, const QString &sour
     return true;
 }
 
-bool PublishedImageWriter::write(const ImageBuildTask &task, const QString &siteFolder,
-                                 const QString &sourcePath, const QString &outputFolder,
+bool PublishedImageWriter::write(const ImageBuildTask &task, const ContainedFile::Folder &siteFolder,
+                                 const QString &sourcePath, const ContainedFile::Folder &outputFolder,
                                  const QString &destination, SynchronizationCheck *check,
                                  bool *kept, QString *error)
 {

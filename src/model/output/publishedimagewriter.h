@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+
 #include <QString>
 
 class SynchronizationCheck;
@@ -24,8 +26,8 @@ public:
     // site's folder, the copy written only where it lies inside the folder
     // its output is held to (see ContainedFile). False, with why in error,
     // when either is refused or the copy cannot be made.
-    static bool write(const ImageBuildTask &task, const QString &siteFolder,
-                      const QString &sourcePath, const QString &outputFolder,
+    static bool write(const ImageBuildTask &task, const ContainedFile::Folder &siteFolder,
+                      const QString &sourcePath, const ContainedFile::Folder &outputFolder,
                       const QString &destination, SynchronizationCheck *check, bool *kept,
                       QString *error);
 

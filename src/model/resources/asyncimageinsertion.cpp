@@ -83,6 +83,16 @@ bool notImported(InfoInsertion &info, const QString &why)
     return false;
 }
 
+// The picture of info is not stored, since its file could not be written
+// inside the site (why names the file and the link that leads out): the
+// log and the note of its record say so; false.
+bool notStored(InfoInsertion &info, const QString &why)
+{
+    qWarning().noquote() << QStringLiteral("%1: %2; it is not imported").arg(info.sourcePath, why);
+    info.note = AsyncImageInsertion::tr("“%1” is not imported: %2").arg(info.sourceName, why);
+    return false;
+}
+
 // The picture of info, stated at stated, is refused from its header (a
 // warning of the log said so), as larger than the program reads or, with
 // unfilled, than its data holds: the note of its record tells the owner;
@@ -108,25 +118,31 @@ int encodingQuality(const QString &path)
 } // namespace
 
 AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QVector<InfoInsertion> &items,
-                                         VirtualFolder *folder)
+                                         VirtualFolder *folder,
+                                         const ContainedFile::Folder *siteFolder)
     : QThread(parent)
     , mItems(items)
     , mFolder(folder)
     , mMaxWidth(importLimit())
     , mMaxHeight(importLimit())
+    , mSiteFolder(siteFolder ? *siteFolder : ContainedFile::Folder())
+    , mHeldToSite(siteFolder != nullptr)
 {
 }
 
 AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QMimeData *mimeData,
                                          const QString &targetFolder,
                                          const QString &virtualPathPattern, VirtualFolder *folder,
-                                         QWidget *dialogParent)
+                                         QWidget *dialogParent,
+                                         const ContainedFile::Folder *siteFolder)
     : QThread(parent)
     , mFolder(folder)
     , mMaxWidth(importLimit())
     , mMaxHeight(importLimit())
     , mMimeData(mimeData)
     , mTargetFolder(targetFolder)
+    , mSiteFolder(siteFolder ? *siteFolder : ContainedFile::Folder())
+    , mHeldToSite(siteFolder != nullptr)
 {
     if (!mimeData)
         return;
@@ -541,12 +557,17 @@ bool AsyncImageInsertion::savePastedImage(QWidget *dialogParent, const QImage &i
         mTargetFolder, QStringLiteral("zu_import"),
         ImageFilters::normalizedImageSuffix(format.toLower()));
     const QString path = mTargetFolder + name;
-    FileSystemUtil::createPathForFile(path);
-    StoredFileWriter file(path);
+    if (!mHeldToSite)
+        FileSystemUtil::createPathForFile(path);
+    const std::unique_ptr<StoredFileWriter> writer =
+        StoredFileWriter::make(path, mHeldToSite ? &mSiteFolder : nullptr);
+    StoredFileWriter &file = *writer;
     const int quality = format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? 0 : 100;
     if (!file.open(QIODevice::WriteOnly)
-        || !stored.save(&file, format.toLatin1().constData(), quality) || !file.commit())
+        || !stored.save(&file, format.toLatin1().constData(), quality) || !file.commit()) {
+        qWarning().noquote() << file.errorString();
         return false;
+    }
 
     info.width = stored.width();
     info.height = stored.height();
@@ -567,7 +588,9 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
 {
     if (!info.virtualPath.isEmpty() && !info.virtualPath.endsWith(QLatin1Char('/')))
         info.virtualPath += QLatin1Char('/');
-    FileSystemUtil::createPathForFile(info.targetFolder);
+    const ContainedFile::Folder *site = mHeldToSite ? &mSiteFolder : nullptr;
+    if (!site)
+        FileSystemUtil::createPathForFile(info.targetFolder);
 
     const QString sourceFormat =
         QString::fromLatin1(QImageReader::imageFormat(info.sourcePath)).toLower();
@@ -584,6 +607,13 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     info.sourceName = source.fileName();
     info.destinationPath = info.targetFolder + uniqueName;
     info.note.clear();
+    if (site) {
+        // Nothing is imported where its file would lie outside the site;
+        // every writer below is held to the site's folder as well.
+        ContainedFile target(*site, info.destinationPath);
+        if (!target.openForWriting())
+            return notStored(info, target.errorString());
+    }
 
     // What the stored file becomes is told by the header alone, so that
     // nothing is decoded or encoded that is then thrown away: a GIF (no
@@ -620,8 +650,9 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         const QString problem = decodingProblem(info.sourcePath, shown, &lostData);
         if (!problem.isEmpty())
             return notImported(info, problem);
-        if (!FileSystemUtil::copyFile(info.sourcePath, info.destinationPath))
-            return false;
+        QString error;
+        if (!FileSystemUtil::copyFile(info.sourcePath, info.destinationPath, site, &error))
+            return site ? notStored(info, error) : false;
         if (lostData)
             warnOfLostData(info);
         info.width = storedSize.width();
@@ -632,7 +663,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
         QSize turnedSize;
         bool lostData = false;
         const JpegLosslessTurn::Outcome outcome = JpegLosslessTurn::write(
-            info.sourcePath, info.destinationPath, turn, &turnedSize, &lostData);
+            info.sourcePath, info.destinationPath, turn, &turnedSize, &lostData, site);
         if (outcome == JpegLosslessTurn::Outcome::Refused)
             return refusedFromHeader(info, shown);
         if (outcome == JpegLosslessTurn::Outcome::Turned) {
@@ -646,7 +677,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
                 info.height = turnedSize.height();
                 return true;
             }
-            QFile::remove(info.destinationPath);
+            removeStored(info.destinationPath);
         }
     }
 
@@ -657,7 +688,8 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     request.setAspectRatioMode(Qt::KeepAspectRatio);
     request.setOutput(info.destinationPath, storedFormat.toLatin1().constData(),
                       storedFormat == QLatin1String("jpeg") ? encodingQuality(info.sourcePath)
-                                                            : 0);
+                                                            : 0,
+                      site);
     request.setMakePixmap(false);
     AsynchronousImage loader;
     const QImage image = loader.loadNow(request);
@@ -743,6 +775,14 @@ bool AsyncImageInsertion::addToFolderWithCrc(VirtualFolder *folder, InfoInsertio
         folder->addFiles(folder->freeDisplayPath(virtualPath), name, false, checksum);
     info.storedName = name;
     return true;
+}
+
+void AsyncImageInsertion::removeStored(const QString &path) const
+{
+    if (mHeldToSite)
+        ContainedFile(mSiteFolder, path).remove();
+    else
+        QFile::remove(path);
 }
 
 QString AsyncImageInsertion::findIdenticalEntry(VirtualFolder *folder, InfoInsertion &info,

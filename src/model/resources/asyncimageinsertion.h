@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "model/resources/infoinsertion.h"
 
 #include <QMutex>
@@ -37,8 +38,12 @@ class AsyncImageInsertion : public QThread
 public:
     // A task over records carrying sourcePath, virtualPath and targetFolder,
     // filed into folder (not owned; null: nothing is registered).
+    //
+    // Given the site's folder, every file the task writes is held to it (see
+    // StoredFileWriter): an image whose file would lie outside it is not
+    // imported, and its note says why.
     AsyncImageInsertion(QObject *parent, const QVector<InfoInsertion> &items,
-                        VirtualFolder *folder);
+                        VirtualFolder *folder, const ContainedFile::Folder *siteFolder = nullptr);
     // A task over the images of mimeData: local image files and web
     // addresses become records stored in targetFolder and filed under
     // virtualPathPattern, whose %1 is a checksum of the first source's
@@ -48,9 +53,10 @@ public:
     // format image data is stored.
     AsyncImageInsertion(QObject *parent, const QMimeData *mimeData, const QString &targetFolder,
                         const QString &virtualPathPattern, VirtualFolder *folder,
-                        QWidget *dialogParent);
+                        QWidget *dialogParent, const ContainedFile::Folder *siteFolder = nullptr);
     // The task must have ended (execWithProgress() returns only then).
     ~AsyncImageInsertion() override;
+
 
     // Runs the task behind a progress box while the caller's events are
     // processed, then shows the notes of the images (InfoInsertion::note)
@@ -126,6 +132,8 @@ private:
     // Fetches a web address into folder; the path of the file, or empty.
     QString download(const QString &address, const QString &folder) const;
     bool savePastedImage(QWidget *dialogParent, const QImage &image, InfoInsertion &info);
+    // Removes a file the task wrote, inside the site's folder when held to it.
+    void removeStored(const QString &path) const;
     static bool confirmResize(QWidget *parent, const QSize &size);
 
     QVector<InfoInsertion> mItems;
@@ -136,6 +144,9 @@ private:
     int mMaxHeight = 0;
     const QMimeData *mMimeData = nullptr;
     QString mTargetFolder;
+    // The site's folder the files written are held to, when there is one.
+    ContainedFile::Folder mSiteFolder;
+    bool mHeldToSite = false;
     bool mStopRequested = false;
     mutable QMutex mMutex;
     // Per result: whether the worker could read the image, and the index of

@@ -49,6 +49,7 @@ bool ResourceFileInfoList::load(WebProject *project)
         return false;
     }
     mFilePath = path;
+    mSiteFolder = project->projectContext().siteFolder();
     if (!loadFromFile(mFilePath, RootElement)) {
         mItems.clear();
         return false;
@@ -90,7 +91,8 @@ bool ResourceFileInfoList::save()
         mItems.append(info);
     if (mFilePath.isEmpty())
         return false;
-    return saveToFile(mFilePath, RootElement);
+    // Written only inside the site.
+    return saveToFile(mSiteFolder, mFilePath, RootElement);
 }
 
 bool ResourceFileInfoList::fileInfo(const QString &key, ResourceFileInfo &out) const

@@ -46,4 +46,5 @@ private:
     XmlMappingVector<ResourceFileInfo> mItems;
     QMap<QString, ResourceFileInfo> mFileInfos;
     QString mFilePath;
+    ContainedFile::Folder mSiteFolder;
 };

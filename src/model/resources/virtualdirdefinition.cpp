@@ -35,11 +35,19 @@ bool VirtualDirDefinition::save() const
     if (m_filePath.isEmpty() || !isOwnFile(m_filePath))
         return false;
     QString error;
-    if (!saveToFile(m_filePath, rootTag, &error)) {
+    const bool saved = m_heldToSite ? saveToFile(m_siteFolder, m_filePath, rootTag, &error)
+                                    : saveToFile(m_filePath, rootTag, &error);
+    if (!saved) {
         qWarning().noquote() << "virtual directory: cannot write" << m_filePath << error;
         return false;
     }
     return true;
+}
+
+void VirtualDirDefinition::holdToSite(const ContainedFile::Folder &siteFolder)
+{
+    m_siteFolder = siteFolder;
+    m_heldToSite = true;
 }
 
 bool VirtualDirDefinition::isOwnFile(const QString &path)

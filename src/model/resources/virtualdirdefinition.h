@@ -25,6 +25,9 @@ public:
     // path, it is a link or no regular file, or the file could not be
     // written; the previous file is then kept.
     bool save() const;
+    // Writes the file only inside the site's folder from now on (see
+    // StoredFileWriter).
+    void holdToSite(const ContainedFile::Folder &siteFolder);
 
     QString filePath() const { return m_filePath; }
     XmlMappingVector<VirtualFileEntry> &entries() { return m_entries; }
@@ -37,5 +40,7 @@ private:
     static bool isOwnFile(const QString &path);
 
     QString m_filePath;
+    ContainedFile::Folder m_siteFolder;
+    bool m_heldToSite = false;
     XmlMappingVector<VirtualFileEntry> m_entries;
 };

@@ -77,6 +77,12 @@ void VirtualFolder::initialise(const QString &name, const QString &folderPath,
     populate(folderPath, nameFilter, listingFilters | QDir::NoDotAndDotDot, m_definition.get());
 }
 
+void VirtualFolder::holdToSite(const ContainedFile::Folder &siteFolder)
+{
+    if (isRoot() && m_definition)
+        m_definition->holdToSite(siteFolder);
+}
+
 QString VirtualFolder::definitionFilePath(const QString &name, const QString &folderPath)
 {
     return folderPath + QLatin1String("$virtual_dir_") + name + QLatin1String(".xml");

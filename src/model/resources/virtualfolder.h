@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "model/resources/virtualfileentry.h"
 
 #include <QDir>
@@ -47,6 +48,9 @@ public:
     // Writes the tree into the definition file. False on a node that is not
     // an initialised root, or when the file could not be written.
     bool save();
+    // An initialised root writes its definition file only inside the site's
+    // folder (see StoredFileWriter).
+    void holdToSite(const ContainedFile::Folder &siteFolder);
     // Destroys the children and the definition; the node becomes empty.
     void clear();
 

@@ -44,9 +44,13 @@ const Range IgnoredMore[] = {
     {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFF0, 0xFFF8}, {0xE0000, 0xE0FFF},
 };
 
-// The scripts written without spaces between words.
+// The scripts written without spaces between words, and Korean's
+// syllables and letters: its words, spaced, carry their endings, and
+// most of its nouns have two syllables, below the shortest word.
 const Range UnspacedScripts[] = {
-    {0x0E00, 0x0EFF},   {0x1000, 0x109F},   {0x1780, 0x17FF},   {0x19E0, 0x19FF},
+    {0x0E00, 0x0EFF},   {0x1000, 0x109F},   {0x1100, 0x11FF},   {0x1780, 0x17FF},
+    {0x19E0, 0x19FF},   {0x3131, 0x318E},   {0xA960, 0xA97F},   {0xAC00, 0xD7AF},
+    {0xD7B0, 0xD7FF},
     {0x1A20, 0x1AAF},   {0x2E80, 0x2FDF},   {0x3005, 0x3007},   {0x3021, 0x3029},
     {0x3031, 0x3035},   {0x3038, 0x303C},   {0x3041, 0x3096},   {0x3099, 0x309F},
     {0x30A1, 0x30FA},   {0x30FC, 0x30FF},   {0x31F0, 0x31FF},   {0x3190, 0x319F},
@@ -138,6 +142,35 @@ QString fromCodePoint(uint c)
     return QString::fromUcs4(&c, 1);
 }
 
+// The Greek vowels with a tonos or a dialytika, as folded, and their
+// plain vowel: words written in capitals drop these accents, so that
+// "ΑΘΗΝΑ" and "Αθήνα" are one word.
+QChar plainGreekVowel(uint folded)
+{
+    switch (folded) {
+    case 0x3AC: // alpha with tonos
+        return QChar(0x3B1);
+    case 0x3AD: // epsilon with tonos
+        return QChar(0x3B5);
+    case 0x3AE: // eta with tonos
+        return QChar(0x3B7);
+    case 0x3AF: // iota with tonos
+    case 0x3CA: // iota with dialytika
+    case 0x390: // iota with dialytika and tonos
+        return QChar(0x3B9);
+    case 0x3CC: // omicron with tonos
+        return QChar(0x3BF);
+    case 0x3CD: // upsilon with tonos
+    case 0x3CB: // upsilon with dialytika
+    case 0x3B0: // upsilon with dialytika and tonos
+        return QChar(0x3C5);
+    case 0x3CE: // omega with tonos
+        return QChar(0x3C9);
+    default:
+        return QChar();
+    }
+}
+
 // The characters whose form is not their folding.
 QString specialForm(uint codePoint)
 {
@@ -170,7 +203,7 @@ bool changesForm(uint codePoint)
 {
     const uint folded = QChar::toCaseFolded(codePoint);
     return folded != codePoint || !plainLetter(folded).isNull()
-           || !specialForm(codePoint).isNull();
+           || !plainGreekVowel(folded).isNull() || !specialForm(codePoint).isNull();
 }
 
 // Every code point of a word whose form is not itself, with its form.
@@ -291,7 +324,9 @@ QString SearchWordRule::form(uint codePoint)
     if (!special.isNull())
         return special;
     const uint folded = QChar::toCaseFolded(codePoint);
-    const QChar plain = plainLetter(folded);
+    QChar plain = plainLetter(folded);
+    if (plain.isNull())
+        plain = plainGreekVowel(folded);
     return plain.isNull() ? fromCodePoint(folded) : QString(plain);
 }
 

@@ -16,11 +16,12 @@
 // "#" and "&" stay inside words). Each character then takes its form:
 // Unicode case folding (a final sigma is a sigma, the dotted capital I
 // and the dotless i are i, "ß" is "ss") and the accents of the common
-// Latin letters removed ("é" is "e"; other letters keep theirs). Of a
-// word:
+// Latin letters removed ("é" is "e"; other letters keep theirs), and of
+// the Greek vowels, which capitals drop ("ή" is "η"). Of a word:
 // - a run of characters of the scripts written without spaces (Chinese,
-//   Japanese, Thai, Lao, Khmer, Myanmar) gives its overlapping pairs and
-//   its last character, so that any part of it is found;
+//   Japanese, Thai, Lao, Khmer, Myanmar) and of Korean gives its
+//   overlapping pairs and its last character, so that any part of it is
+//   found;
 // - a run of symbols (emoji, pictographs, private-use characters) is a
 //   word of its own, however short;
 // - the rest is a word of at least MinWordLength characters (code
@@ -34,7 +35,7 @@ public:
 
     // The rule's version, kept with each page's stored words: words
     // stored by an earlier rule are made again.
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
     static constexpr int MinWordLength = 3;
     static constexpr int MinNumberLength = 4;
 

@@ -1,8 +1,8 @@
 #include "model/site/pagestore.h"
 
 #include "core/foundation/containedfile.h"
-#include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilebatch.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/foundation/systemutil.h"
 #include "model/site/pagecache.h"
 #include "model/resources/resourcereference.h"
@@ -228,18 +228,20 @@ void PageStore::quarantine(const QString &pageName, const QString &filePath,
     const QFileInfo info(filePath);
     const QString copyPath = info.absolutePath() + QLatin1Char('/') + QuarantinePrefix
                              + info.fileName();
-    // The page file goes only once a complete copy stands beside it, and
-    // the copy never replaces anything but a file of the site.
-    const ProjectContext &context = m_site.projectContext();
-    if (!context.isSiteFile(filePath) || !context.isSiteFile(copyPath)
-        || !FileSystemUtil::copyFile(filePath, copyPath)
-        || QFileInfo(copyPath).size() != info.size()) {
-        qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\"").arg(filePath);
+    // The page file goes only once a complete copy stands beside it, read
+    // and written only inside the site.
+    const ContainedFile::Folder site = m_site.projectContext().siteFolder();
+    QByteArray bytes;
+    QString why;
+    if (!ContainedFile::read(site, filePath, WebPageData::MaxFileSize, &bytes, &why)
+        || !StoredFileWriter::writeAll(copyPath, site, bytes, &why)) {
+        qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\": %2")
+                                    .arg(filePath, why);
         m_warnedPageNames.insert(pageName);
         m_unreadable.insert(pageName, errorText);
         return;
     }
-    if (!QFile::remove(filePath))
+    if (!ContainedFile(site, filePath).remove())
         qWarning().noquote() << QStringLiteral("could not remove page file: \"%1\"").arg(filePath);
     m_unreadable.insert(pageName,
                         QCoreApplication::translate("PageStore", "%1; the file is kept aside as \"%2\"")
@@ -315,7 +317,7 @@ void PageStore::resaveAll(bool includeCurrent, const Progress &progress)
     // writing it.
     ProjectContext &context = m_site.projectContext();
     const QString current = m_site.currentPageName();
-    StoredFileBatch batch;
+    StoredFileBatch batch(context.siteFolder());
     int done = 0;
     for (const QString &name : names) {
         if (progress)

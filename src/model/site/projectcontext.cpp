@@ -83,6 +83,11 @@ QString ProjectContext::screenshotFolder() const
     return m_rootFolder + QStringLiteral("snapshot/");
 }
 
+QString ProjectContext::screenshotPath() const
+{
+    return m_rootFolder + QStringLiteral("screenshot/ascreen.jpg");
+}
+
 bool ProjectContext::isSiteFile(const QString &path) const
 {
     return !m_rootFolder.isEmpty() && ContainedFile::liesInside(m_rootFolder, path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/resources/pagereference.h"
 
@@ -32,13 +33,22 @@ public:
     QString synchroFolder() const;
     QString cacheFolder() const;
     QString screenshotFolder() const;
+    // The site's screenshot, chosen or made from the home page's snapshot.
+    QString screenshotPath() const;
 
-    // Whether path may be read or written as a file of the site, for a
-    // caller that does not open it through ContainedFile: a site folder may
-    // come from anyone, so only a regular file that lies inside the root
-    // folder once its links are resolved qualifies (a link that stays
-    // inside counts as its target); a file not made yet qualifies when the
-    // nearest existing folder on its path lies inside the site.
+    // The root folder, resolved and opened now, which every file the site
+    // writes is written through (StoredFileWriter, StoredFileBatch): a site
+    // folder may come from anyone, so a file is written only where it lies
+    // inside the root once its links are resolved, into the folder looked
+    // at. A command resolves it once for all the files it writes.
+    ContainedFile::Folder siteFolder() const { return ContainedFile::Folder(m_rootFolder); }
+
+    // Whether path may be read as a file of the site, for a caller that
+    // does not open it through ContainedFile (nothing is written on its
+    // word): only a regular file that lies inside the root folder once its
+    // links are resolved qualifies (a link that stays inside counts as its
+    // target); a file not made yet qualifies when the nearest existing
+    // folder on its path lies inside the site.
     bool isSiteFile(const QString &path) const;
 
     PageReference &homePage() { return m_homePage; }

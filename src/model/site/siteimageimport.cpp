@@ -40,7 +40,8 @@ QString SiteImageImport::importFile(const QString &sourceFile, const QString &vi
     info.virtualPath = virtualSubFolder;
     info.targetFolder = m_site.projectContext().imagesFolder();
 
-    AsyncImageInsertion insertion(&m_site, {}, m_site.imagesVirtualFolder());
+    const ContainedFile::Folder site = m_site.projectContext().siteFolder();
+    AsyncImageInsertion insertion(&m_site, {}, m_site.imagesVirtualFolder(), &site);
     return insertion.importImage(info);
 }
 
@@ -51,7 +52,7 @@ bool SiteImageImport::importImages(ResourceReferenceTarget *data,
         return false;
     const QString imagesFolder = m_site.projectContext().imagesFolder();
     VirtualFolder *imagesVirtualFolder = m_site.imagesVirtualFolder();
-    FileSystemUtil::createPathForFile(imagesFolder);
+    ContainedFile(m_site.projectContext().siteFolder(), imagesFolder).makeFolder();
 
     ResourceReferenceOperation retrieve(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
     retrieve.setProject(&m_site);
@@ -130,14 +131,16 @@ bool SiteImageImport::importImages(ResourceReferenceTarget *data,
     // Every file first: a failure leaves the data and the virtual folder
     // untouched, and takes back what this import wrote.
     QStringList written;
+    const ContainedFile::Folder site = m_site.projectContext().siteFolder();
     for (const PlannedCopy &copy : copies) {
-        // QFile::copy refuses an existing target and writes through a
-        // temporary file, so a failed copy leaves nothing behind.
-        if (!QFile::copy(copy.source, copy.target)) {
+        // Written through a temporary file, only inside the site: a failed
+        // copy leaves nothing behind.
+        QString error;
+        if (!FileSystemUtil::copyFile(copy.source, copy.target, &site, &error)) {
             qWarning().noquote() << "image import: could not copy" << copy.source << "to"
-                                 << copy.target;
+                                 << copy.target << ":" << error;
             for (const QString &path : qAsConst(written))
-                QFile::remove(path);
+                ContainedFile(site, path).remove();
             return false;
         }
         written.append(copy.target);

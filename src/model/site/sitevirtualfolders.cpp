@@ -29,7 +29,8 @@ void SiteVirtualFolders::build(const ProjectContext &context)
 
     // A folder whose definition file would lie outside the site (a linked
     // folder, a linked file) gives an empty tree that saves nothing.
-    const auto initialise = [&context](VirtualFolder &root, const QString &name,
+    const ContainedFile::Folder site = context.siteFolder();
+    const auto initialise = [&context, &site](VirtualFolder &root, const QString &name,
                                        const QString &folderPath, const QString &nameFilter) {
         const QString definition = VirtualFolder::definitionFilePath(name, folderPath);
         if (!context.isSiteFile(definition)) {
@@ -40,6 +41,7 @@ void SiteVirtualFolders::build(const ProjectContext &context)
             return;
         }
         root.initialise(name, folderPath, nameFilter, QDir::Files);
+        root.holdToSite(site);
     };
     const QString imageFilter = FileSystemUtil::imageNameFilters().join(QLatin1Char(';'));
     initialise(*m_images, ImagesRootName, context.imagesFolder(), imageFilter);

@@ -202,12 +202,7 @@ QString WebPageData::savePath(QString *error) const
             *error = QStringLiteral("can't create %1!!").arg(m_fileName);
         return QString();
     }
-    // Never written through a link, nor anywhere outside the site.
-    if (!projectContext()->isSiteFile(target)) {
-        if (error)
-            *error = QStringLiteral("%1 is not a regular file inside the site").arg(m_fileName);
-        return QString();
-    }
+    // Written only inside the site: the writer holds it to the site's folder.
     return target;
 }
 
@@ -226,7 +221,7 @@ bool WebPageData::save(QString *error)
         return false;
     const QScopedValueRollback<bool> saving(m_saving, true);
     prepareSave();
-    return saveToFile(target, QString(), error);
+    return saveToFile(projectContext()->siteFolder(), target, QString(), error);
 }
 
 bool WebPageData::saveInto(StoredFileBatch &batch, QString *error)
@@ -487,27 +482,28 @@ void WebPageData::updateTemplateSnapshot(bool force)
         return;
     const QString ownPath = folder + snapshotFileName(m_fileName);
     const QString templatePath = folder + snapshotFileName(base->fileName());
-    if (!context->isSiteFile(templatePath) || !context->isSiteFile(ownPath)
-        || !QFileInfo::exists(templatePath) || !QFileInfo::exists(ownPath)
-        || !context->isSiteFile(composedPath)) {
+    // Read and written only inside the site.
+    const ContainedFile::Folder site = context->siteFolder();
+    QByteArray ownBytes;
+    QByteArray templateBytes;
+    if (!ContainedFile::read(site, ownPath, MaxFileSize, &ownBytes)
+        || !ContainedFile::read(site, templatePath, MaxFileSize, &templateBytes))
         return;
-    }
 
     FileSystemUtil::removeFiles(folder, snapshotPattern(QStringLiteral("*_*")), false);
-    QImage own;
-    if (!own.load(ownPath))
-        return;
-    QImage composed;
-    if (!composed.load(templatePath))
+    const QImage own = QImage::fromData(ownBytes);
+    QImage composed = QImage::fromData(templateBytes);
+    if (own.isNull() || composed.isNull())
         return;
     composed = composed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&composed);
         painter.drawImage(QPoint(0, 0), own);
     }
-    StoredFileWriter file(composedPath);
+    StoredFileWriter file(composedPath, site);
     if (!file.open(QIODevice::WriteOnly) || !composed.save(&file, "PNG") || !file.commit())
-        qWarning().noquote() << QStringLiteral("could not write snapshot \"%1\"").arg(composedPath);
+        qWarning().noquote() << QStringLiteral("could not write snapshot \"%1\": %2")
+                                    .arg(composedPath, file.errorString());
 }
 
 void WebPageData::removeSnapshots()
@@ -520,9 +516,9 @@ void WebPageData::removeSnapshots()
 void WebPageData::deleteFiles()
 {
     removeSnapshots();
-    const QString path = filePath();
-    if (projectContext() && projectContext()->isSiteFile(path))
-        QFile::remove(path);
+    // Removed only inside the site: a link goes as a link.
+    if (projectContext())
+        ContainedFile(projectContext()->siteFolder(), filePath()).remove();
 }
 
 VirtualFileEntry WebPageData::virtualFileEntry() const

@@ -498,16 +498,11 @@ bool WebProject::save()
     if (m_projectFileName.isEmpty())
         return false;
     QString error;
-    // Saving never writes through a link.
-    bool saved = m_projectContext.isSiteFile(path);
-    if (saved) {
-        // The site's passwords (or the names of their entries in the secret
-        // store) are its owner's only, and so is its folder.
-        FileSystemUtil::createOwnerOnlyFolder(m_projectContext.rootFolder());
-        saved = saveToFile(path, QString(), &error);
-    }
-    else
-        error = QStringLiteral("%1 is not a regular file inside the site").arg(path);
+    // The site's passwords (or the names of their entries in the secret
+    // store) are its owner's only, and so is its folder. Saving never
+    // writes through a link.
+    FileSystemUtil::createOwnerOnlyFolder(m_projectContext.rootFolder());
+    const bool saved = saveToFile(m_projectContext.siteFolder(), path, QString(), &error);
     if (saved) {
         emit sig_project_saved();
     } else {
@@ -531,20 +526,19 @@ void WebProject::writeScreenshot()
     if (snapshotPath.isEmpty())
         return;
 
-    const QString folder = m_projectContext.rootFolder() + QStringLiteral("screenshot/");
-    FileSystemUtil::createPathForFile(folder);
-    if (!m_projectContext.isSiteFile(snapshotPath))
+    // Read and written only inside the site.
+    const ContainedFile::Folder site = m_projectContext.siteFolder();
+    QByteArray bytes;
+    if (!ContainedFile::read(site, snapshotPath, WebPageData::MaxFileSize, &bytes))
         return;
-    const QImage picture(snapshotPath);
-    if (picture.isNull())
-        return;
-    const QImage thumbnail = picture.scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QString thumbnailPath = folder + QStringLiteral("ascreen.jpg");
-    if (thumbnail.isNull() || !m_projectContext.isSiteFile(thumbnailPath))
-        return;
-    StoredFileWriter file(thumbnailPath);
-    if (!file.open(QIODevice::WriteOnly) || !thumbnail.save(&file, "JPG", 100) || !file.commit())
-        qWarning().noquote() << QStringLiteral("could not write \"%1\"").arg(thumbnailPath);
+    const QImage thumbnail = QImage::fromData(bytes).scaled(120, 120, Qt::KeepAspectRatio,
+                                                            Qt::SmoothTransformation);
+    const QString thumbnailPath = m_projectContext.screenshotPath();
+    StoredFileWriter file(thumbnailPath, site);
+    if (thumbnail.isNull() || !file.open(QIODevice::WriteOnly) || !thumbnail.save(&file, "JPG", 100)
+        || !file.commit())
+        qWarning().noquote() << QStringLiteral("could not write \"%1\": %2")
+                                    .arg(thumbnailPath, file.errorString());
 }
 
 bool WebProject::updateVersions(const PageProgress &progress)
@@ -748,11 +742,10 @@ void WebProject::keepDamagedProjectFile(const QString &path, const QString &erro
     const QFileInfo info(path);
     const QString copyPath = info.absolutePath() + QStringLiteral("/$corrupted_web_project.xml");
     // An earlier copy is replaced, but nothing that is not a file of the site.
-    bool kept = m_projectContext.isSiteFile(copyPath);
-    if (kept) {
-        QFile::remove(copyPath);
-        kept = FileSystemUtil::copyFile(path, copyPath);
-    }
+    const ContainedFile::Folder site = m_projectContext.siteFolder();
+    QByteArray bytes;
+    const bool kept = ContainedFile::read(site, path, WebPageData::MaxFileSize, &bytes)
+                      && StoredFileWriter::writeAll(copyPath, site, bytes);
     const QString message = kept
         ? tr("The site file \"%1\" could not be read (%2). The site opens with default settings; "
              "the unreadable file is kept as \"%3\".").arg(path, error, copyPath)

@@ -239,8 +239,16 @@ void UIChooseVFSFolder::asyncVFS_commandFinished(const QString &name, bool ok)
     // What a stopped request came to is no failure of the server's.
     const QString title = mAsyncVFS->isAborted() ? tr("Abort by user.")
                                                  : mAsyncVFS->errorString();
-    StylizedMessageBox::warning(this, QString(), title, QString(), QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    // The fingerprint of a server not trusted stands whole on a line of its
+    // own, to be read and copied.
+    const UntrustedServer server = mAsyncVFS->untrustedServer();
+    const QString fingerprints =
+        mAsyncVFS->isAborted() || !server.isValid() ? QString()
+        : server.hasChanged() ? server.acceptedFingerprint + QLatin1Char('\n') + server.fingerprint
+                              : server.fingerprint;
+    StylizedMessageBox::warningWithFixedWidthLine(this, QString(), title, QString(), fingerprints,
+                                                  QString(), QDialogButtonBox::Ok,
+                                                  QDialogButtonBox::NoButton);
 }
 
 void UIChooseVFSFolder::asyncVFS_infosReceived(const VFSInformations &info)

@@ -45,6 +45,9 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
     m_lost << target;
     m_triesAgain = false;
     // A new connection that reached the server and was lost again: the
-    // server answers, and takes what else is left.
-    return transport.lostConnection() ? Outcome::Lost : Outcome::LostForGood;
+    // server answers, and takes what else is left; unless it stopped
+    // answering once it had the file, which every file would meet.
+    return transport.lostConnection() && !transport.lostToUnansweringServer()
+               ? Outcome::Lost
+               : Outcome::LostForGood;
 }

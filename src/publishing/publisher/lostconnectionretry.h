@@ -12,7 +12,9 @@ class VirtualFileSystem;
 // a new connection when its connection was lost on the way (the
 // transport's lostConnection(): a server fell silent, a NAT forgot the
 // connection), as long as no file was lost on a new connection too: a
-// server that loses one there loses the next as well, which ends the run.
+// server that loses one there loses the next as well, which ends the run
+// once no new connection reaches it, or once it stopped answering with the
+// file taken whole (lostToUnansweringServer()), which every file would meet.
 // Keeps the files so lost and the account of the first loss.
 class LostConnectionRetry
 {

@@ -106,6 +106,9 @@ PrivateFolderNotice::PrivateFolderNotice(VirtualFileSystem &transport, const QSt
     QStringList dropped;
     QList<VirtualFile> closed;
     QString key;
+    // The key's group may read it, and the listing does not tell which group
+    // it is.
+    bool keyGroupUnknown = false;
     for (const VirtualFile &entry : entries) {
         const QString name = leafName(entry);
         // 0640 serves where the listing shows a group not the account's: the
@@ -113,8 +116,10 @@ PrivateFolderNotice::PrivateFolderNotice(VirtualFileSystem &transport, const QSt
         const QString group = groupOf(entry);
         if (name == QLatin1String(RecordsKey) && !entry.isDir() && entry.permissions() >= 0
             && (entry.permissions() & 0004) == 0
-            && ((entry.permissions() & 0040) == 0 || group.isEmpty() || group == accountGroup))
+            && ((entry.permissions() & 0040) == 0 || group.isEmpty() || group == accountGroup)) {
             key = octal(entry.permissions());
+            keyGroupUnknown = (entry.permissions() & 0040) != 0 && group.isEmpty();
+        }
         if (!isPrivateFolderName(name))
             continue;
         const int mode = entry.permissions();
@@ -129,12 +134,18 @@ PrivateFolderNotice::PrivateFolderNotice(VirtualFileSystem &transport, const QSt
         else
             unguarded << name;
     }
-    if (!key.isEmpty())
+    if (!key.isEmpty() && keyGroupUnknown)
         m_told << tr("The site's records key %1 has mode %2 on the server: a web server that runs "
                      "as another user than your account reads it only where the file's group is "
-                     "the web server's, and without it the protected pages, forms, blogs and "
-                     "orders stay closed, their pages naming the file. Give it mode 0644; over "
-                     "FTP a file keeps your account's group, so that 0640 closes the site there.")
+                     "the web server's, which your host gives and the listing does not show. "
+                     "Where it is not, the protected pages, forms, blogs and orders stay closed, "
+                     "their pages naming the file: give it mode 0644 then.")
+                      .arg(QLatin1String(RecordsKey), key);
+    else if (!key.isEmpty())
+        m_told << tr("The site's records key %1 has mode %2 on the server: a web server that runs "
+                     "as another user than your account cannot read it, and without it the "
+                     "protected pages, forms, blogs and orders stay closed, their pages naming the "
+                     "file. Give it mode 0644.")
                       .arg(QLatin1String(RecordsKey), key);
     // A folder of the account's own that the scripts wrote in serves a web
     // server that runs as the account.
@@ -165,25 +176,34 @@ PrivateFolderNotice::PrivateFolderNotice(VirtualFileSystem &transport, const QSt
         const QString name = leafName(entry);
         const int mode = entry.permissions();
         const QString group = groupOf(entry);
-        QString told = tr("The private folder \"%1\" of the site's scripts has mode %2 on the server, "
-                          "and your account owns it: only a web server that runs as your account "
-                          "may write in it, and the scripts have written nothing in it yet. Where "
-                          "the web server runs as another user, they keep password tries, logins "
-                          "and the limits of forms, blogs and orders in the server's temporary "
-                          "folder instead, and a blog without a MySQL server tells its visitors "
-                          "that comments are closed.")
-                           .arg(name, octal(mode));
+        // Its group may write in it, and the listing does not tell which
+        // group it is: the web server's, as the notice's own advice asks.
+        const bool groupUnknown = (mode & 0020) != 0 && group.isEmpty();
+        QString told =
+            groupUnknown
+                ? tr("The private folder \"%1\" of the site's scripts has mode %2 on the server, "
+                     "and your account owns it: a web server that runs as another user may write "
+                     "in it only where the folder's group is that server's, which your host gives "
+                     "and the listing does not show, and the scripts have written nothing in it "
+                     "yet. Where the web server runs as another user without that group, they "
+                     "keep password tries, logins and the limits of forms, blogs and orders in the "
+                     "server's temporary folder instead, and a blog without a MySQL server tells "
+                     "its visitors that comments are closed.")
+                      .arg(name, octal(mode))
+                : tr("The private folder \"%1\" of the site's scripts has mode %2 on the server, "
+                     "and your account owns it: only a web server that runs as your account may "
+                     "write in it, and the scripts have written nothing in it yet. Where the web "
+                     "server runs as another user, they keep password tries, logins and the "
+                     "limits of forms, blogs and orders in the server's temporary folder instead, "
+                     "and a blog without a MySQL server tells its visitors that comments are "
+                     "closed.")
+                      .arg(name, octal(mode));
         if ((mode & 0020) != 0 && !group.isEmpty())
             told += QLatin1Char(' ')
                     + tr("Its group, %1, is your account's own, which the web server is not in: "
                          "mode %2 serves a web server of another user only with that server's "
                          "group.")
                           .arg(group, octal(mode));
-        else if ((mode & 0020) != 0)
-            told += QLatin1Char(' ')
-                    + tr("Mode %1 serves a web server of another user only where the folder's "
-                         "group is that server's, which your host gives.")
-                          .arg(octal(mode));
         told += QLatin1Char(' ') + howToOpenOne(name, overFtp, overSftp);
         m_told << told;
         m_end << told;

@@ -30,7 +30,10 @@ class VirtualFileSystem;
 // folder to make. It also names the records key (".htZuPrivateKey.php")
 // where the listing shows a mode that keeps a web server running as
 // another user from reading it (0640 serves where the listing shows the
-// file's group, and it is not the account's).
+// file's group, and it is not the account's). Where the listing shows no
+// group (over FTP and SFTP), a mode that serves a web server with the
+// folder's or the key's group (0730, 0640) is told as one that serves only
+// where the host gives that group.
 class PrivateFolderNotice
 {
     Q_DECLARE_TR_FUNCTIONS(PrivateFolderNotice)

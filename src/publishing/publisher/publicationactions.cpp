@@ -165,7 +165,9 @@ void PublicationActions::runPublication()
 
         UIPublisher dialog(mWindow, &record);
         connect(&dialog, &UIPublisher::openWebSite, this, &PublicationActions::showPublishedSite);
+        mRunDialog = &dialog;
         dialog.exec();
+        mRunDialog = nullptr;
     }
     // A quit closes the dialog once its run has ended, and this window next,
     // which lets go of the site: nothing may take it back.
@@ -176,6 +178,24 @@ void PublicationActions::runPublication()
         project->blockSignals(false);
         WebProject::setCurrent(project);
     }
+    // The window closes as it would have, the site its own again.
+    if (mCloseAtTheRunsEnd) {
+        mCloseAtTheRunsEnd = false;
+        QMetaObject::invokeMethod(mWindow, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+bool PublicationActions::isRunning() const
+{
+    return !mRunDialog.isNull();
+}
+
+void PublicationActions::closeWindowWhenTheRunEnds()
+{
+    if (!mRunDialog)
+        return;
+    mCloseAtTheRunsEnd = true;
+    mRunDialog->closeWhenTheRunEnds();
 }
 
 void PublicationActions::publish()

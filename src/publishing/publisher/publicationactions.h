@@ -11,6 +11,7 @@ class MiniHttpServer;
 class OvBrowserLauncher;
 class QAction;
 class QWidget;
+class UIPublisher;
 class WebProject;
 
 // The main window's commands of publication: the preview of the open site
@@ -53,6 +54,11 @@ public:
     // The window closed for good: a run that ends gives the site back to
     // nobody. The local server stops.
     void windowClosed();
+    // Whether a preview or publication is under way.
+    bool isRunning() const;
+    // The window is to close once the run under way has ended: its dialog
+    // closes then, and the window next, as it closes otherwise.
+    void closeWindowWhenTheRunEnds();
 
 signals:
     // The user is to edit the web space's publication information.
@@ -95,4 +101,8 @@ private:
     QString mVisitAddress;
     bool mPreviewRequested = false;
     bool mWindowClosed = false;
+    // The dialog of the run under way, and whether the window is to close
+    // at its end.
+    QPointer<UIPublisher> mRunDialog;
+    bool mCloseAtTheRunsEnd = false;
 };

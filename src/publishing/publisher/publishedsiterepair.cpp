@@ -36,11 +36,13 @@ void PublishedSiteRepair::repair(const Site &site)
             formerNames.insert(names.last(), {name});
     }
     QStringList sentInto;
-    for (const QString &sent : site.sent) {
-        if (!isSiteFile(sent))
+    QSet<QString> sent;
+    for (const QString &name : site.sent) {
+        if (!isSiteFile(name))
             continue;
-        const QString name = site.publishedName(sent);
-        const QString folder = name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
+        sent.insert(name);
+        const QString published = site.publishedName(name);
+        const QString folder = published.left(published.lastIndexOf(QLatin1Char('/')) + 1);
         if (!sentInto.contains(folder))
             sentInto.append(folder);
     }
@@ -61,9 +63,17 @@ void PublishedSiteRepair::repair(const Site &site)
         m_log(QStringLiteral("# modes left as they are: ") + m_transport.errorString());
     // Listings cut short by a lost connection tell nothing of what is gone.
     m_lostOnServer.clear();
+    m_sentButNotListed.clear();
     const QStringList missing = listed ? repair.missing() : QStringList();
-    for (const QString &name : missing)
-        m_lostOnServer.append(elements.value(name));
+    for (const QString &name : missing) {
+        const QString element = elements.value(name);
+        if (!sent.contains(element)) {
+            m_lostOnServer.append(element);
+            continue;
+        }
+        m_sentButNotListed.append(element);
+        m_log(QStringLiteral("# sent, but not in the server's listing: ") + site.root + name);
+    }
     m_unreadable = repair.unreadable();
     m_modeRefusal = repair.refusal();
     if (!m_unreadable.isEmpty())

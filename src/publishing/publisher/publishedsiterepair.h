@@ -14,8 +14,11 @@ class VirtualFileSystem;
 // get the published modes (PublishedModeRepair), what runs cut short left
 // beside them, beside the names the last publication held and this one no
 // longer publishes, and beside the shop's configuration goes, and the
-// published files the listings do not show are found. Everything it does
-// and meets is told in the log, a line at a time.
+// published files the listings do not show are found: those the run did
+// not send, which the server lost, and those it just sent, which a server
+// that took them does not list (one that hides files from its listings,
+// or put them elsewhere). Everything it does and meets is told in the
+// log, a line at a time.
 class PublishedSiteRepair
 {
 public:
@@ -26,8 +29,8 @@ public:
     {
         // The publication's folder, as the transport takes paths.
         QString root;
-        // The names the run publishes, those it sent and those the last
-        // publication held.
+        // The names the run publishes, those it sent (and the server took)
+        // and those the last publication held.
         QStringList published;
         QStringList sent;
         QStringList lastPublished;
@@ -47,8 +50,11 @@ public:
     void removeShopConfigurationLeftovers(const QString &target);
 
     // The published files (as the output folder names them) the listings
-    // did not show; none when a listing was cut short.
+    // did not show, which the run did not send; none when a listing was
+    // cut short.
     QStringList lostOnServer() const { return m_lostOnServer; }
+    // The same of the files the run sent.
+    QStringList sentButNotListed() const { return m_sentButNotListed; }
     // The published paths left to the owner alone that the server would not
     // mend, and its refusal.
     QStringList unreadable() const { return m_unreadable; }
@@ -64,6 +70,7 @@ private:
     VirtualFileSystem &m_transport;
     Log m_log;
     QStringList m_lostOnServer;
+    QStringList m_sentButNotListed;
     QStringList m_unreadable;
     QString m_modeRefusal;
     QStringList m_closedLinks;

@@ -14,9 +14,11 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/publication/publisherinformations.h"
+#include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/privatefoldernotice.h"
 #include "publishing/publisher/publishedsiterepair.h"
 #include "publishing/publisher/sitelanguagecheck.h"
+#include "publishing/publisher/unlistedfilesnotice.h"
 #include "publishing/publisher/unsentfilesnotice.h"
 #include "publishing/publisher/webspaceconnection.h"
 
@@ -61,6 +63,8 @@ Publisher::Publisher(QObject *parent, PublisherInformations *info)
         m_connectionInfo.setAcceptedCertificatesFile(
             WebSpaceConnection::acceptedCertificatesFile(info->User));
     }
+    m_paths = PublicationPaths(info, m_generator,
+                               m_transport ? m_transport->kind() : TransportKind::None);
     qDebug() << "Publisher::Publisher(QObject*, PublisherInformations*)"
              << (m_transport ? m_transport->metaObject()->className() : "no transport");
 
@@ -110,6 +114,7 @@ bool Publisher::prepareGeneration()
             emit consoleInformations(line);
         m_languagesNotice = languageCheck.outsideNotice();
         m_pagesOutsideTheLanguages = languageCheck.pageFilesOutsideTheLanguages();
+        m_commentMails = CommentMailNotice(info->mProject);
         const QStringList languages = CommonMessagesScript::languages(*info->mProject);
         for (const QString &line : UntranslatedSiteTexts::notices(languages))
             emit consoleInformations(line);
@@ -282,7 +287,7 @@ bool Publisher::prepareFiles()
     QStringList changed;
     if (m_localStatus.collectChanges(notSeen, changed)) {
         std::set<QString> folders;
-        const QString bound = m_generator->outputBound();
+        const ContainedFile::Folder bound = m_generator->outputBound();
         for (const QString &name : qAsConst(notSeen)) {
             const QString path = ContainedPath::join(info->WorkPath, name);
             if (path.isEmpty())
@@ -295,7 +300,7 @@ bool Publisher::prepareFiles()
             ContainedFile(bound, folder).remove();
         const QString path = info->WorkPath + LocalStatusFileName;
         QString error;
-        if (!m_localStatus.writeToFile(path, bound, &error)) {
+        if (!m_localStatus.writeToFile(path, bound.path(), &error)) {
             markFailed(tr("Can't write the synchronisation file %1").arg(path) + QLatin1Char('\n')
                        + error);
             return false;
@@ -363,20 +368,6 @@ void Publisher::queueWork()
     m_queue.append(last);
 }
 
-QString Publisher::synchronizationCopyPath() const
-{
-    if (!info || !info->mProject)
-        return QString();
-    const QString folder = info->mProject->projectContext().synchroFolder();
-    const QString key = info->mWebSpaceEntry.sitePath();
-    QString name = info->mWebSpace.syncFileName(key);
-    if (!QFileInfo::exists(folder + name))
-        name = info->mWebSpace.syncFileNameWithPath(key);
-    if (m_transport && m_transport->kind() == TransportKind::LocalFolder)
-        name += QLatin1String("_local_");
-    return folder + name;
-}
-
 bool Publisher::prepareRemoteState()
 {
     const QString path = synchronizationCopyPath();
@@ -428,7 +419,7 @@ bool Publisher::planTransfers()
     tellFilesRewrittenByThisVersion();
 
     const TransportKind kind = m_transport ? m_transport->kind() : TransportKind::None;
-    const QString root = remoteRoot();
+    const QString root = m_paths.remoteRoot();
     info->mDestinationCompletePath = root;
 
     qint64 bytes = 0;
@@ -455,7 +446,7 @@ bool Publisher::planTransfers()
     m_transfers.clear();
     for (SynchroElement element : qAsConst(m_elementsToSend)) {
         const QString local = sourcePath(element.name());
-        const QString target = targetPath(element.name(), root, kind);
+        const QString target = m_paths.targetPath(element.name(), root, kind);
         // Only what lies under the root is ever sent, whatever named it.
         if (local.isEmpty() || target.isEmpty()) {
             emit consoleInformations(QStringLiteral("# not sent, outside the site: ")
@@ -476,24 +467,6 @@ bool Publisher::planTransfers()
     return true;
 }
 
-QString Publisher::targetPath(const QString &name, const QString &root, TransportKind kind) const
-{
-    const QString target = ContainedPath::join(root, publishedName(name));
-    if (name != QLatin1String("_.config.php"))
-        return target;
-    const QString base =
-        kind == TransportKind::LocalFolder ? root : info->mWebSpace.publicationRootPath();
-    const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
-    // The shop's folder is a name the project stores: one that would lead
-    // out of the publication's root gives no target.
-    if (!shop.isEmpty() && !ContainedPath::isPlainStoredName(shop))
-        return QString();
-    // An empty remote folder is the login's: the path stays relative.
-    QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
-    parts.removeAll(QString());
-    return QDir::cleanPath(parts.join(QLatin1Char('/')));
-}
-
 void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
 {
     // A folder an earlier version published holds the files a server reads
@@ -503,12 +476,12 @@ void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
     QSet<QString> sent;
     for (const SynchroElement &element : qAsConst(difference.toSend))
         sent.insert(element.name());
-    const QString root = remoteRoot();
+    const QString root = m_paths.remoteRoot();
     const QStringList names = m_localStatus.names();
     for (const QString &name : names) {
         if (publishedName(name) == name || sent.contains(name) || !m_remoteStatus.contains(name))
             continue;
-        const QString target = targetPath(name, root, TransportKind::LocalFolder);
+        const QString target = m_paths.targetPath(name, root, TransportKind::LocalFolder);
         const QString former = target.left(target.lastIndexOf(QLatin1Char('/')) + 1)
                                + fileNameOf(name);
         SynchroElement element;
@@ -516,14 +489,6 @@ void Publisher::sendAgainUnderServerNames(SynchroDifference &difference) const
             && m_localStatus.lookupElement(name, element))
             difference.toSend.append(element);
     }
-}
-
-QString Publisher::remoteRoot() const
-{
-    // Every server transport takes the remote folder as part of the paths.
-    const bool local = m_transport && m_transport->kind() == TransportKind::LocalFolder;
-    return (local ? info->mWebSpace.localPath() : info->mWebSpace.publicationRootPath())
-           + info->mWebSpaceEntry.sitePath();
 }
 
 void Publisher::tellFilesRewrittenByThisVersion()
@@ -581,6 +546,7 @@ bool Publisher::publish()
         return false;
     }
     m_missingFiles.clear();
+    m_sentFiles.clear();
     m_retry.start();
     bool sending = false;
     int unsentPart = -1;
@@ -642,6 +608,12 @@ bool Publisher::finishOnServer()
         // asked nothing more: each question would wait the silence again,
         // and tell nothing. Every file was placed.
         if (!m_transport->hasConnectionError()) {
+            // What lost connections kept from the server is told first.
+            if (!m_sentButNotListed.isEmpty()) {
+                if (!m_retry.lost().isEmpty())
+                    tellUnsent();
+                return failUnlisted(m_sentButNotListed);
+            }
             if (!sendAgainWhatTheServerLost())
                 return m_retry.lost().isEmpty() ? false : tellUnsent();
             removeEmptiedFolders();
@@ -681,14 +653,16 @@ bool Publisher::checkPublishedModes()
         m_lastError.clear();
         return true;
     }
-    info->mDestinationCompletePath = remoteRoot();
+    info->mDestinationCompletePath = m_paths.remoteRoot();
     m_missingFiles.clear();
+    m_sentFiles.clear();
     m_retry.start();
     return finishOnServer();
 }
 
 void Publisher::tellOfThePrivateFolder()
 {
+    emit stepStarted(LookingAtRecords, info->mDestinationCompletePath);
     const PrivateFolderNotice folder(*m_transport, info->mDestinationCompletePath, m_generatedFiles);
     if (!folder.notice().isEmpty())
         emit consoleInformations(folder.notice());
@@ -728,8 +702,9 @@ bool Publisher::sendAgainWhatTheServerLost()
     for (const QString &name : qAsConst(lost)) {
         SynchroElement held;
         m_publishedStatus.lookupElement(name, held);
-        PublishedElementInfo element{sourcePath(name), targetPath(name, root, kind), name,
-                                     held.id(), false, PublishedElementInfo::Operation::Send};
+        const QString target = m_paths.targetPath(name, root, kind);
+        PublishedElementInfo element{sourcePath(name), target, name, held.id(), false,
+                                     PublishedElementInfo::Operation::Send};
         emit transfertStarted(element.targetPath);
         const bool sent = publishFile(element);
         emit transfertFinished(element.targetPath, element.succeeded);
@@ -738,24 +713,52 @@ bool Publisher::sendAgainWhatTheServerLost()
         if (!sent || m_aborted)
             return false;
     }
-    return true;
+    // Sent again, they are listed now, unless the server lists nothing it
+    // took.
+    emit stepStarted(ReadingBack, info->mDestinationCompletePath);
+    PublishedSiteRepair look(*m_transport, [this](const QString &line) {
+        emit consoleInformations(line);
+    });
+    look.repair(siteOnServer(m_sentAgain, m_sentAgain, QStringList()));
+    if (m_aborted || m_transport->hasConnectionError())
+        return !m_aborted;
+    return look.sentButNotListed().isEmpty() || failUnlisted(look.sentButNotListed());
+}
+
+bool Publisher::failUnlisted(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << publishedName(name);
+    const QString notice = UnlistedFilesNotice::notice(shown);
+    emit consoleInformations(notice);
+    markFailed(notice);
+    return false;
+}
+
+PublishedSiteRepair::Site Publisher::siteOnServer(const QStringList &published,
+                                                  const QStringList &sent,
+                                                  const QStringList &lastPublished) const
+{
+    PublishedSiteRepair::Site site;
+    site.root = info->mDestinationCompletePath;
+    site.published = published;
+    site.sent = sent;
+    site.lastPublished = lastPublished;
+    site.publishedName = [this](const QString &name) { return publishedName(name); };
+    site.folder = m_transport->kind() == TransportKind::LocalFolder;
+    return site;
 }
 
 void Publisher::repairModes()
 {
+    emit stepStarted(ReadingBack, info->mDestinationCompletePath);
     PublishedSiteRepair repair(*m_transport, [this](const QString &line) {
         emit consoleInformations(line);
     });
-    PublishedSiteRepair::Site site;
-    site.root = info->mDestinationCompletePath;
-    site.published = m_publishedStatus.names();
-    for (const SynchroElement &transfer : qAsConst(m_transfers))
-        site.sent.append(transfer.name());
-    site.lastPublished = m_remoteStatus.names();
-    site.publishedName = [this](const QString &name) { return publishedName(name); };
-    site.folder = m_transport->kind() == TransportKind::LocalFolder;
-    repair.repair(site);
+    repair.repair(siteOnServer(m_publishedStatus.names(), m_sentFiles, m_remoteStatus.names()));
     m_lostOnServer = repair.lostOnServer();
+    m_sentButNotListed = repair.sentButNotListed();
     m_unreadable = repair.unreadable();
     m_modeRefusal = repair.modeRefusal();
     m_closedLinks = repair.closedLinks();
@@ -767,7 +770,8 @@ void Publisher::repairModes()
     if (m_aborted || m_transport->hasConnectionError()
         || (!m_publishedStatus.contains(configuration) && !m_remoteStatus.contains(configuration)))
         return;
-    const QString target = targetPath(configuration, remoteRoot(), m_transport->kind());
+    const QString target =
+        m_paths.targetPath(configuration, m_paths.remoteRoot(), m_transport->kind());
     if (!target.isEmpty())
         repair.removeShopConfigurationLeftovers(target);
 }
@@ -777,7 +781,7 @@ QString Publisher::unreadableMessage() const
     QStringList told{UnreadableSiteNotice::notice(info ? info->mDestinationCompletePath : QString(),
                                                   m_unreadable, m_modeRefusal, m_closedLinks,
                                                   m_groupLinks),
-                     m_privateFolderEnd};
+                     m_privateFolderEnd, m_commentMails.notice(m_generatedFiles)};
     told.removeAll(QString());
     return told.join(QStringLiteral("\n\n"));
 }
@@ -793,6 +797,7 @@ void Publisher::removeEmptiedFolders()
     if (emptied.isEmpty())
         return;
     emit consoleInformations(QStringLiteral("# Cleaning empty folders... "));
+    emit stepStarted(RemovingFolders, info ? info->mDestinationCompletePath : QString());
     // A folder's sub-folders sort after it: walking backwards empties them
     // first. A folder still holding files of the user's own stays.
     const QString root = info ? info->mDestinationCompletePath : QString();
@@ -830,6 +835,7 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     element.succeeded = outcome == LostConnectionRetry::Outcome::Sent;
     if (element.succeeded) {
         m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
+        m_sentFiles.append(element.elementName);
         return true;
     }
     // The transport's text says what went wrong and what to do: the
@@ -852,6 +858,7 @@ bool Publisher::publishFile(PublishedElementInfo &element)
 
 bool Publisher::removeFile(PublishedElementInfo &element)
 {
+    emit stepStarted(Removing, element.targetPath);
     element.succeeded = m_transport->removeResource(element.targetPath);
     if (!element.succeeded) {
         emit message(tr("Error removing file %1").arg(element.targetPath));
@@ -883,6 +890,7 @@ bool Publisher::connexion()
         m_lastError = tr("This web space has no way of publishing: check its settings");
         return false;
     }
+    emit stepStarted(Connecting, m_connectionInfo.host);
     if (!m_transport->connectTo(m_connectionInfo)) {
         m_lastError = m_transport->errorString();
         emit consoleInformations(m_lastError);
@@ -937,42 +945,20 @@ void Publisher::setBusy(bool busy)
 
 QString Publisher::publishedName(const QString &name) const
 {
-    // A folder publication is a copy of the site to serve or to upload as
-    // it stands: it holds the names a server reads, as a server does. Only
-    // the preview keeps the output folder's names, which no server runs.
-    const bool renames = info && !info->Preview;
-    QString published = name;
-    const QString access = QStringLiteral("_.htaccess");
-    const QString hidden = QStringLiteral("_.ht");
-    const QString shopConfig = QStringLiteral("_.config.php");
-    if (name.contains(access)) {
-        if (renames)
-            published.replace(access, access.mid(1));
-    } else if (name.startsWith(hidden)) {
-        if (renames)
-            published.replace(hidden, hidden.mid(1));
-    } else if (fileNameOf(name) == shopConfig) {
-        if (renames)
-            published.replace(shopConfig, shopConfig.mid(1));
-    }
-    return published;
+    return m_paths.publishedName(name);
 }
 
-QString Publisher::sourceFolder(const QString &name) const
+ContainedFile::Folder Publisher::sourceFolder(const QString &name) const
 {
-    return name.contains(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))
-               ? m_generator->siteFolder()
-               : m_generator->outputBound();
+    return m_paths.sourceFolder(name);
 }
 
 QString Publisher::sourcePath(const QString &name) const
 {
-    if (!info)
-        return name;
-    if (name.contains(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))) {
-        const QString folder =
-            info->mProject ? info->mProject->projectContext().trelmaticFilesFolder() : QString();
-        return ContainedPath::join(folder, fileNameOf(name));
-    }
-    return ContainedPath::join(info->WorkPath, name);
+    return m_paths.sourcePath(name);
+}
+
+QString Publisher::synchronizationCopyPath() const
+{
+    return m_paths.synchronizationCopyPath();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/foundation/containedfile.h"
+#include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/lostconnectionretry.h"
+#include "publishing/publisher/publicationpaths.h"
 #include "publishing/publisher/publishedelementinfo.h"
+#include "publishing/publisher/publishedsiterepair.h"
 #include "model/publication/synchrodifference.h"
 #include "model/publication/synchroelement.h"
 #include "model/publication/transportkind.h"
@@ -39,6 +43,10 @@ public:
     enum State { Generating = 1, Preparing = 2, Transferring = 3 };
     // Outcomes, announced by statusChanged() for a publication.
     enum Status { Undecided = 0, Aborted = 2, Published = 3, NothingToPublish = 4, Failed = 5 };
+    // What the run asks of the server while it transfers, besides sending
+    // a file (transfertStarted()), announced by stepStarted() with what the
+    // step works on: the host, a file, the site's folder on the server.
+    enum Step { Connecting = 1, Removing, ReadingBack, RemovingFolders, LookingAtRecords };
 
     // info is not owned and must outlive the publisher.
     explicit Publisher(QObject *parent = nullptr, PublisherInformations *info = nullptr);
@@ -54,7 +62,8 @@ public:
     QString lastError() const { return m_lastError; }
     // What the end of a run that published tells besides: what a web server
     // may not be able to read, which the program cannot know (see
-    // UnreadableSiteNotice). Empty when there is nothing to tell.
+    // UnreadableSiteNotice), and blogs whose mails have no address (see
+    // CommentMailNotice). Empty when there is nothing to tell.
     QString endNotice() const { return m_endNotice; }
     // What the end of a publication tells of the site's pages that take no
     // part in its languages (see SiteLanguageCheck::outsideNotice()), and
@@ -84,7 +93,7 @@ public:
     // The folder that file must lie in once its links are resolved: the
     // site's for a file of the site's files folder, the output's for the
     // others (see ProjectGeneration::outputBound()).
-    QString sourceFolder(const QString &name) const;
+    ContainedFile::Folder sourceFolder(const QString &name) const;
     // The local copy of what the web space held after the last publication:
     // a file of the site's synchronisation folder named after the web
     // space, with its own name for a publication into a local folder.
@@ -128,6 +137,7 @@ signals:
     void stateChanged(int state);
     void statusChanged();
     void transfertStarted(const QString &path);
+    void stepStarted(int step, const QString &subject);
     void bytesUploaded(const QString &name, qint64 sent, qint64 total);
     void transfertFinished(const QString &path, bool succeeded);
     void resourceRemoved(const QString &path, bool succeeded);
@@ -179,10 +189,6 @@ private:
     void tellFilesRewrittenByThisVersion();
     // Fills the queue from the plan.
     void queueWork();
-    // The web space's folder of the site, as the transport takes paths.
-    QString remoteRoot() const;
-    // Where the file of the output folder's name goes below root.
-    QString targetPath(const QString &name, const QString &root, TransportKind kind) const;
     // Adds the files a folder publication holds only under their output
     // folder's names.
     void sendAgainUnderServerNames(SynchroDifference &difference) const;
@@ -201,8 +207,15 @@ private:
     // Fails the run with what its lost connections kept from being sent; false.
     bool tellUnsent();
     // Sends the published files the listings of the mode repair did not
-    // show, saying how many and why; false when one could not be sent.
+    // show, saying how many and why, and reads their folders back; false
+    // when one could not be sent, or is not listed either.
     bool sendAgainWhatTheServerLost();
+    // Fails the run with the files it sent that the server's listings do
+    // not show; false.
+    bool failUnlisted(const QStringList &names);
+    // What the run's end reads back on the server (see PublishedSiteRepair).
+    PublishedSiteRepair::Site siteOnServer(const QStringList &published, const QStringList &sent,
+                                           const QStringList &lastPublished) const;
     // Tells what the scripts that keep records find on the server (see
     // PrivateFolderNotice).
     void tellOfThePrivateFolder();
@@ -213,10 +226,13 @@ private:
     void removeEmptiedFolders();
     // The end of a run that left published files or folders that a web
     // server running as another user may not read, or a private folder
-    // the server did not give the mode asked: which, and what to do.
+    // the server did not give the mode asked, or a site whose blogs' mails
+    // have no address: which, and what to do.
     QString unreadableMessage() const;
 
     VFSConnectionInfo m_connectionInfo{QString(), QString()};
+    // Where the run's files lie, here and on the server.
+    PublicationPaths m_paths{nullptr, nullptr, TransportKind::None};
     // A child of the publisher; null for a web space without transport.
     VirtualFileSystem *m_transport = nullptr;
     std::atomic<bool> m_busy{false};
@@ -245,17 +261,22 @@ private:
     QStringList m_closedLinks;
     QStringList m_groupLinks;
     QString m_endNotice;
-    // What the end of the run tells of the scripts' private folder.
+    // What the end of the run tells of the scripts' private folder, and of
+    // the blogs' mails.
     QString m_privateFolderEnd;
+    CommentMailNotice m_commentMails;
     QString m_languagesNotice;
     QStringList m_pagesOutsideTheLanguages;
     QString m_modeRefusal;
     // Files of the queue that were gone when their turn came.
     QStringList m_missingFiles;
+    // The files this run sent, as the output folder names them.
+    QStringList m_sentFiles;
     // The published files the server's listings did not show, and those of
-    // them sent again.
+    // them sent again; and those the run sent that they did not show.
     QStringList m_lostOnServer;
     QStringList m_sentAgain;
+    QStringList m_sentButNotListed;
     // The files sent once more after their connection was lost.
     LostConnectionRetry m_retry;
     int m_progressMaximum = 0;

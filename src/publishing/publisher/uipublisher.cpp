@@ -66,6 +66,7 @@ void UIPublisher::startRun()
     connect(publisher, &Publisher::stateChanged, this, &UIPublisher::internal_stateChanged);
     connect(publisher, &Publisher::transfertStarted, this,
             &UIPublisher::internal_transfertStarted);
+    connect(publisher, &Publisher::stepStarted, this, &UIPublisher::internal_stepStarted);
     connect(publisher, &Publisher::bytesUploaded, this, &UIPublisher::internal_bytesUploaded);
     connect(publisher, &Publisher::transfertFinished, this,
             &UIPublisher::internal_transfertFinished);
@@ -108,6 +109,17 @@ void UIPublisher::reject()
     close();
 }
 
+void UIPublisher::closeWhenTheRunEnds()
+{
+    if (mFinished) {
+        close();
+        return;
+    }
+    if (!mCloseWhenFinished)
+        appendLog(QStringLiteral("*** ") + tr("Quillora closes once this run has ended."));
+    mCloseWhenFinished = true;
+}
+
 void UIPublisher::lInformations_linkActivated(const QString &link)
 {
     if (link == QLatin1String("web_site")) {
@@ -130,6 +142,7 @@ void UIPublisher::internal_publisherStarted()
 void UIPublisher::internal_publisherFinished(bool)
 {
     mFinished = true;
+    mTransferring = false;
     if (mInformations)
         WebProject::setCurrent(mInformations->mProject);
     ui->dbbButtons->button(QDialogButtonBox::Abort)->setEnabled(false);
@@ -184,6 +197,10 @@ void UIPublisher::internal_publisherFinished(bool)
     ui->teConsole->moveCursor(QTextCursor::End);
     ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(true);
 
+    if (mCloseWhenFinished) {
+        QMetaObject::invokeMethod(this, &UIPublisher::close, Qt::QueuedConnection);
+        return;
+    }
     if (mInformations && mInformations->Preview && status == Publisher::Undecided)
         reject();
     // The failure is shown before the question, and stays when the answer
@@ -249,6 +266,7 @@ void UIPublisher::restartRun()
     mLastUpload = Upload();
     mUploadedBytes = 0;
     mBytesPerStep = 1;
+    mTransferring = false;
     ui->lInformations->setText(mWaitingText);
     ui->pbProgress->reset();
     ui->pbProgress->show();
@@ -285,6 +303,8 @@ void UIPublisher::internal_stateChanged(int state)
         // The bar goes on from where it stands.
         mUploadedBytes = qint64(ui->pbProgress->value()) * mBytesPerStep;
         ui->pbProgress->setRange(0, int(total / mBytesPerStep));
+        mTransferring = true;
+        noteProgress();
         break;
     }
     default:
@@ -307,8 +327,53 @@ void UIPublisher::internal_transfertStarted(const QString &path)
 {
     const QString name = logFolderOf(path);
     ui->lCurrentFile->setText(tr("Sending File '%1'...").arg(name));
-    ui->lCurrentFileState->setText(QStringLiteral(".. / .."));
+    noteProgress();
     appendLog(name + QStringLiteral("..."));
+}
+
+void UIPublisher::internal_stepStarted(int step, const QString &subject)
+{
+    const QString name = subject.mid(subject.lastIndexOf(QLatin1Char('/')) + 1);
+    switch (step) {
+    case Publisher::Connecting:
+        ui->lCurrentFile->setText(tr("Connecting to %1...").arg(subject));
+        break;
+    case Publisher::Removing:
+        ui->lCurrentFile->setText(tr("Removing '%1'...").arg(name));
+        break;
+    case Publisher::ReadingBack:
+        ui->lCurrentFile->setText(tr("Reading back what the server holds of the site..."));
+        break;
+    case Publisher::RemovingFolders:
+        ui->lCurrentFile->setText(tr("Removing the folders the run emptied..."));
+        break;
+    case Publisher::LookingAtRecords:
+        ui->lCurrentFile->setText(tr("Looking at the site's folder on the server..."));
+        break;
+    default:
+        break;
+    }
+    noteProgress();
+}
+
+void UIPublisher::noteProgress()
+{
+    mSinceProgress.start();
+    if (mWaitShown > 0)
+        ui->lCurrentFileState->clear();
+    mWaitShown = 0;
+}
+
+void UIPublisher::showWaiting()
+{
+    if (!mTransferring || mFinished || !mSinceProgress.isValid())
+        return;
+    const qint64 seconds = mSinceProgress.elapsed() / 1000;
+    if (seconds < 1 || seconds == mWaitShown)
+        return;
+    mWaitShown = seconds;
+    ui->lCurrentFileState->setText(
+        tr("Waiting for the server: no answer for %n second(s)", "", int(seconds)));
 }
 
 void UIPublisher::setUploadedBytes(qint64 bytes)
@@ -321,7 +386,9 @@ void UIPublisher::setUploadedBytes(qint64 bytes)
 void UIPublisher::internal_bytesUploaded(const QString &name, qint64 sent, qint64 size)
 {
     qint64 value = mUploadedBytes;
-    if (name != mLastUpload.name || sent != mLastUpload.sent || size != mLastUpload.size) {
+    // The transport tells of its bytes also while none move.
+    const bool moved = name != mLastUpload.name || sent != mLastUpload.sent;
+    if (moved || size != mLastUpload.size) {
         // A later notification of the same file replaces its earlier share.
         if (name == mLastUpload.name)
             value -= mLastUpload.sent;
@@ -329,6 +396,10 @@ void UIPublisher::internal_bytesUploaded(const QString &name, qint64 sent, qint6
         mLastUpload = {name, sent, size};
     }
     setUploadedBytes(value);
+    if (moved)
+        noteProgress();
+    else if (mWaitShown > 0)
+        return;
     ui->lCurrentFileState->setText(QStringLiteral("%1 / %2").arg(FileSystemUtil::sizeToText(sent),
                                                                  FileSystemUtil::sizeToText(size)));
 }
@@ -375,6 +446,7 @@ void UIPublisher::internal_generationProgress(const QString &text, int value, in
 
 void UIPublisher::internal_ThreadTimer()
 {
+    showWaiting();
     if (mThread && mThread->isRunFinished()) {
         mThreadTimer.stop();
         internal_publisherFinished(mThread->runResult());

@@ -3,6 +3,7 @@
 #include "publishing/publisher/publisherthread.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -16,9 +17,12 @@ class Ui_UIPublisher;
 struct PublisherInformations;
 
 // The modal dialog of one preview or publication: starts the run at once,
-// shows its phases, the file being sent, the bytes sent and a log, lets the
-// user abort, and at the end tells the outcome. It cannot be closed while
-// the run goes on: asking to close asks the run to stop.
+// shows its phases, the file being sent or the step on the server, the
+// bytes sent and a log, lets the user abort, and at the end tells the
+// outcome. While the server answers nothing, it says within a second that
+// the run waits for the server, at which step, and for how long. It cannot
+// be closed while the run goes on: asking to close asks the run to stop.
+// Asked to close once the run ends, it closes then, whatever the outcome.
 class UIPublisher : public QDialog
 {
     Q_OBJECT
@@ -39,6 +43,9 @@ signals:
 public slots:
     void appendLog(const QString &text, bool newParagraph = true);
     void reject() override;
+    // Closes the dialog once the run has ended (at once when it has), as
+    // the window behind it closes then.
+    void closeWhenTheRunEnds();
 
 private slots:
     void lInformations_linkActivated(const QString &link);
@@ -47,6 +54,7 @@ private slots:
     void internal_busyChanged(bool busy);
     void internal_stateChanged(int state);
     void internal_transfertStarted(const QString &path);
+    void internal_stepStarted(int step, const QString &subject);
     void internal_bytesUploaded(const QString &name, qint64 sent, qint64 size);
     void internal_transfertFinished(const QString &path, bool succeeded);
     void internal_resourceRemoved(const QString &path, bool succeeded);
@@ -86,6 +94,11 @@ private:
     // last one logged; returns the file name of path.
     QString logFolderOf(const QString &path);
     void setUploadedBytes(qint64 bytes);
+    // The server answered, or the run went on to another step.
+    void noteProgress();
+    // Past a second without progress while the run transfers: that it
+    // waits for the server, and since when.
+    void showWaiting();
 
     std::unique_ptr<Ui_UIPublisher> ui;
     PublisherInformations *mInformations = nullptr;
@@ -93,6 +106,7 @@ private:
     Upload mLastUpload;
     QMovie *mLoadingMovie = nullptr;
     bool mFinished = false;
+    bool mCloseWhenFinished = false;
     QString mCurrentFolder;
     // What the dialog says while a run goes on.
     QString mWaitingText;
@@ -102,4 +116,9 @@ private:
     // range still fit.
     qint64 mUploadedBytes = 0;
     qint64 mBytesPerStep = 1;
+    // Since the run's last progress on the server, while it transfers.
+    QElapsedTimer mSinceProgress;
+    bool mTransferring = false;
+    // The seconds of waiting the file's line shows; 0 while none.
+    qint64 mWaitShown = 0;
 };

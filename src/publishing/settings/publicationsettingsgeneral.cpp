@@ -22,6 +22,7 @@
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -79,6 +80,11 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsGeneral::showRemoteFolderMeaning);
     connect(ui->pbGeneralManualSshKeyFileBrowse, &QPushButton::clicked, this,
             &PublicationSettingsGeneral::browseSshKeyFile);
+    connect(ui->cbGeneralManualProtocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PublicationSettingsGeneral::protocolChanged);
+    // Typed away, the port is none of the owner's.
+    connect(ui->leGeneralManualHostPort, &QLineEdit::textEdited, this,
+            [this](const QString &text) { portChosen = !text.trimmed().isEmpty(); });
     // A failure may quote the server (its reply, its certificate's names):
     // the label, which shows markup of its own, shows it as it stands.
     ui->lGeneralManualConnectionTest->setTextFormat(Qt::RichText);
@@ -268,9 +274,13 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
         ui->lGeneralManualConnectionTest->setText(defaultConnectionTestText);
 
         const FtpSettings &ftp = settings->ftpSettings;
-        ui->cbGeneralManualProtocol->setCurrentIndex(
-            ui->cbGeneralManualProtocol->findData(int(ftp.vfsProtocol), Qt::UserRole,
-                                                  Qt::MatchExactly | Qt::MatchCaseSensitive));
+        {
+            // The record's port comes with its transport.
+            const QSignalBlocker loading(ui->cbGeneralManualProtocol);
+            ui->cbGeneralManualProtocol->setCurrentIndex(
+                ui->cbGeneralManualProtocol->findData(int(ftp.vfsProtocol), Qt::UserRole,
+                                                      Qt::MatchExactly | Qt::MatchCaseSensitive));
+        }
         ui->leGeneralManualHost->setText(ftp.host);
 
         QValidator *previousPortValidator =
@@ -278,7 +288,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
         ui->leGeneralManualHostPort->setValidator(new QIntValidator(1, 65535, this));
         delete previousPortValidator;
         ui->leGeneralManualHostPort->setText(QString::number(ftp.port));
-        portProtocol = ftp.vfsProtocol;
+        portChosen = ftp.port != VFSConnectionInfo::defaultPort(ftp.vfsProtocol);
 
         ui->cbGeneralManualHostPassive->setChecked(ftp.passiveMode);
         ui->leGeneralManualLogin->setText(ftp.login);
@@ -436,18 +446,16 @@ QVariantMap PublicationSettingsGeneral::pageValues(bool silent)
     return values;
 }
 
-void PublicationSettingsGeneral::on_cbGeneralManualProtocol_activated(int index)
+void PublicationSettingsGeneral::protocolChanged(int index)
 {
     const auto code = TransferProtocol(ui->cbGeneralManualProtocol->itemData(index).toInt());
     QLineEdit *port = ui->leGeneralManualHostPort;
     const QString defaultPort = QString::number(VFSConnectionInfo::defaultPort(code));
     port->setPlaceholderText(defaultPort);
-    // A port typed for the server stays; none, or the former protocol's own
-    // default, becomes the new protocol's default, shown as a value.
-    const QString typed = port->text().trimmed();
-    if (typed.isEmpty() || typed.toInt() == VFSConnectionInfo::defaultPort(portProtocol))
+    // The port the owner chose stays, whatever its number; else the new
+    // transport's default is shown as a value.
+    if (!portChosen)
         port->setText(defaultPort);
-    portProtocol = code;
     showProtocolRows();
 }
 

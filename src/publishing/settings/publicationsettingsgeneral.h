@@ -59,7 +59,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
-    void on_cbGeneralManualProtocol_activated(int index);
+    // However the transport is chosen: the port entry shows its default
+    // unless the owner chose the port.
+    void protocolChanged(int index);
     void on_pbAdvanced_clicked();
     void searchRemoteFolder();
     void testConnection(bool checked);
@@ -83,8 +85,9 @@ private:
     AsyncConnectionTest *connectionTest = nullptr;
     AcceptedKeysControl *acceptedKeys = nullptr;
     int typePublication = 0;
-    // The protocol whose default the port entry was last given.
-    TransferProtocol portProtocol = TransferProtocol::Ftp;
+    // The port entry holds a port the owner typed, or one the record holds
+    // that is not its transport's default.
+    bool portChosen = false;
     bool customHost = false;
     QString localPath;
     QString urlPrefix;

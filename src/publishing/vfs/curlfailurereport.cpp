@@ -84,11 +84,12 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
             return fail(1, TransportMessages::plainFtpNotImplicitTls(
                                info.host, port, m_reply.otherProtocolGreeting));
         if (!isSftp() && m_reply.otherProtocol == ServerGreeting::Protocol::Http)
-            return fail(1, TransportMessages::webServerNotFtp(info.host, port,
-                                                              m_reply.otherProtocolGreeting));
+            return fail(1, TransportMessages::webServerNotFtp(
+                               info.host, port, m_reply.otherProtocolGreeting, info.protocol));
         if (!isSftp() || m_reply.otherProtocol == ServerGreeting::Protocol::Ftp)
             return fail(1, TransportMessages::otherProtocol(info.host, port, !isSftp(),
-                                                            m_reply.otherProtocolGreeting));
+                                                            m_reply.otherProtocolGreeting,
+                                                            info.protocol));
         return fail(1, TransportMessages::notSsh(info.host, port, m_reply.otherProtocol,
                                                  m_reply.otherProtocolGreeting));
     }
@@ -162,8 +163,20 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (!fellSilent && isSftp() && sessionSurvived())
         return {};
 
-    return {1, TransportMessages::connectionLost(info.host, stepLost(action, object), info.use),
-            true};
+    // What happened, in the words of it: a connection that fell silent was
+    // not lost, it stopped moving or answering.
+    const QString step = stepLost(action, object);
+    if (fellSilent && m_reply.linkStopped)
+        return {1,
+                TransportMessages::linkStopped(info.host, step, int(m_reply.silentSeconds),
+                                               info.use),
+                true};
+    if (fellSilent)
+        return {1,
+                TransportMessages::stoppedAnswering(info.host, step, int(m_reply.silentSeconds),
+                                                    info.use),
+                true, true};
+    return {1, TransportMessages::connectionLost(info.host, step, info.use), true};
 }
 
 QString CurlFailureReport::refusal(int code, Action action, const QString &object) const

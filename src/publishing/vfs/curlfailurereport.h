@@ -28,6 +28,9 @@ public:
         QString message;
         // The connection was made, then lost.
         bool lost = false;
+        // Lost to a server that stopped answering, with nothing of the
+        // request's still on its way: it took everything, and said nothing.
+        bool unanswered = false;
     };
 
     // reachedServer: a request of the session reached the server before;

@@ -35,4 +35,8 @@ struct CurlReply
     bool greeted = false;
     bool loggedIn = false;
     bool dataDone = false;
+    // The request fell silent with bytes of its own on their way, which
+    // the server took no more of; and the seconds it waited so.
+    bool linkStopped = false;
+    long silentSeconds = 0;
 };

@@ -1,10 +1,14 @@
 #include "publishing/vfs/curlsockets.h"
 
+#include "publishing/vfs/socketsendqueue.h"
+
 #include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -74,10 +78,72 @@ int CurlSockets::open(int family, int type, int protocol)
     return socket;
 }
 
-bool CurlSockets::take(int)
+bool CurlSockets::take(int socket)
 {
     QMutexLocker locker(&m_mutex);
-    return !m_refused;
+    if (m_refused)
+        return false;
+    m_accepted = accepted(socket);
+    return true;
+}
+
+bool CurlSockets::answerWaits()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const int socket : qAsConst(m_open)) {
+        pollfd readable{socket, POLLIN, 0};
+        if (SocketSendQueue::bytesOf(socket) == 0 && ::poll(&readable, 1, 0) > 0
+            && (readable.revents & POLLIN))
+            return true;
+    }
+    return false;
+}
+
+CurlSockets::Accepted CurlSockets::accepted(int socket)
+{
+    Accepted connection;
+    sockaddr_storage local{};
+    sockaddr_storage peer{};
+    socklen_t localLength = sizeof local;
+    socklen_t peerLength = sizeof peer;
+    if (::getsockname(socket, reinterpret_cast<sockaddr *>(&local), &localLength) != 0
+        || ::getpeername(socket, reinterpret_cast<sockaddr *>(&peer), &peerLength) != 0)
+        return connection;
+    const auto portOf = [](const sockaddr_storage &address) {
+        if (address.ss_family == AF_INET)
+            return int(ntohs(reinterpret_cast<const sockaddr_in &>(address).sin_port));
+        if (address.ss_family == AF_INET6)
+            return int(ntohs(reinterpret_cast<const sockaddr_in6 &>(address).sin6_port));
+        return -1;
+    };
+    connection.socket = socket;
+    connection.localPort = portOf(local);
+    connection.peerPort = portOf(peer);
+    return connection;
+}
+
+qint64 CurlSockets::unsentBytes()
+{
+    QMutexLocker locker(&m_mutex);
+    qint64 total = -1;
+    const auto add = [&total](int socket) {
+        const qint64 held = SocketSendQueue::bytesOf(socket);
+        if (held >= 0)
+            total = qMax<qint64>(total, 0) + held;
+    };
+    for (const int socket : qAsConst(m_open))
+        add(socket);
+    // The library closes such a connection itself, without a word: its
+    // descriptor may since be another file's, or another connection's.
+    if (m_accepted.socket >= 0) {
+        const Accepted now = accepted(m_accepted.socket);
+        if (now.localPort == m_accepted.localPort && now.peerPort == m_accepted.peerPort
+            && now.localPort >= 0 && !m_open.contains(now.socket))
+            add(now.socket);
+        else
+            m_accepted = Accepted();
+    }
+    return total;
 }
 
 int CurlSockets::close(int socket)

@@ -26,6 +26,14 @@ public:
     // The same, and refuses every socket the handle asks for from now on:
     // nothing more reaches the server.
     void refuseAll();
+    // The bytes the system still holds of what the connections open now
+    // were handed (see SocketSendQueue), the data connection a server made
+    // in active mode among them while it lasts; -1 when it tells of none.
+    qint64 unsentBytes();
+    // Whether a connection open now that holds nothing to send has bytes of
+    // the server's waiting to be read: over FTP, the server answered on the
+    // control connection while the data connection still carries an upload.
+    bool answerWaits();
 
     // Bytes the server sent that nobody read make the system reset the
     // connection as it closes, dropping what it still had to send: the end
@@ -51,8 +59,19 @@ private:
     bool take(int socket);
     int close(int socket);
 
+    // A connection the server made, by its descriptor and the ports of its
+    // two ends: the descriptor is the connection's only while they match.
+    struct Accepted
+    {
+        int socket = -1;
+        int localPort = -1;
+        int peerPort = -1;
+    };
+    static Accepted accepted(int socket);
+
     QMutex m_mutex;
     QSet<int> m_open;
+    Accepted m_accepted;
     bool m_refused = false;
     std::atomic<bool> m_closingGracefully{false};
 };

@@ -1,15 +1,15 @@
 #include "publishing/vfs/ftpclient.h"
 
+#include "publishing/vfs/ftpdataconnection.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/socketsendqueue.h"
 #include "publishing/vfs/transportmessages.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 namespace {
@@ -17,8 +17,8 @@ namespace {
 // Bytes handed to the data connection ahead of what it has sent.
 constexpr qint64 UploadWindow = 64 * 1024;
 constexpr qint64 UploadChunk = 32 * 1024;
-// Bytes a connection reads ahead of the client: what a server sends past a
-// bound is never taken in.
+// Bytes the control connection reads ahead of the client: what a server
+// sends past a bound is never taken in.
 constexpr qint64 ReadAhead = 64 * 1024;
 
 bool holdsLineBreak(const QString &text)
@@ -38,12 +38,19 @@ bool needsConnection(FtpClient::Command command)
 FtpClient::FtpClient(QObject *parent)
     : QObject(parent)
     , m_control(new QTcpSocket(this))
+    , m_data(new FtpDataConnection(this))
 {
     m_control->setReadBufferSize(ReadAhead);
     connect(m_control, &QAbstractSocket::stateChanged, this, &FtpClient::onControlStateChanged);
     connect(m_control, &QAbstractSocket::errorOccurred, this, &FtpClient::onControlError);
     connect(m_control, &QIODevice::readyRead, this, &FtpClient::onControlReadyRead);
     connect(m_control, &QAbstractSocket::disconnected, this, &FtpClient::onControlDisconnected);
+    connect(m_data, &FtpDataConnection::connected, this, &FtpClient::sendTransferCommand);
+    connect(m_data, &FtpDataConnection::accepted, this, &FtpClient::onDataAccepted);
+    connect(m_data, &FtpDataConnection::readyRead, this, &FtpClient::onDataReadyRead);
+    connect(m_data, &FtpDataConnection::disconnected, this, &FtpClient::onDataDisconnected);
+    connect(m_data, &FtpDataConnection::bytesWritten, this, &FtpClient::onDataBytesWritten);
+    connect(m_data, &FtpDataConnection::failed, this, &FtpClient::onDataFailed);
     m_tlsProbe.watch(m_control);
     connect(&m_tlsProbe, &ImplicitTlsProbe::spokeTls, this, [this] {
         if (m_running && m_step == Step::Greeting)
@@ -149,12 +156,17 @@ QByteArray FtpClient::readAll()
     return bytes;
 }
 
+qint64 FtpClient::unsentBytes() const
+{
+    const qint64 control = SocketSendQueue::bytesOf(int(m_control->socketDescriptor()));
+    const qint64 data = m_data->unsentBytes();
+    return control < 0 && data < 0 ? -1 : qMax<qint64>(0, control) + qMax<qint64>(0, data);
+}
+
 qint64 FtpClient::heldAnswerBytes() const
 {
-    qint64 held = m_control->bytesAvailable() + m_replies.heldBytes() + m_listingBuffer.size();
-    if (m_data)
-        held += m_data->bytesAvailable();
-    return held;
+    return m_control->bytesAvailable() + m_replies.heldBytes() + m_listing.heldBytes()
+           + m_data->bytesAvailable();
 }
 
 int FtpClient::enqueue(Command command, const QStringList &arguments, QIODevice *device,
@@ -627,12 +639,10 @@ void FtpClient::handleReply(int code, const QString &text)
         m_replyDone = true;
         // In active mode the server's data connection can still wait to be
         // accepted when its final reply comes in: take it first.
-        if (!m_data && m_dataServer && m_dataServer->isListening()) {
-            m_dataServer->waitForNewConnection(0);
-            onDataAccepted();
-        }
-        // A server may answer an empty listing without ever connecting.
-        if (!m_data)
+        m_data->acceptWaiting();
+        // A server may answer an empty listing without ever connecting; the
+        // answer to an upload whose every byte went tells that it took them.
+        if (!m_data->isMade() || (command == Put && m_uploadDone))
             m_dataDone = true;
         checkTransferComplete();
         return;
@@ -649,18 +659,15 @@ void FtpClient::requestDataConnection()
         m_control->peerAddress().toIPv4Address(&isIpv4);
         sendCommand(isIpv4 ? QStringLiteral("PASV") : QStringLiteral("EPSV"));
     } else {
-        auto *server = new QTcpServer(this);
-        m_dataServer = server;
-        connect(server, &QTcpServer::newConnection, this, &FtpClient::onDataAccepted);
         const QHostAddress local = m_control->localAddress();
-        if (!server->listen(local, 0)) {
-            finish(UnknownError, tr("Cannot wait for a data connection: %1")
-                                     .arg(server->errorString()));
+        if (!m_data->listen(local, m_control->peerAddress())) {
+            finish(UnknownError,
+                   tr("Cannot wait for a data connection: %1").arg(m_data->errorString()));
             return;
         }
         bool isIpv4 = false;
         const quint32 address = local.toIPv4Address(&isIpv4);
-        const quint16 port = server->serverPort();
+        const quint16 port = m_data->listeningPort();
         m_step = Step::DataPort;
         if (isIpv4) {
             sendCommand(QStringLiteral("PORT %1,%2,%3,%4,%5,%6")
@@ -687,8 +694,7 @@ void FtpClient::startTransfer()
     m_uploadWritten = 0;
     m_uploadTotal = 0;
     m_received = 0;
-    m_listingBuffer.clear();
-    m_listingLines = 0;
+    m_listing.clear();
     m_transferDevice = nullptr;
 
     if (request.command == Put) {
@@ -754,49 +760,17 @@ void FtpClient::openDataConnection(int code, const QString &text)
         failWithReply(tr("No data connection offered"), code, text);
         return;
     }
-    auto *socket = new QTcpSocket(this);
-    socket->setReadBufferSize(ReadAhead);
-    m_data = socket;
-    connect(socket, &QAbstractSocket::connected, this, &FtpClient::onDataConnected);
-    connect(socket, &QIODevice::readyRead, this, &FtpClient::onDataReadyRead);
-    connect(socket, &QAbstractSocket::disconnected, this, &FtpClient::onDataDisconnected);
-    connect(socket, &QIODevice::bytesWritten, this, &FtpClient::onDataBytesWritten);
-    connect(socket, &QAbstractSocket::errorOccurred, this, &FtpClient::onDataError);
-    socket->connectToHost(m_control->peerAddress(), quint16(port));
-}
-
-void FtpClient::onDataConnected()
-{
-    sendTransferCommand();
+    m_data->connectTo(m_control->peerAddress(), quint16(port));
 }
 
 void FtpClient::onDataAccepted()
 {
-    if (!m_dataServer)
-        return;
-    while (QTcpSocket *socket = m_dataServer->nextPendingConnection()) {
-        // Only the server of the control connection may deliver the data.
-        if (m_data || !socket->peerAddress().isEqual(m_control->peerAddress(),
-                                                      QHostAddress::ConvertV4MappedToIPv4)) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        socket->setParent(this);
-        socket->setReadBufferSize(ReadAhead);
-        m_data = socket;
-        connect(socket, &QIODevice::readyRead, this, &FtpClient::onDataReadyRead);
-        connect(socket, &QAbstractSocket::disconnected, this, &FtpClient::onDataDisconnected);
-        connect(socket, &QIODevice::bytesWritten, this, &FtpClient::onDataBytesWritten);
-        connect(socket, &QAbstractSocket::errorOccurred, this, &FtpClient::onDataError);
-        m_dataServer->close();
-        if (socket->bytesAvailable() > 0)
-            onDataReadyRead();
-        if (currentCommand() == Put)
-            writeUploadData();
-        if (socket->state() != QAbstractSocket::ConnectedState)
-            onDataDisconnected();
-    }
+    if (m_data->bytesAvailable() > 0)
+        onDataReadyRead();
+    if (currentCommand() == Put)
+        writeUploadData();
+    if (!m_data->isConnected())
+        onDataDisconnected();
 }
 
 void FtpClient::sendTransferCommand()
@@ -822,20 +796,18 @@ void FtpClient::sendTransferCommand()
 
 void FtpClient::onDataReadyRead()
 {
-    QTcpSocket *socket = m_data;
-    if (!socket || !m_running)
+    if (!m_data->isMade() || !m_running)
         return;
-    const QByteArray bytes = socket->readAll();
+    const QByteArray bytes = m_data->readAll();
     if (bytes.isEmpty())
         return;
     m_received += bytes.size();
     switch (currentCommand()) {
     case List:
-        m_listingBuffer += bytes;
         // The listing's bytes as they come: its progress.
         emit dataTransferProgress(m_received, 0);
         if (m_running)
-            parseListing(false);
+            parseListing(bytes, false);
         break;
     case Get:
         if (!m_transferDevice && m_received > MaximumDownloadBytes) {
@@ -865,12 +837,12 @@ void FtpClient::onDataReadyRead()
 
 void FtpClient::onDataDisconnected()
 {
-    if (!m_data || !m_running)
+    if (!m_data->isMade() || !m_running)
         return;
     onDataReadyRead();
     if (!m_running)
         return;
-    if (currentCommand() == List && !parseListing(true))
+    if (currentCommand() == List && !parseListing(QByteArray(), true))
         return;
     m_dataDone = true;
     checkTransferComplete();
@@ -885,26 +857,20 @@ void FtpClient::onDataBytesWritten(qint64 bytes)
     writeUploadData();
 }
 
-void FtpClient::onDataError()
+void FtpClient::onDataFailed(const QString &reason)
 {
-    QTcpSocket *socket = m_data;
-    if (!socket || !m_running)
-        return;
     // The end of a connection that was made is told by disconnected() and
     // the server's answer.
-    if (socket->state() == QAbstractSocket::ConnectedState
-        || socket->error() == QAbstractSocket::RemoteHostClosedError || m_step != Step::DataAddress)
+    if (!m_running || m_step != Step::DataAddress)
         return;
-    finish(UnknownError, tr("The data connection failed: %1").arg(socket->errorString()));
+    finish(UnknownError, tr("The data connection failed: %1").arg(reason));
 }
 
 void FtpClient::writeUploadData()
 {
-    QTcpSocket *socket = m_data;
-    if (!socket || !m_dataReady || m_uploadDone || !m_transferDevice
-        || socket->state() != QAbstractSocket::ConnectedState)
+    if (!m_dataReady || m_uploadDone || !m_transferDevice || !m_data->isConnected())
         return;
-    while (socket->bytesToWrite() < UploadWindow) {
+    while (m_data->bytesToWrite() < UploadWindow) {
         const QByteArray chunk = m_transferDevice->read(UploadChunk);
         if (chunk.isEmpty()) {
             if (!m_transferDevice->atEnd()) {
@@ -916,11 +882,10 @@ void FtpClient::writeUploadData()
                 return;
             }
             m_uploadDone = true;
-            // The end of the data connection marks the end of the file.
-            socket->disconnectFromHost();
+            m_data->endData();
             return;
         }
-        socket->write(chunk);
+        m_data->write(chunk);
     }
 }
 
@@ -937,20 +902,7 @@ void FtpClient::checkTransferComplete()
 
 void FtpClient::closeDataConnection()
 {
-    if (m_data) {
-        QTcpSocket *socket = m_data;
-        m_data = nullptr;
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
-    if (m_dataServer) {
-        QTcpServer *server = m_dataServer;
-        m_dataServer = nullptr;
-        server->disconnect(this);
-        server->close();
-        server->deleteLater();
-    }
+    m_data->close();
     if (m_transferDevice && m_openedDevice)
         m_transferDevice->close();
     m_transferDevice = nullptr;
@@ -958,43 +910,20 @@ void FtpClient::closeDataConnection()
     m_uploadBuffer.reset();
 }
 
-bool FtpClient::parseListing(bool flush)
+bool FtpClient::parseListing(const QByteArray &bytes, bool flush)
 {
-    for (;;) {
-        int end = m_listingBuffer.indexOf('\n');
-        // Room for the line's carriage return.
-        const bool overLong = (end < 0 ? m_listingBuffer.size() : end)
-                              > RemoteListingLimits::MaximumLineLength + 1;
-        if (end >= 0)
-            ++m_listingLines;
-        if (overLong || m_listingLines > RemoteListingLimits::MaximumLines
-            || m_received > RemoteListingLimits::MaximumBytes) {
-            // The server is still sending: its answer cannot be waited for.
-            refuseAnswer(TransportMessages::listingTooLong(
-                RemoteListingLimits::MaximumLines, int(RemoteListingLimits::MaximumBytes >> 20),
-                RemoteListingLimits::MaximumLineLength / 1024));
-            return false;
-        }
-        if (end < 0) {
-            if (!flush || m_listingBuffer.isEmpty())
-                return true;
-            end = m_listingBuffer.size();
-        }
-        QByteArray line = m_listingBuffer.left(end);
-        m_listingBuffer.remove(0, end + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        RemoteListingEntry entry;
-        if (line.isEmpty() || !parseListingLine(entry, line.constData(), line.size()))
-            continue;
-        // Rights the line does not give read as -1.
-        const UrlInfo info(QString::fromUtf8(entry.name, entry.nameLength), entry.mode,
-                           QString::fromUtf8(entry.owner, entry.ownerLength), QString(), entry.size,
-                           QDateTime::fromSecsSinceEpoch(entry.time, Qt::UTC),
-                           QDateTime(), entry.isFolder, entry.isFile, entry.isLink, false, false,
-                           false);
+    QList<UrlInfo> entries;
+    const bool within = m_listing.read(bytes, flush, &entries);
+    for (const UrlInfo &info : qAsConst(entries)) {
         emit listInfo(info);
         if (!m_running)
             return false;
     }
+    if (within)
+        return true;
+    // The server is still sending: its answer cannot be waited for.
+    refuseAnswer(TransportMessages::listingTooLong(
+        RemoteListingLimits::MaximumLines, int(RemoteListingLimits::MaximumBytes >> 20),
+        RemoteListingLimits::MaximumLineLength / 1024));
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/ftplistingreader.h"
 #include "publishing/vfs/ftpreplyreader.h"
 #include "publishing/vfs/implicittlsprobe.h"
 #include "publishing/vfs/urlinfo.h"
@@ -7,15 +8,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class FtpDataConnection;
 class QBuffer;
 class QIODevice;
-class QTcpServer;
 class QTcpSocket;
 
 // An asynchronous FTP client over one control connection. Every command call
@@ -140,6 +140,10 @@ public:
     // connections have read ahead. Downloads kept for readAll() are not
     // counted.
     qint64 heldAnswerBytes() const;
+    // The bytes the system still holds of what the connections sent, the
+    // end of an upload's data among them (see SocketSendQueue); -1 when it
+    // does not tell.
+    qint64 unsentBytes() const;
 
 signals:
     void stateChanged(int state);
@@ -204,12 +208,11 @@ private:
 
     void startTransfer();
     void openDataConnection(int code, const QString &text);
-    void onDataConnected();
     void onDataAccepted();
     void onDataReadyRead();
     void onDataDisconnected();
     void onDataBytesWritten(qint64 bytes);
-    void onDataError();
+    void onDataFailed(const QString &reason);
     // Asks for the data connection of the running transfer, in the
     // client's transfer mode.
     void requestDataConnection();
@@ -217,13 +220,15 @@ private:
     void writeUploadData();
     void checkTransferComplete();
     void closeDataConnection();
-    // False when the listing went past its bounds and the command failed.
-    bool parseListing(bool flush);
+    // Reads the next bytes of the listing (see FtpListingReader) and
+    // reports its entries; false when the listing went past its bounds and
+    // the command failed, or a receiver ended the command.
+    bool parseListing(const QByteArray &bytes, bool flush);
 
     QTcpSocket *m_control = nullptr;
     ImplicitTlsProbe m_tlsProbe;
-    QPointer<QTcpSocket> m_data;
-    QPointer<QTcpServer> m_dataServer;
+    // The connection of the transfer under way.
+    FtpDataConnection *m_data = nullptr;
     QList<Request> m_queue; // the running command first
     bool m_running = false;
     bool m_startPosted = false;
@@ -257,7 +262,6 @@ private:
     qint64 m_uploadTotal = 0;
     qint64 m_uploadWritten = 0;
     qint64 m_received = 0;
-    QByteArray m_listingBuffer;
-    int m_listingLines = 0;
+    FtpListingReader m_listing;
     QByteArray m_readBuffer;
 };

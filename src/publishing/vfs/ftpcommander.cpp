@@ -118,8 +118,10 @@ bool FtpCommander::start()
     // fails at once ends the run before this returns.
     running = true;
     progress.start(silenceBound, {});
+    // Once the client handed an upload's last bytes, their drain is its progress.
+    progress.setSendQueue([this] { return ftp ? ftp->unsentBytes() : -1; });
     transferCounted = 0;
-    timer.start(silenceBound);
+    lookLater();
     emit commandBegin(QStringLiteral("???"));
     startNextCommand();
     return true;
@@ -183,9 +185,11 @@ void FtpCommander::resetRun()
     loginRefused = false;
     answerTooLong = false;
     serverSilent = false;
+    serverUnreached = false;
     fellSilent = false;
     timedOut = false;
     stepOfSilence = Step::None;
+    silenceKind = ServerSilenceWatch::Silence::None;
     folderOfSilence.clear();
     rawReply = RawReply::None;
     refusalText.clear();
@@ -394,7 +398,7 @@ void FtpCommander::commandFinished(int id, bool error)
     // The command's end: the server's reply came, or the connection went.
     if (running) {
         progress.stepDone();
-        timer.start(silenceBound);
+        lookLater();
     }
     const FtpClient::Command command = ftp->currentCommand();
     if (error) {
@@ -795,7 +799,7 @@ void FtpCommander::commandStarted(int)
     if (running) {
         progress.stepDone();
         transferCounted = 0;
-        timer.start(silenceBound);
+        lookLater();
     }
     const FtpClient::Command command = ftp->currentCommand();
     if ((command == FtpClient::Put || command == FtpClient::Remove)
@@ -809,7 +813,7 @@ void FtpCommander::dataTransferProgress(qint64 bytesDone, qint64 bytesTotal)
 {
     if (running) {
         if (progress.moved(bytesDone - transferCounted))
-            timer.start(silenceBound);
+            lookLater();
         transferCounted = qMax(transferCounted, bytesDone);
     }
     if (current
@@ -898,12 +902,21 @@ FtpCommander::Step FtpCommander::currentStep() const
     return Step::Record;
 }
 
+void FtpCommander::lookLater()
+{
+    // While the system holds bytes of the run's for the server, the watch
+    // looks at their drain every QueueLookMilliseconds: the bound counts
+    // from the last look that found them moving.
+    const qint64 left = qMax<qint64>(1, progress.remaining());
+    timer.start(int(progress.queued() > 0 ? qMin<qint64>(left, QueueLookMilliseconds) : left));
+}
+
 void FtpCommander::onTimeout()
 {
     // A step that came to its end since the timer started gives the run the
     // time left from there.
     if (!progress.isOver()) {
-        timer.start(int(qMax<qint64>(1, progress.remaining())));
+        lookLater();
         return;
     }
     // The connection is given up: still connecting, the server never
@@ -911,12 +924,15 @@ void FtpCommander::onTimeout()
     // refused before is not why the run ends.
     connectionFailed = true;
     stepOfSilence = currentStep();
+    silenceKind = progress.silence();
     folderOfSilence =
         stepOfSilence == Step::MakingFolder ? shownPath(enteringDirectory) : QString();
-    if (stepOfSilence == Step::Connecting)
+    if (stepOfSilence == Step::Connecting) {
         serverSilent = true;
-    else
+        serverUnreached = ftp->state() != FtpClient::Connected;
+    } else {
         fellSilent = true;
+    }
     timedOut = true;
     abort();
     errorText = tr("Operation timeout");

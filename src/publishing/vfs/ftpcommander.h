@@ -55,7 +55,8 @@ class UrlInfo;
 // holds until a later step of the run succeeds: the refusal of a folder
 // that the client then makes fails nothing. The time of ServerSilence
 // without progress (a reply the server completed, the bytes of the data
-// moving, see ServerSilenceWatch), in whatever phase, ends the run and the
+// moving, those the system holds for the server among them, see
+// ServerSilenceWatch), in whatever phase, ends the run and the
 // connection (as on every transport), and so does an answer that went past
 // the client's bounds, at once. Everything runs in the
 // thread that owns the sequencer, driven by its event loop.
@@ -88,6 +89,8 @@ public:
     // The server never answered the connection of the current or last run
     // within the inactivity time-out, nor greeted it (a connection error too).
     bool isServerSilent() const { return serverSilent; }
+    // The same, and the connection itself was never made: nothing took it.
+    bool isServerUnreached() const { return serverUnreached; }
     // The server stopped answering once it had, in the current or last
     // run: the run gave it up after the inactivity time-out (a connection
     // error too).
@@ -102,6 +105,10 @@ public:
         Record // the record's own work: its transfer, listing or command
     };
     Step silentStep() const { return stepOfSilence; }
+    // What the run waited for when the server fell silent: its answer, or
+    // the bytes on their way to it; and how many seconds it waited.
+    ServerSilenceWatch::Silence silence() const { return silenceKind; }
+    int silenceSeconds() const { return int((silenceBound + 999) / 1000); }
     // The folder being made, as the user knows it ("/a/b", "a/b").
     QString silentFolder() const { return folderOfSilence; }
     // A login succeeded on this sequencer once: a connection failing later
@@ -229,6 +236,7 @@ private:
     bool loginRefused = false;
     bool answerTooLong = false;
     bool serverSilent = false;
+    bool serverUnreached = false;
     bool fellSilent = false;
     bool timedOut = false;
     RawReply rawReply = RawReply::None;
@@ -259,13 +267,16 @@ private:
     bool passive = false;
     quint16 port = 21;
     // The progress of the run, and the timer that looks at it when its
-    // bound would pass.
+    // bound would pass, or sooner (see lookLater()).
+    static constexpr int QueueLookMilliseconds = 250;
+    void lookLater();
     ServerSilenceWatch progress;
     int silenceBound = 0;
     QTimer timer;
     // The bytes of the transfer under way the watch was told of.
     qint64 transferCounted = 0;
     Step stepOfSilence = Step::None;
+    ServerSilenceWatch::Silence silenceKind = ServerSilenceWatch::Silence::None;
     QString folderOfSilence;
     // What the run was doing at the moment: the step it fell silent at.
     Step currentStep() const;

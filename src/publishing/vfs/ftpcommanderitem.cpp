@@ -30,53 +30,25 @@ FtpCommanderItem::FtpCommanderItem(int itemKind, const QString &path)
         remotePath.chop(1);
 }
 
-FtpCommanderItem::FtpCommanderItem(const FtpCommanderItem &other)
-    : kind(other.kind)
-    , state(other.state)
-    , remotePath(other.remotePath)
-    , uploadMark(other.uploadMark)
-    , errorText(other.errorText)
-    , localFile(other.localFile)
-    , data(other.data)
-    , label(other.label)
-    , bytesDone(other.bytesDone)
-    , bytesTotal(other.bytesTotal)
-    , stopOnError(other.stopOnError)
-    , entries(other.entries)
-    , ownMode(other.ownMode)
-    , found(other.found)
-    , receivedData(other.receivedData)
-    , retryCount(other.retryCount)
-    , mode(other.mode)
+FtpCommanderItem::UploadDevice::UploadDevice() = default;
+
+FtpCommanderItem::UploadDevice::UploadDevice(const UploadDevice &)
 {
 }
 
-FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
+FtpCommanderItem::UploadDevice &FtpCommanderItem::UploadDevice::operator=(const UploadDevice &other)
 {
-    if (this == &other)
-        return *this;
-    releaseDevice();
-    kind = other.kind;
-    state = other.state;
-    remotePath = other.remotePath;
-    uploadMark = other.uploadMark;
-    errorText = other.errorText;
-    localFile = other.localFile;
-    data = other.data;
-    label = other.label;
-    bytesDone = other.bytesDone;
-    bytesTotal = other.bytesTotal;
-    stopOnError = other.stopOnError;
-    entries = other.entries;
-    ownMode = other.ownMode;
-    found = other.found;
-    receivedData = other.receivedData;
-    retryCount = other.retryCount;
-    mode = other.mode;
+    if (this != &other)
+        m_file.reset();
     return *this;
 }
 
-FtpCommanderItem::~FtpCommanderItem() = default;
+FtpCommanderItem::UploadDevice::~UploadDevice() = default;
+
+void FtpCommanderItem::UploadDevice::reset(std::unique_ptr<QIODevice> file)
+{
+    m_file = std::move(file);
+}
 
 QString FtpCommanderItem::directory() const
 {
@@ -126,7 +98,7 @@ bool FtpCommanderItem::execute(FtpClient *client)
             }
             bytesTotal = file->size();
             file->close();
-            device = std::move(file);
+            device.reset(std::move(file));
             client->put(device.get(), partFileName());
         } else {
             bytesTotal = data.size();

@@ -15,10 +15,29 @@ class QIODevice;
 // One operation for the FTP command sequencer, with its remote path (from the
 // server's root when absolute, else from the login's home folder) and, once
 // it has run, its results. A plain record: callers fill it and hand it
-// to the sequencer, which runs a copy of its own.
+// to the sequencer, which runs a copy of its own. A copy is made field by
+// field, each as its type copies, so that no field is left out.
 class FtpCommanderItem
 {
 public:
+    // The file object an upload under way reads: a copy of the item gets
+    // none, as it must never share it.
+    class UploadDevice
+    {
+    public:
+        UploadDevice();
+        UploadDevice(const UploadDevice &);
+        UploadDevice &operator=(const UploadDevice &);
+        ~UploadDevice();
+
+        QIODevice *get() const { return m_file.get(); }
+        void reset(std::unique_ptr<QIODevice> file = nullptr);
+        explicit operator bool() const { return bool(m_file); }
+
+    private:
+        std::unique_ptr<QIODevice> m_file;
+    };
+
     enum Kind {
         None = 0,
         Put = 1,
@@ -35,10 +54,6 @@ public:
     FtpCommanderItem();
     // A folder to remove, or whose mode is set, may be given with one trailing "/".
     FtpCommanderItem(int kind, const QString &path);
-    // A copy never shares the file object of an upload under way: it gets none.
-    FtpCommanderItem(const FtpCommanderItem &other);
-    FtpCommanderItem &operator=(const FtpCommanderItem &other);
-    ~FtpCommanderItem();
 
     // The folder part of the path: the text before its last "/", unless that
     // "/" is the first character.
@@ -73,7 +88,7 @@ public:
     QString errorText;
     QString localFile; // Put: the file to upload; when empty, data is uploaded
     QByteArray data;
-    std::unique_ptr<QIODevice> device; // Put from a file: the file object the client reads
+    UploadDevice device; // Put from a file: the file object the client reads
     QString label; // the caller's name of the operation; the sequencer never reads it
     qint64 bytesDone = 0;
     qint64 bytesTotal = 0;

@@ -47,8 +47,20 @@ QString TransportMessages::noAnswer(const QString &host, int port)
 }
 
 QString TransportMessages::otherProtocol(const QString &host, int port, bool spokeSsh,
-                                         const QString &greeting)
+                                         const QString &greeting, TransferProtocol chosen)
 {
+    if (spokeSsh && chosen == TransferProtocol::ImplicitFtps) {
+        return tr("%1 answers on port %2 as an SSH server (\"%3\"), not as an FTPS server with "
+                  "implicit TLS: choose \"SFTP\" as the protocol in the publication settings, or "
+                  "the port of its FTPS server with implicit TLS (most often 990).")
+            .arg(host, QString::number(port), greeting);
+    }
+    if (spokeSsh && chosen == TransferProtocol::ExplicitFtps) {
+        return tr("%1 answers on port %2 as an SSH server (\"%3\"), not as an FTPS server: "
+                  "choose \"SFTP\" as the protocol in the publication settings, or the port of its "
+                  "FTPS server (most often 21).")
+            .arg(host, QString::number(port), greeting);
+    }
     if (spokeSsh) {
         return tr("%1 answers on port %2 as an SSH server (\"%3\"), not as an FTP server: choose "
                   "\"SFTP\" as the protocol in the publication settings, or the port of its FTP "
@@ -102,8 +114,18 @@ QString TransportMessages::plainFtpNotImplicitTls(const QString &host, int port,
         .arg(host, QString::number(port), greeting);
 }
 
-QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting)
+QString TransportMessages::webServerNotFtp(const QString &host, int port, const QString &greeting,
+                                           TransferProtocol chosen)
 {
+    if (chosen == TransferProtocol::ImplicitFtps)
+        return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTPS server with "
+                  "implicit TLS: choose the port of its FTPS server with implicit TLS (most often "
+                  "990) in the publication settings.")
+            .arg(host, QString::number(port), greeting);
+    if (chosen == TransferProtocol::ExplicitFtps)
+        return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTPS server: choose "
+                  "the port of its FTPS server (most often 21) in the publication settings.")
+            .arg(host, QString::number(port), greeting);
     return tr("%1 answers on port %2 as a web server (\"%3\"), not as an FTP server: choose the "
               "port of its FTP server (most often 21) in the publication settings.")
         .arg(host, QString::number(port), greeting);
@@ -182,6 +204,24 @@ QString TransportMessages::fileTooLarge(int megabytes)
 QString TransportMessages::connectionLost(const QString &host, const QString &underWay, Use use)
 {
     return tr("The connection to %1 was lost while %2: %3 once the server answers.")
+        .arg(host, underWay, again(use));
+}
+
+QString TransportMessages::stoppedAnswering(const QString &host, const QString &underWay,
+                                            int seconds, Use use)
+{
+    return tr("%1 stopped answering while %2: it said nothing for %n second(s). Once it answers "
+              "again, %3.",
+              "", seconds)
+        .arg(host, underWay, again(use));
+}
+
+QString TransportMessages::linkStopped(const QString &host, const QString &underWay, int seconds,
+                                       Use use)
+{
+    return tr("The link to %1 stopped moving while %2: for %n second(s) the server took nothing "
+              "more of what was on its way. Check the connection to the Internet, then %3.",
+              "", seconds)
         .arg(host, underWay, again(use));
 }
 

@@ -34,17 +34,20 @@ public:
     static QString noAnswer(const QString &host, int port);
     // A server that greeted the connection in another protocol than the
     // transport's, FTP or SSH (see ServerGreeting); greeting is its first
-    // line, fit to show.
+    // line, fit to show. An SSH server is named as no server of the
+    // protocol chosen, FTP or FTPS with explicit or implicit TLS.
     static QString otherProtocol(const QString &host, int port, bool spokeSsh,
-                                 const QString &greeting);
+                                 const QString &greeting,
+                                 TransferProtocol chosen = TransferProtocol::Ftp);
     // A port given for SFTP that answered as no SSH server does: in TLS,
     // as a web server, or with bytes no SSH server sends (protocol, see
     // ServerGreeting); greeting is what it sent first, fit to show.
     static QString notSsh(const QString &host, int port, ServerGreeting::Protocol protocol,
                           const QString &greeting);
-    // A port given for FTP where a web server answered (greeting, fit to
-    // show), once spoken to: it never greeted.
-    static QString webServerNotFtp(const QString &host, int port, const QString &greeting);
+    // A port given for FTP (or FTPS, chosen) where a web server answered
+    // (greeting, fit to show), once spoken to: it never greeted.
+    static QString webServerNotFtp(const QString &host, int port, const QString &greeting,
+                                   TransferProtocol chosen = TransferProtocol::Ftp);
     // A port given for plain FTP or FTPS with explicit TLS whose server
     // waits for a TLS handshake instead of greeting.
     static QString implicitTls(const QString &host, int port);
@@ -73,6 +76,15 @@ public:
     // underWay says what was being done, as sending() and the others below
     // do: the step the connection was lost at.
     static QString connectionLost(const QString &host, const QString &underWay, Use use);
+    // The server answered nothing for seconds while the transport did what
+    // underWay says, with nothing of the transport's still on its way.
+    static QString stoppedAnswering(const QString &host, const QString &underWay, int seconds,
+                                    Use use);
+    // The bytes on their way to the server stopped moving for seconds while
+    // the transport did what underWay says: the link, or the server's
+    // reading, stopped.
+    static QString linkStopped(const QString &host, const QString &underWay, int seconds,
+                               Use use);
     static QString connecting();
     static QString loggingIn();
     static QString sending(const QString &path);

@@ -12,14 +12,13 @@
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
+#include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/transportmessages.h"
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QScopedValueRollback>
 #include <QUrl>
 #include <QtDebug>
@@ -27,30 +26,6 @@
 #include <curl/curl.h>
 
 namespace {
-
-// The library's process-wide set-up is taken by the first transport and given
-// back by the last; the library requires that these calls never overlap.
-QMutex &libraryMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-int libraryUsers = 0;
-
-void acquireLibrary()
-{
-    QMutexLocker locker(&libraryMutex());
-    if (libraryUsers++ == 0)
-        curl_global_init(CURL_GLOBAL_ALL);
-}
-
-void releaseLibrary()
-{
-    QMutexLocker locker(&libraryMutex());
-    if (--libraryUsers == 0)
-        curl_global_cleanup();
-}
 
 CURL *easy(void *handle)
 {
@@ -62,7 +37,6 @@ CURL *easy(void *handle)
 VFSCurl::VFSCurl(QObject *parent)
     : VirtualFileSystem(parent)
 {
-    acquireLibrary();
 }
 
 VFSCurl::~VFSCurl()
@@ -75,7 +49,6 @@ VFSCurl::~VFSCurl()
     // The session's connection is libcurl's, and its SSH session libssh2's.
     m_renameSession.interrupt();
     m_renameSession.close();
-    releaseLibrary();
 }
 
 bool VFSCurl::hasConnectionError() const
@@ -86,6 +59,11 @@ bool VFSCurl::hasConnectionError() const
 bool VFSCurl::lostConnection() const
 {
     return m_connectionFailed && m_connectionLost;
+}
+
+bool VFSCurl::lostToUnansweringServer() const
+{
+    return lostConnection() && m_lostUnanswered;
 }
 
 bool VFSCurl::isSftp() const
@@ -112,6 +90,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_reachedServer = false;
     m_connectionFailed = false;
     m_connectionLost = false;
+    m_lostUnanswered = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
     m_modeLearning.clear();
@@ -243,6 +222,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_reply.greeted = false;
     m_reply.loggedIn = false;
     m_reply.dataDone = false;
+    m_reply.linkStopped = false;
+    m_reply.silentSeconds = m_silence;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -268,8 +249,14 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // A look reads what it looks at over SFTP: its bytes are progress too.
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives || isExists ? &request : nullptr);
     curl_easy_setopt(handle, CURLOPT_READDATA, isPut ? &request : nullptr);
+    // Over FTP the upload's end waits for what the system holds of it to
+    // reach the server (see VFSCurlRequest::drainsBeforeEnd).
+    request.handle = handle;
+    request.sockets = &m_sockets;
+    request.drainsBeforeEnd = isPut && request.device && !isSftp();
+    request.uploadSize = isPut && request.device ? request.device->size() : -1;
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
-                     curl_off_t(isPut && request.device ? request.device->size() : -1));
+                     curl_off_t(request.drainsBeforeEnd ? -1 : request.uploadSize));
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &request);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, request.errorBuffer);
     curl_easy_setopt(handle, CURLOPT_NOBODY, long(commandOnly));
@@ -286,6 +273,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     // doing and whatever its connections carry: the library's waits end,
     // and no goodbye is waited for.
     request.silence.start(m_silence * 1000, [this] { m_sockets.cut(); });
+    request.silence.setSendQueue([this] { return m_sockets.unsentBytes(); });
     const bool tls = connectionInfo().protocol == TransferProtocol::ExplicitFtps
                      || connectionInfo().protocol == TransferProtocol::ImplicitFtps;
     m_sockets.setClosingGracefully(tls && isPut && !isAborted());
@@ -317,6 +305,13 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
         m_reply.failureText =
             QStringLiteral("The server said nothing for %1 seconds").arg(m_silence);
     }
+    m_reply.linkStopped = code == CURLE_OPERATION_TIMEDOUT
+                          && request.silence.silence() == ServerSilenceWatch::Silence::Link;
+    if (m_reply.linkStopped)
+        m_reply.failureText = QStringLiteral("The server took nothing of the %1 bytes on their "
+                                             "way for %2 seconds")
+                                  .arg(request.silence.queued())
+                                  .arg(m_silence);
     // A failed request may have met another protocol's server, which the
     // library names as nothing but a failed initialisation or a time-out.
     const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
@@ -441,6 +436,7 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
 {
     m_connectionFailed = false;
     m_connectionLost = false;
+    m_lostUnanswered = false;
     m_trust.clearRefusal();
     if (code == CURLE_OK) {
         clearError();
@@ -485,6 +481,7 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
         return false;
     m_connectionFailed = true;
     m_connectionLost = failure.lost;
+    m_lostUnanswered = failure.unanswered;
     setError(failure.errorCode, failure.message, report.details(code));
     return true;
 }
@@ -710,6 +707,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     case SftpRenameSession::Outcome::Lost:
         m_connectionFailed = true;
         m_connectionLost = true;
+        m_lostUnanswered = false;
         setError(1,
                  TransportMessages::connectionLost(
                      connectionInfo().host,
@@ -722,6 +720,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         if (m_renameSession.hostKeyChanged()) {
             m_connectionFailed = true;
             m_connectionLost = false;
+            m_lostUnanswered = false;
             setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
                      m_renameSession.errorString());
             return false;

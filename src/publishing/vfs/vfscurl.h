@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/curlfailurereport.h"
+#include "publishing/vfs/curllibraryuse.h"
 #include "publishing/vfs/curlreply.h"
 #include "publishing/vfs/curlsockets.h"
 #include "publishing/vfs/curltlssetup.h"
@@ -70,6 +71,7 @@ public:
 
     bool hasConnectionError() const override;
     bool lostConnection() const override;
+    bool lostToUnansweringServer() const override;
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool isConnected() const override;
@@ -149,6 +151,8 @@ private:
     bool isSftp() const;
     void releaseHandle();
 
+    // Set up before anything else of the transport, given back after.
+    CurlLibraryUse m_library;
     // The sockets of the handle's connections; they outlive it.
     CurlSockets m_sockets;
     // The libcurl easy handle (a CURL *), null while there is none.
@@ -173,6 +177,8 @@ private:
     // and whether it was lost once made.
     bool m_connectionFailed = false;
     bool m_connectionLost = false;
+    // Lost to a server that stopped answering (see lostToUnansweringServer()).
+    bool m_lostUnanswered = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // Over SFTP, whether the session of a failed upload had survived, as

@@ -1,5 +1,6 @@
 #include "publishing/vfs/vfscurlrequest.h"
 
+#include "publishing/vfs/curlsockets.h"
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/knownhosts.h"
 #include "publishing/vfs/remotelistingentry.h"
@@ -67,6 +68,13 @@ size_t writeCallback(char *data, size_t size, size_t count, void *userData)
     return size_t(written);
 }
 
+// Whether the system sent all it held of the request's connections and the
+// server acknowledged it, or does not tell.
+bool drained(VFSCurlRequest *request)
+{
+    return !request->sockets || request->sockets->unsentBytes() <= 0;
+}
+
 size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
 {
     auto *request = static_cast<VFSCurlRequest *>(userData);
@@ -75,10 +83,24 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
     QIODevice *device = request->device;
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
         return CURL_READFUNC_ABORT;
-    const qint64 read = device->read(buffer, qint64(size * count));
+    qint64 wanted = qint64(size * count);
+    if (request->drainsBeforeEnd)
+        wanted = qMin(wanted, request->uploadSize - request->uploadRead);
+    const qint64 read = wanted > 0 ? device->read(buffer, wanted) : 0;
     if (request->owner->isAborted() || read < 0)
         return CURL_READFUNC_ABORT;
-    return size_t(read);
+    request->uploadRead += read;
+    if (read > 0 || !request->drainsBeforeEnd)
+        return size_t(read);
+    // A file that ended before its size changed while it was sent: the
+    // server must not take it as complete.
+    if (request->uploadRead < request->uploadSize)
+        return CURL_READFUNC_ABORT;
+    if (!request->drainEnded && !drained(request)) {
+        request->pausedToDrain = true;
+        return CURL_READFUNC_PAUSE;
+    }
+    return 0;
 }
 
 // Long enough for any reply a server means a person to read.
@@ -171,6 +193,13 @@ int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTo
     request->uploadCounted = qMax(request->uploadCounted, qint64(uploadNow));
     if (request->silence.isOver())
         return 1;
+    // The upload's last bytes reached the server, or it answered meanwhile
+    // (it refused the rest): the library ends the data, and reads the answer.
+    if (request->pausedToDrain && (drained(request) || request->sockets->answerWaits())) {
+        request->pausedToDrain = false;
+        request->drainEnded = true;
+        curl_easy_pause(static_cast<CURL *>(request->handle), CURLPAUSE_CONT);
+    }
     // Over FTP, until the server greets: one that waits for TLS ends the
     // request at once.
     SshGreetingCheck *check = request->greetingCheck;
@@ -181,9 +210,9 @@ int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTo
         return 1;
     }
     if (request->timer.elapsed() >= 70) {
-        if (uploadTotal != 0 && uploadNow != 0)
-            emit request->owner->progressUpload(request->progressPath, qint64(uploadNow),
-                                                qint64(uploadTotal));
+        const qint64 total = request->drainsBeforeEnd ? request->uploadSize : qint64(uploadTotal);
+        if (total != 0 && uploadNow != 0)
+            emit request->owner->progressUpload(request->progressPath, qint64(uploadNow), total);
         request->timer.restart();
     }
     return request->owner->isAborted() ? 1 : 0;

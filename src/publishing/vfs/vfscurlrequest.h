@@ -12,6 +12,7 @@ class SshGreetingCheck;
 
 #include <curl/curl.h>
 
+class CurlSockets;
 class QIODevice;
 class VFSCurl;
 
@@ -76,6 +77,23 @@ struct VFSCurlRequest
     ServerSilenceWatch silence;
     // The bytes of an upload the watch was told of.
     qint64 uploadCounted = 0;
+    // The libcurl easy handle (a CURL *) that runs the request, and the
+    // sockets of its connections.
+    void *handle = nullptr;
+    CurlSockets *sockets = nullptr;
+    // An upload whose end the library is told of only once the system has
+    // sent what it holds of it and the server acknowledged it (over FTP,
+    // where the end of the data connection ends the file and the server's
+    // answer follows, which the library waits for within the bound of one
+    // answer): the drain is the transfer's progress, bounded by the watch.
+    // The library is not told the size, which it would end the data at by
+    // itself: the bytes read are held to it here.
+    bool drainsBeforeEnd = false;
+    qint64 uploadSize = 0;
+    qint64 uploadRead = 0;
+    // The library waits, paused, for the drain; the wait ended.
+    bool pausedToDrain = false;
+    bool drainEnded = false;
     // The server said something: a reply line, data, its host key.
     bool serverSpoke = false;
     // Replies (FTP): the first one the request met, a greeting's (220);

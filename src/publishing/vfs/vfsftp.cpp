@@ -6,6 +6,7 @@
 #include "publishing/vfs/ftpquotastatement.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/servergreeting.h"
+#include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/sshgreetingcheck.h"
 #include "publishing/vfs/transportmessages.h"
 
@@ -62,6 +63,14 @@ bool VFSFTP::lostConnection() const
         return false;
     return m_runFellSilent || (!m_runLoginRefused && !FtpReplyMeaning::asksForEncryption(m_refusal)
                                && m_loggedInBefore);
+}
+
+bool VFSFTP::lostToUnansweringServer() const
+{
+    if (!lostConnection())
+        return false;
+    QMutexLocker locker(&m_resultsMutex);
+    return m_runFellSilent && !m_runLinkStopped;
 }
 
 bool VFSFTP::connectTo(const VFSConnectionInfo &info)
@@ -220,7 +229,11 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
         default:
             break;
         }
-        return TransportMessages::connectionLost(info.host, step, info.use);
+        // Not lost: it stopped moving or answering.
+        return m_runLinkStopped
+                   ? TransportMessages::linkStopped(info.host, step, m_runSilentSeconds, info.use)
+                   : TransportMessages::stoppedAnswering(info.host, step, m_runSilentSeconds,
+                                                         info.use);
     }
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
@@ -615,10 +628,13 @@ void VFSFTP::internal_finished(bool success)
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();
     m_runFellSilent = commander->hasFallenSilent();
+    m_runLinkStopped = commander->silence() == ServerSilenceWatch::Silence::Link;
+    m_runSilentSeconds = commander->silenceSeconds();
     m_runSilentStep = commander->silentStep();
     m_runSilentFolder = commander->silentFolder();
     m_webServerAnswer.clear();
-    m_silentServerLooked = false;
+    // Where nothing took the connection, nothing is there to look at.
+    m_silentServerLooked = commander->isServerUnreached();
     m_runOtherProtocol = commander->hasConnectionError() && commander->client()
                          && commander->client()->error() == FtpClient::OtherProtocol;
     m_refusal = commander->refusal();

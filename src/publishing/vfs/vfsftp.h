@@ -35,6 +35,7 @@ public:
     // A connect or login command failed during the last run.
     bool hasConnectionError() const override;
     bool lostConnection() const override;
+    bool lostToUnansweringServer() const override;
     // Stores the record; nothing is sent.
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
@@ -119,8 +120,12 @@ private:
     bool m_runLoginRefused = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;
-    // The server stopped answering once it had, and at which step.
+    // The server stopped answering once it had, and at which step; whether
+    // bytes of the run were still on their way then (the link stopped), and
+    // how many seconds it waited.
     bool m_runFellSilent = false;
+    bool m_runLinkStopped = false;
+    int m_runSilentSeconds = 0;
     FtpCommander::Step m_runSilentStep = FtpCommander::Step::None;
     QString m_runSilentFolder;
     // What a web server answered on the silent server's port, fit to

@@ -43,6 +43,11 @@ bool VirtualFileSystem::lostConnection() const
     return false;
 }
 
+bool VirtualFileSystem::lostToUnansweringServer() const
+{
+    return false;
+}
+
 TransportKind VirtualFileSystem::kind() const
 {
     return m_kind;

@@ -38,6 +38,10 @@ public:
     // connection may take up the work (unlike a refused login, a server
     // that does not answer or one that is not trusted).
     virtual bool lostConnection() const;
+    // Of a connection lost: its server stopped answering while nothing of
+    // the transport's was still on its way (it took everything and said
+    // nothing), rather than taking no more of it.
+    virtual bool lostToUnansweringServer() const;
     // The kind the transport stored; None for the libcurl transport.
     virtual TransportKind kind() const;
     virtual VFSConnectionInfo connectionInfo() const;

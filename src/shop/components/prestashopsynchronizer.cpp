@@ -529,9 +529,13 @@ void PrestaShopSynchronizer::imageFinished(QNetworkReply *reply, const QPixmap &
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(0, 0, framed.width() - 1, framed.height() - 1);
         }
-        StoredFileWriter file(path);
+        // Written only inside the site.
+        const WebProject *site = WebProject::currentIfOpen();
+        StoredFileWriter file(path, site ? site->projectContext().siteFolder()
+                                         : ContainedFile::Folder());
         if (cacheFolder().isEmpty() || !file.open() || !framed.save(&file, "jpg")
             || !file.commit()) {
+            qWarning().noquote() << file.errorString();
             mImageRequests.remove(address);
             return;
         }
@@ -599,8 +603,15 @@ bool PrestaShopSynchronizer::saveCacheToDisk()
         qWarning("%s: Can not serialize cache", Q_FUNC_INFO);
         return false;
     }
-    StoredFileWriter file(folder + QStringLiteral("prestashop.cache.json"));
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    // Written only inside the site.
+    const auto *owner = qobject_cast<const WebProject *>(parent());
+    const WebProject *site = owner && owner->isOpen() ? owner : WebProject::currentIfOpen();
+    StoredFileWriter file(folder + QStringLiteral("prestashop.cache.json"),
+                          site ? site->projectContext().siteFolder() : ContainedFile::Folder());
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    qWarning().noquote() << file.errorString();
+    return false;
 }
 
 bool PrestaShopSynchronizer::loadCacheFromDisk()

@@ -340,7 +340,6 @@ QString PSExposableProperty::imageFilePath(int component, const PSExposablePrope
     if (QFileInfo::exists(cached))
         return QUrl::fromLocalFile(cached).toString();
 
-    QDir().mkpath(QFileInfo(cached).absolutePath());
     const QImage image(source);
     if (image.isNull()) {
         qWarning("%s: Can not load pixmap %s", Q_FUNC_INFO, source.toLocal8Bit().constData());
@@ -352,9 +351,10 @@ QString PSExposableProperty::imageFilePath(int component, const PSExposablePrope
     QByteArray format = QFileInfo(source).suffix().toLatin1();
     if (format.isEmpty())
         format = QFileInfo(cached).suffix().toLatin1();
-    StoredFileWriter file(cached);
+    // Written only inside the site, its folder made there.
+    StoredFileWriter file(cached, project->projectContext().siteFolder());
     if (!file.open() || !scaled.save(&file, format.constData()) || !file.commit()) {
-        qWarning("%s: Can not save pixmap %s", Q_FUNC_INFO, cached.toLocal8Bit().constData());
+        qWarning().noquote() << file.errorString();
         return QString();
     }
     return QUrl::fromLocalFile(cached).toString();

@@ -9,7 +9,9 @@ class QLineEdit;
 // refused what was just typed, committed by an input method or pasted,
 // which character it refused and what the field takes: no field drops a
 // character without a word. The notice is a tool tip at the field, read
-// out as the field's description too.
+// out as the field's description too. What the greatest length lets in of
+// a typed or pasted text ends on a whole character: never half a pair of
+// UTF-16 units, nor a letter without the marks typed with it.
 class RefusedInputNotice : public QObject
 {
     Q_OBJECT
@@ -31,10 +33,16 @@ protected:
 private:
     RefusedInputNotice(QLineEdit *edit, const QString &rule);
     void onRejected();
+    void onEdited();
 
     QLineEdit *m_edit;
     QString m_rule;
-    // What the last key or input method brought.
+    // What the last key or input method brought, to name.
     QString m_typed;
+    // What it inserts (a paste's text), the field's length without the
+    // selection it replaces, and whether the field refused some of it.
+    QString m_inserted;
+    int m_lengthBefore = 0;
+    bool m_refused = false;
     QString m_last;
 };

@@ -5,10 +5,14 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPair>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,21 +77,39 @@ QFont fixedWidthFont()
 // The text for a wrapped label, with a break opportunity (a zero-width
 // space) between the characters of every word wider than half the screen:
 // a word no line holds, such as a certificate's name or a file's, wraps
-// where the line ends instead of widening the box past the screen.
-QString withLongWordsBreakable(const QLabel *label, const QString &text)
+// where the line ends instead of widening the box past the screen. A word
+// holding one of the lines shown whole (a fingerprint the box's
+// fixed-width line shows too) stays as it is, to be read as it is: that
+// line makes the box as wide.
+QString withLongWordsBreakable(const QLabel *label, const QString &text,
+                               const QStringList &shownWhole)
 {
     // The label's style sheet sets its face.
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     const QScreen *screen = label->screen();
     const int widest = (screen ? screen->availableGeometry().width() : 800) / 2;
+    // Where the text holds a line shown whole. The line breaker may find
+    // opportunities inside it (after a '/' of a base64 fingerprint): every
+    // piece of it stays as it is.
+    QVector<QPair<int, int>> wholeSpans;
+    for (const QString &line : shownWhole) {
+        if (line.isEmpty())
+            continue;
+        for (int at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + line.size()))
+            wholeSpans.append({at, at + line.size()});
+    }
     QString shown;
     QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
     int start = 0;
     for (int end = lineBreaks.toNextBoundary(); end > 0; end = lineBreaks.toNextBoundary()) {
         const QString word = text.mid(start, end - start);
+        const bool whole = std::any_of(wholeSpans.cbegin(), wholeSpans.cend(),
+                                       [start, end](const QPair<int, int> &span) {
+                                           return start < span.second && span.first < end;
+                                       });
         start = end;
-        if (metrics.horizontalAdvance(word) <= widest) {
+        if (whole || metrics.horizontalAdvance(word) <= widest) {
             shown += word;
             continue;
         }
@@ -169,25 +191,35 @@ void StylizedMessageBox::setPixmap(const QPixmap &pixmap)
 void StylizedMessageBox::setTitle(const QString &title)
 {
     m_title = title;
-    m_titleLabel->setText(withLongWordsBreakable(m_titleLabel, title));
+    m_titleLabel->setText(withLongWordsBreakable(m_titleLabel, title, shownWhole()));
 }
 
 void StylizedMessageBox::setText(const QString &text)
 {
     m_text = text;
-    m_textLabel->setText(withLongWordsBreakable(m_textLabel, text));
+    m_textLabel->setText(withLongWordsBreakable(m_textLabel, text, shownWhole()));
 }
 
 void StylizedMessageBox::setInformativeText(const QString &text)
 {
     m_informativeText = text;
-    m_informativeLabel->setText(withLongWordsBreakable(m_informativeLabel, text));
+    m_informativeLabel->setText(
+        withLongWordsBreakable(m_informativeLabel, text, shownWhole()));
 }
 
 void StylizedMessageBox::setFixedWidthText(const QString &text)
 {
     m_fixedWidthLabel->setText(text);
     m_fixedWidthLabel->setVisible(!text.isEmpty());
+    // What it shows whole, the wrapped texts show whole too.
+    setTitle(m_title);
+    setText(m_text);
+    setInformativeText(m_informativeText);
+}
+
+QStringList StylizedMessageBox::shownWhole() const
+{
+    return m_fixedWidthLabel->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString StylizedMessageBox::fixedWidthText() const

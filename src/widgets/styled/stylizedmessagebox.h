@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QGridLayout;
@@ -15,7 +16,9 @@ class QPushButton;
 // an optional line in a fixed-width face (a fingerprint to compare) and an
 // optional informative text above a row of standard buttons. Every text is
 // shown as plain text, whatever it holds; a word wider than half the screen
-// wraps where the line ends, so that the box stays within the screen. The
+// wraps where the line ends, so that the box stays within the screen,
+// unless it holds a line of the fixed-width text, which it shows as it
+// stands, as that line does (it can be selected there). The
 // labels are named "title", "text", "informativeText" and "fixedWidthText".
 // The warning() and information() forms run a box and answer the standard
 // button that was clicked last (NoButton when the box was closed otherwise).
@@ -32,8 +35,8 @@ public:
     void setTitle(const QString &title);
     void setText(const QString &text);
     void setInformativeText(const QString &text);
-    // Shown below the message, unwrapped, in a fixed-width face; hidden
-    // while empty.
+    // Shown below the message, unwrapped, in a fixed-width face, to be
+    // selected and copied; hidden while empty.
     void setFixedWidthText(const QString &text);
     QString title() const;
     QString text() const;
@@ -78,6 +81,9 @@ public slots:
     void internal_clicked(QAbstractButton *button);
 
 private:
+    // The lines of the fixed-width text, which the wrapped texts never break.
+    QStringList shownWhole() const;
+
     static int run(QWidget *parent, const QString &iconPath, const QString &windowTitle,
                    const QString &title, const QString &text, const QString &fixedWidthText,
                    const QString &informativeText,

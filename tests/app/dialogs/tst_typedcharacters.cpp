@@ -30,7 +30,9 @@
 #include "support/keyboardtyping.h"
 #include "support/testprogram.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyleOptionViewItem>
@@ -171,6 +173,32 @@ Opened themeValueField()
     return {tree, qobject_cast<QLineEdit *>(tree->view.indexWidget(value))};
 }
 
+Opened sitePasswordField()
+{
+    auto dialog = std::make_shared<WebSitePropertiesDlg>(nullptr, QString(), SiteGlobalSettings(),
+                                                         SiteLanguageSettings(), QStringLiteral("fr"));
+    return child(dialog, "edit_protection_password");
+}
+
+Opened productCodeField()
+{
+    return child(std::make_shared<MarketItemEditDlg>(nullptr, QStringLiteral("fr")), "edit_code_product");
+}
+
+// Shows the field's window and gives the field the focus, emptied, no tool
+// tip shown; false when the window does not show.
+bool focusedEmpty(QLineEdit *field)
+{
+    QWidget *window = field->window();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    field->setFocus();
+    field->clear();
+    QToolTip::hideText();
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -186,6 +214,9 @@ class TestTypedCharacters : public QObject
 private slots:
     void keptOrRefusedWithAWord_data();
     void keptOrRefusedWithAWord();
+    void pastedKeptOrRefusedWithAWord_data();
+    void pastedKeptOrRefusedWithAWord();
+    void inputMethodReplacingAtTheBound();
 };
 
 void TestTypedCharacters::keptOrRefusedWithAWord_data()
@@ -197,12 +228,7 @@ void TestTypedCharacters::keptOrRefusedWithAWord_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
 
-    const Opener siteProperties = [] {
-        auto dialog = std::make_shared<WebSitePropertiesDlg>(nullptr, QString(), SiteGlobalSettings(),
-                                                             SiteLanguageSettings(),
-                                                             QStringLiteral("fr"));
-        return child(dialog, "edit_protection_password");
-    };
+    const Opener siteProperties = sitePasswordField;
     // The site's password takes whatever a person types.
     for (const QString &password : {QStringLiteral("Re\u00fcnie-2027"), QStringLiteral("p\u00e4ssw\u00f6rd"),
                                     QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c"),
@@ -324,13 +350,20 @@ void TestTypedCharacters::keptOrRefusedWithAWord_data()
     QTest::newRow("order prefix, plain") << orderPrefix << QString() << QStringLiteral("qo-27") << false;
     QTest::newRow("order prefix, a capital") << orderPrefix << QStringLiteral("qo") << QStringLiteral("Q") << true;
 
-    const Opener productCode = [] {
-        return child(std::make_shared<MarketItemEditDlg>(nullptr, QStringLiteral("fr")), "edit_code_product");
-    };
+    const Opener productCode = productCodeField;
     QTest::newRow("product code, any character") << productCode << QString()
                                                  << QStringLiteral("\u00e9\U0001F377 12") << false;
     QTest::newRow("product code, past its length") << productCode << QString(15, QLatin1Char('a'))
                                                    << QStringLiteral("b") << true;
+    // What the greatest length lets in ends on a whole character.
+    QTest::newRow("product code, an emoji past its length")
+        << productCode << QString(14, QLatin1Char('a')) << QStringLiteral("\U0001F377") << true;
+    QTest::newRow("product code, a flag past its length")
+        << productCode << QString(12, QLatin1Char('a')) << QStringLiteral("\U0001F1F5\U0001F1F9") << true;
+    QTest::newRow("product code, a letter and its mark past its length")
+        << productCode << QString(14, QLatin1Char('a')) << QStringLiteral("e\u0301") << true;
+    QTest::newRow("product code, an emoji at its length")
+        << productCode << QString(13, QLatin1Char('a')) << QStringLiteral("\U0001F377") << false;
 }
 
 void TestTypedCharacters::keptOrRefusedWithAWord()
@@ -342,12 +375,7 @@ void TestTypedCharacters::keptOrRefusedWithAWord()
     const Opened opened = open();
     QLineEdit *field = opened.field;
     QVERIFY(field);
-    QWidget *window = field->window();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    field->setFocus();
-    field->clear();
-    QToolTip::hideText();
+    QVERIFY(focusedEmpty(field));
 
     KeyboardTyping::type(field, before);
     QCOMPARE(field->text(), before);
@@ -363,6 +391,77 @@ void TestTypedCharacters::keptOrRefusedWithAWord()
     QVERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains(typed), qPrintable(QToolTip::text()));
     QCOMPARE(field->accessibleDescription(), QToolTip::text());
+    QToolTip::hideText();
+}
+
+void TestTypedCharacters::pastedKeptOrRefusedWithAWord_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("pasted");
+    // What the field holds then; a notice is shown unless it is all.
+    QTest::addColumn<QString>("kept");
+
+    // The product code's 15 units keep whole characters.
+    const Opener productCode = productCodeField;
+    QTest::newRow("product code, emoji at the bound")
+        << productCode << QStringLiteral("abcdefghijklmn\U0001F377z") << QStringLiteral("abcdefghijklmn");
+    QTest::newRow("product code, marks at the bound")
+        << productCode << QStringLiteral("abcdefghijklme\u0301\u0302") << QStringLiteral("abcdefghijklm");
+    QTest::newRow("product code, whole characters")
+        << productCode << QStringLiteral("abcdefghijkl\U0001F377z") << QStringLiteral("abcdefghijkl\U0001F377z");
+
+    // The site's password: what a member can type in the browser's prompt.
+    const Opener password = sitePasswordField;
+    QTest::newRow("password, spaces only") << password << QStringLiteral("   ") << QStringLiteral("   ");
+    QTest::newRow("password, spaces around")
+        << password << QStringLiteral(" Re\u00fcnie 2027 ") << QStringLiteral(" Re\u00fcnie 2027 ");
+    QTest::newRow("password, decomposed")
+        << password << QStringLiteral("Reu\u0308nie-2027") << QStringLiteral("Reu\u0308nie-2027");
+    QTest::newRow("password, no-break space")
+        << password << QStringLiteral("Re\u00fcnie\u00a02027") << QStringLiteral("Re\u00fcnie\u00a02027");
+    QTest::newRow("password, line break") << password << QStringLiteral("Re\u00fcnie\n2027") << QString();
+    QTest::newRow("password, CR LF") << password << QStringLiteral("Re\u00fcnie\r\n2027") << QString();
+    QTest::newRow("password, tab") << password << QStringLiteral("Re\u00fcnie\t2027") << QString();
+    QTest::newRow("password, U+0000")
+        << password << (QStringLiteral("Re\u00fcnie") + QChar(0) + QStringLiteral("2027")) << QString();
+}
+
+// A paste (the keyboard's shortcut) is kept, or refused with a word; what
+// a bound lets in of it ends on a whole character.
+void TestTypedCharacters::pastedKeptOrRefusedWithAWord()
+{
+    QFETCH(Opener, open);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    const Opened opened = open();
+    QLineEdit *field = opened.field;
+    QVERIFY(field);
+    QVERIFY(focusedEmpty(field));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(field, QKeySequence::Paste);
+    QCOMPARE(field->text(), kept);
+    QCOMPARE(QToolTip::isVisible(), kept != pasted);
+    if (kept != pasted)
+        QCOMPARE(field->accessibleDescription(), QToolTip::text());
+    QToolTip::hideText();
+}
+
+// An input method that replaces the last character typed (as one turning
+// a letter into a symbol does) in a field at its bound: what goes in ends
+// on a whole character.
+void TestTypedCharacters::inputMethodReplacingAtTheBound()
+{
+    const Opened opened = productCodeField();
+    QLineEdit *field = opened.field;
+    QVERIFY(field);
+    QVERIFY(focusedEmpty(field));
+    KeyboardTyping::type(field, QString(15, QLatin1Char('a')));
+    QCOMPARE(field->text(), QString(15, QLatin1Char('a')));
+    QInputMethodEvent replacing;
+    replacing.setCommitString(QStringLiteral("\U0001F377"), -1, 1);
+    QApplication::sendEvent(field, &replacing);
+    QCOMPARE(field->text(), QString(14, QLatin1Char('a')));
+    QVERIFY(QToolTip::isVisible());
     QToolTip::hideText();
 }
 

@@ -21,6 +21,13 @@ bool makeLink(const QString &target, const QString &link)
     return QDir().mkpath(QFileInfo(link).absolutePath()) && QFile::link(target, link);
 }
 
+// Whether the system names what a descriptor has open (/proc): only then
+// does a path reach what was opened, whatever happens to its name.
+bool hasProc()
+{
+    return ::access("/proc/self/fd", X_OK) == 0;
+}
+
 } // namespace
 
 // A file of a site's folder is read or written only where it lies inside
@@ -291,13 +298,20 @@ void TestContainedFile::removing()
 void TestContainedFile::aFolderSwappedAfterTheOpenIsNotWrittenThrough()
 {
     // Opened and looked at, then the folder is put aside and a link that
-    // leads out takes its name: what is written goes where was looked at.
-    ContainedFile file(m_site, m_site + "resources/files/new.js");
+    // leads out takes its name: what is written goes where was looked at,
+    // through the folder opened (the site's writer) or, where the system
+    // has /proc, through the path handed on.
+    StoredFileWriter writer(m_site + "resources/files/new.js", m_site);
+    QVERIFY(writer.open());
+    ContainedFile file(m_site, m_site + "resources/files/handed.js");
     QVERIFY(file.openForWriting());
     QVERIFY(QDir().rename(m_site + "resources/files", m_site + "resources/aside"));
     QVERIFY(makeLink(m_outside + "empty", m_site + "resources/files"));
-    QVERIFY(StoredFileWriter::writeAll(file.openedPath(), "written"));
+    QCOMPARE(writer.write("written"), qint64(7));
+    QVERIFY2(writer.commit(), qPrintable(writer.errorString()));
     QCOMPARE(TestFiles::readText(m_site + "resources/aside/new.js"), QByteArray("written"));
+    if (hasProc())
+        QVERIFY(StoredFileWriter::writeAll(file.openedPath(), "handed"));
     QVERIFY(QDir(m_outside + "empty").isEmpty());
 }
 
@@ -307,7 +321,8 @@ void TestContainedFile::aFileSwappedAfterTheOpenIsNotReadThrough()
     QVERIFY(file.openForReading());
     QVERIFY(QFile::remove(m_site + "resources/files/tone.mp3"));
     QVERIFY(makeLink(m_outside + "id_rsa", m_site + "resources/files/tone.mp3"));
-    QCOMPARE(TestFiles::readText(file.openedPath()), QByteArray("a sound"));
+    if (hasProc())
+        QCOMPARE(TestFiles::readText(file.openedPath()), QByteArray("a sound"));
     QByteArray bytes;
     QVERIFY(file.readAll(&bytes, 1024));
     QCOMPARE(bytes, QByteArray("a sound"));

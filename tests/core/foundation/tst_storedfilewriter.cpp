@@ -251,40 +251,58 @@ void tst_StoredFileWriter::fullDiskKeepsTheOldFile_data()
 {
     QTest::addColumn<qint64>("leftFree");
     QTest::addColumn<Writing>("writing");
+    // Written as a file of a site, through its folder opened.
+    QTest::addColumn<bool>("inSite");
+
+    struct Row
+    {
+        const char *name;
+        qint64 leftFree;
+        Writing writing;
+    };
+    QVector<Row> rows;
 
     // The toolkit's save file lets this one through: the bytes wait in its
     // buffer, and the disk refuses them only as the file is committed.
-    QTest::newRow("small write, no room") << qint64(0) << Writing([](QIODevice *file) {
+    rows.append({"small write, no room", qint64(0), Writing([](QIODevice *file) {
         file->write("a few bytes that wait in a buffer");
-    });
+    })});
     // The system takes part of the block and says nothing about the rest.
-    QTest::newRow("large write, some room") << qint64(3 * 4096) << Writing([](QIODevice *file) {
+    rows.append({"large write, some room", qint64(3 * 4096), Writing([](QIODevice *file) {
         file->write(QByteArray(200 * 1024, 'b'));
-    });
-    QTest::newRow("many writes, some room") << qint64(2 * 4096) << Writing([](QIODevice *file) {
+    })});
+    rows.append({"many writes, some room", qint64(2 * 4096), Writing([](QIODevice *file) {
         for (int i = 0; i < 400; ++i)
             file->write(QByteArray(1000, char('a' + i % 26)));
-    });
-    QTest::newRow("image writer, some room") << qint64(4096) << Writing([](QIODevice *file) {
+    })});
+    rows.append({"image writer, some room", qint64(4096), Writing([](QIODevice *file) {
 #ifdef __SANITIZE_ADDRESS__
         // The toolkit's PNG writer loses its row buffer when the library
         // under it fails a write: that is no leak of the program's.
         const __lsan::ScopedDisabler toolkitLeak;
 #endif
         noiseImage(QSize(200, 200)).save(file, "PNG");
-    });
-    QTest::newRow("XML stream writer, no room") << qint64(0) << Writing([](QIODevice *file) {
+    })});
+    rows.append({"XML stream writer, no room", qint64(0), Writing([](QIODevice *file) {
         QXmlStreamWriter writer(file);
         writer.writeStartDocument();
         writer.writeTextElement(QStringLiteral("r"), QStringLiteral("text"));
         writer.writeEndDocument();
-    });
+    })});
+    for (const bool inSite : {false, true}) {
+        for (const Row &row : qAsConst(rows)) {
+            QTest::newRow(qPrintable(QString::fromLatin1(row.name)
+                                     + (inSite ? QStringLiteral(", in a site") : QString())))
+                << row.leftFree << row.writing << inSite;
+        }
+    }
 }
 
 void tst_StoredFileWriter::fullDiskKeepsTheOldFile()
 {
     QFETCH(qint64, leftFree);
     QFETCH(Writing, writing);
+    QFETCH(bool, inSite);
     const QString path = m_disk.path() + QStringLiteral("stored.dat");
     QVERIFY(TestFiles::writeText(path, OldContent));
     QVERIFY2(m_disk.fill(leftFree), qPrintable(m_disk.errorString()));
@@ -292,7 +310,7 @@ void tst_StoredFileWriter::fullDiskKeepsTheOldFile()
     QCOMPARE(freeBefore, leftFree);
 
     {
-        StoredFileWriter file(path);
+        StoredFileWriter file(path, inSite ? m_disk.path() : QString());
         QVERIFY(file.open());
         writing(&file);
         QVERIFY(!file.commit());

@@ -11,6 +11,7 @@
 #include "market/options/marketprintform.h"
 #include "generation/commonphplibrary.h"
 #include "model/publication/customconnexionsettings.h"
+#include "support/crowdrecord.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/phpmailserver.h"
@@ -19,7 +20,6 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
-#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -862,7 +862,8 @@ QString TestMarketPrintForm::variant(const QString &name, const QByteArray &page
                              "zu_common_messages_en.js", "zuCommonFunction.php",
                              "zuStaticFunction.php", "zuErrorFunction.php",
                              "zu_global_market_stock.js", "zuPrivateData.php",
-                             "zuVisitorLimit.php", "zu_market_order_rules.php"}) {
+                             "zuPrivateUpkeep.php", "zuVisitorLimit.php", "_.htZuPrivateKey.php",
+                             "zu_market_order_rules.php"}) {
         QByteArray text = TestFiles::readText(from + QLatin1String(file));
         if (qstrcmp(file, "zu_market_print_form.php") == 0 && !pageLine.isEmpty()) {
             if (!text.contains(pageLine))
@@ -1103,11 +1104,10 @@ void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
 
     // New orders from the same visitor: the seller gets each (each minute
     // a new one), the typed address a few copies an hour.
-    const QString orders = privateFolder() + "/limits/"
-        + QCryptographicHash::hash("order|127.0.0.1", QCryptographicHash::Sha256).toHex() + ".php";
+    const QByteArray key = CrowdRecord::siteKey(m_shop->preview());
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(QFile::exists(orders));
-        QVERIFY(QFile::remove(orders));
+        QVERIFY(CrowdRecord::forget(privateFolder(), QStringLiteral("limits"), QStringLiteral("a"),
+                                    "order|127.0.0.1", key));
         m_server.post(MarketPrintForm::generatedFileName(), with(posted, "ID_ORDER", newNumber()));
     }
     QCOMPARE(copiesTo("seller@example.com"), 4);

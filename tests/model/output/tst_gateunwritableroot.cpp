@@ -740,7 +740,7 @@ void TestGateUnwritableRoot::takenNameIsNeverUsed()
     QVERIFY(QDir(elsewhere.path()).isEmpty());
     if (everyName) {
         QCOMPARE(login.status, 503);
-        QVERIFY2(login.body.contains("another account of the web server took the place"),
+        QVERIFY2(login.body.contains("holds something that is not the web server's own"),
                  login.body.constData());
         QCOMPARE(formMails(server.url(), 2, QLatin1String(CannotTakeMessages)), 0);
         QCOMPARE(order.status, 503);

@@ -236,6 +236,16 @@ void TestHostileVisitor::memberGetsEveryFileThePageNames()
     const Reply member = asMember(address);
     QVERIFY2(member.status == 200, qPrintable(QStringLiteral("%1: %2").arg(address, QString::number(member.status))));
     QCOMPARE(member.body, file->bytes);
+    // Saved under its own name, not the gate's: encoded, and as ASCII for
+    // the browsers that read no other.
+    static const QRegularExpression disposition(
+        QStringLiteral("\r\nContent-Disposition: inline; filename=\"([ !#$&-\\[\\]-~]*)\"; "
+                       "filename\\*=UTF-8''([A-Za-z0-9%._~-]+)\r\n"));
+    const QRegularExpressionMatch named = disposition.match(QString::fromLatin1(member.headers));
+    QVERIFY2(named.hasMatch(), member.headers.constData());
+    const QString leaf = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    QCOMPARE(QUrl::fromPercentEncoding(named.captured(2).toLatin1()), leaf);
+    QCOMPARE(named.captured(1).size(), leaf.toUtf8().size());
     // The gate shows it to a member only.
     QCOMPARE(get(address).status, 403);
 }

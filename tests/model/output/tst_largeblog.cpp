@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -105,6 +107,7 @@ private slots:
     void tenThousandComments();
     void postsSeldomLookForRoom_data();
     void postsSeldomLookForRoom();
+    void postsAtOnceToANewSiteAreAllKept();
     void commentsAreReadWhileTheDiskIsFull();
 
 private:
@@ -137,6 +140,31 @@ private:
     PhpFpmServer m_fpm;
     NginxServer m_nginxServer;
 };
+
+// curl's arguments of a comment to the open blog of the site at url,
+// posted from address, its answer written to reply.
+QStringList postArguments(const QString &url, const QString &address, const QString &message,
+                          const QString &reply)
+{
+    return {QStringLiteral("--interface"), address, QStringLiteral("--data-urlencode"),
+            QStringLiteral("blog_id=") + GatedSite::openBlog(), QStringLiteral("--data-urlencode"),
+            QStringLiteral("author=Ann"), QStringLiteral("--data-urlencode"), QStringLiteral("url="),
+            QStringLiteral("--data-urlencode"), QStringLiteral("message=") + message,
+            QStringLiteral("-o"), reply, url + QStringLiteral("/zu_blog/zu_blog.php?action=post")};
+}
+
+// curl's arguments of posts (each of postArguments()) sent 20 at once.
+QStringList atOnce(const QList<QStringList> &posts)
+{
+    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"), QStringLiteral("--parallel-max"),
+                          QStringLiteral("20")};
+    for (const QStringList &post : posts) {
+        if (&post != &posts.first())
+            arguments << QStringLiteral("--next");
+        arguments << post;
+    }
+    return arguments;
+}
 
 QString privateFolderName()
 {
@@ -317,29 +345,79 @@ void TestLargeBlog::postsSeldomLookForRoom()
     QCOMPARE(count(site.url), before + 64);
 }
 
+// A new copy of the site, without its records folder, on a host whose PHP
+// runs as the account that owns it (PHP-FPM's workers, "nobody", own its
+// files), behind nginx: 1,000 comments come 20 at once, each of a visitor
+// of its own, 20 to a network. The first ones make the records folder at
+// once. One records folder is made, every post is answered "success",
+// and each comment is listed and counted once.
+void TestLargeBlog::postsAtOnceToANewSiteAreAllKept()
+{
+    QTemporaryDir copy;
+    const QString site = copy.path() + QStringLiteral("/site");
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), m_site.www(), site}), 0);
+    for (const QString &records : QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
+        QVERIFY(QDir(site + QLatin1Char('/') + records).removeRecursively());
+    QVERIFY(OthersReading::openToOthers(site));
+    QVERIFY(UnprivilegedProcess::handOver(site));
+    PhpFpmServer fpm;
+    QVERIFY2(fpm.start({DiscardingSendmail::phpSetting()}, 20), qPrintable(fpm.errorString()));
+    NginxServer nginx;
+    QVERIFY2(nginx.startWithPhp(site, QString(), fpm.port()), qPrintable(nginx.errorString()));
+    QList<QStringList> arguments;
+    QStringList sent;
+    for (int i = 0; i < 1000; ++i) {
+        sent << QStringLiteral("Nouveau %1").arg(i);
+        arguments.append(postArguments(nginx.url(),
+                                       QStringLiteral("127.%1.%2.%3").arg(20 + i / 1000).arg(i / 20 % 50).arg(i % 20 + 1),
+                                       sent.last(), copy.filePath(QStringLiteral("reply%1").arg(i))));
+    }
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), atOnce(arguments));
+    QVERIFY(curl.waitForFinished(300000));
+    QCOMPARE(curl.exitCode(), 0);
+    int taken = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const QJsonObject reply = QJsonDocument::fromJson(
+            TestFiles::readText(copy.filePath(QStringLiteral("reply%1").arg(i)))).object();
+        QVERIFY2(reply.value(QStringLiteral("success")).toBool(),
+                 qPrintable(QStringLiteral("%1: %2").arg(i).arg(reply.value(QStringLiteral("error")).toString())));
+        ++taken;
+    }
+    qInfo("%d of 1000 posts at once to a new site answered \"success\"", taken);
+    QCOMPARE(QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).size(), 1);
+    QCOMPARE(count(nginx.url()), 1000);
+    QStringList listed;
+    QString cursor;
+    do {
+        const Reply page = blog(nginx.url(), QStringLiteral("action=list&blog_id=%1&from=%2")
+                                                .arg(GatedSite::openBlog(), cursor));
+        listed << BlogReply::messages(page);
+        cursor = BlogReply::json(page).value(QStringLiteral("next")).toString();
+    } while (!cursor.isEmpty());
+    listed.sort();
+    sent.sort();
+    QCOMPARE(listed, sent);
+    const QByteArray log = fpm.errorLog();
+    for (const char *kind : {"PHP Warning", "PHP Notice", "PHP Deprecated", "PHP Fatal", "PHP Parse"})
+        QVERIFY2(!log.contains(kind), log.constData());
+}
+
 void TestLargeBlog::postAtOnce(const Host &site, const QString &server) const
 {
     const int before = count(site.url);
     QVERIFY(before >= 0);
     const QStringList newest =
         BlogReply::messages(blog(site.url, QStringLiteral("action=list&blog_id=") + GatedSite::openBlog()));
-    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-Z"), QStringLiteral("--parallel-max"),
-                          QStringLiteral("20")};
+    QList<QStringList> arguments;
     QStringList sent;
     for (int i = 0; i < 20; ++i) {
-        if (i > 0)
-            arguments << QStringLiteral("--next");
         sent << QStringLiteral("Ensemble %1 %2").arg(server).arg(i);
-        arguments << QStringLiteral("--interface") << QStringLiteral("127.0.0.%1").arg(100 + i)
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("blog_id=") + GatedSite::openBlog()
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("author=Ann")
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("url=")
-                  << QStringLiteral("--data-urlencode") << QStringLiteral("message=") + sent.last()
-                  << QStringLiteral("-o") << QStringLiteral("/dev/null")
-                  << site.url + QStringLiteral("/zu_blog/zu_blog.php?action=post");
+        arguments.append(postArguments(site.url, QStringLiteral("127.0.0.%1").arg(100 + i), sent.last(),
+                                       QStringLiteral("/dev/null")));
     }
     QProcess curl;
-    curl.start(QStringLiteral("curl"), arguments);
+    curl.start(QStringLiteral("curl"), atOnce(arguments));
     QVERIFY(curl.waitForFinished(120000));
     QCOMPARE(curl.exitCode(), 0);
     QCOMPARE(count(site.url), before + 20);
@@ -383,11 +461,17 @@ void TestLargeBlog::commentsAreReadWhileTheDiskIsFull()
     // Nearly full: the blog takes no comment while the other records are
     // still written, as the count of the visitor it refuses.
     QVERIFY(disk.fill(128 << 10));
-    const QDir limits(folder + QStringLiteral("/limits"));
-    const int counted = limits.entryList({QStringLiteral("*.php")}, QDir::Files).size();
+    const auto counts = [&folder]() {
+        QMap<QString, QByteArray> records;
+        const QString limits = folder + QStringLiteral("/limits/");
+        for (const QString &name : QDir(limits).entryList({QStringLiteral("*.php")}, QDir::Files))
+            records.insert(name, TestFiles::readText(limits + name));
+        return records;
+    };
+    const QMap<QString, QByteArray> counted = counts();
     const QJsonObject nearlyFull = post(url, QStringLiteral("Presque"), QStringLiteral("127.0.0.4"));
     QCOMPARE(nearlyFull.value(QStringLiteral("error")).toString(), QStringLiteral("Site cannot take comments now"));
-    QVERIFY(limits.entryList({QStringLiteral("*.php")}, QDir::Files).size() > counted);
+    QVERIFY(counts() != counted);
     QVERIFY(disk.release());
 
     QVERIFY(disk.fill());

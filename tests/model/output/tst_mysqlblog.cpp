@@ -300,15 +300,21 @@ void TestMysqlBlog::rowsReadDoNotGrowWithTheBlog()
              QStringLiteral("Commentaire 19949"));
 }
 
-// The blog five comments short of its day's bound: twenty visitors of
-// twenty addresses post at once, five are kept.
+// The blog five comments short of its day's bound, the room for the
+// first comments of networks that posted none that day included: twenty
+// visitors of twenty networks post at once, five are kept.
 void TestMysqlBlog::postsAtOnceNeverPassTheDailyBound()
 {
     const QString store = TestFiles::readText(LibrariesResource::fileResourcesFolder()
                                               + QStringLiteral("zu_blog/zu_blog_store.php"));
-    static const QRegularExpression defined(QStringLiteral("define\\('ZU_BLOG_PER_DAY', (\\d+)\\)"));
-    const int bound = defined.match(store).captured(1).toInt();
-    QVERIFY(bound > 20);
+    const auto defined = [&store](const char *name) {
+        return QRegularExpression(QStringLiteral("define\\('%1', (\\d+)\\)").arg(QLatin1String(name)))
+            .match(store)
+            .captured(1)
+            .toInt();
+    };
+    const int bound = defined("ZU_BLOG_PER_DAY") + defined("ZU_BLOG_FIRST_PER_DAY");
+    QVERIFY(bound > defined("ZU_BLOG_PER_DAY"));
     for (int round = 0; round < 3; ++round) {
         init();
         // Comments of an older day count for nothing.

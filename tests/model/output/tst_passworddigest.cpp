@@ -15,6 +15,7 @@ private slots:
     void matches_data();
     void matches();
     void eachDigestHasItsOwnSalt();
+    void passwordWithAZeroHasNoDigest();
     void decomposedFormCheckedByPhp_data();
     void decomposedFormCheckedByPhp();
     void isDigest_data();
@@ -40,6 +41,16 @@ void TestPasswordDigest::matches_data()
         << QString::fromUtf8("Prec\u0327a\u0301rio") << QString::fromUtf8("Pre\u00e7\u00e1rio") << true;
     QTest::newRow("set composed, typed decomposed")
         << QString::fromUtf8("Pre\u00e7\u00e1rio") << QString::fromUtf8("Prec\u0327a\u0301rio") << true;
+    // bcrypt reads 72 bytes: a longer password counts whole.
+    const QString long_ = QStringLiteral("\u0412\u0441\u0442\u0440\u0435\u0447\u0430 "
+                                         "\u0432\u044b\u043f\u0443\u0441\u043a\u043d\u0438\u043a\u043e\u0432 "
+                                         "\u0448\u043a\u043e\u043b\u044b \u043d\u043e\u043c\u0435\u0440 "
+                                         "\u043f\u044f\u0442\u044c, \u043c\u0430\u0439 ");
+    QTest::newRow("past 72 bytes, same") << long_ + "2027" << long_ + "2027" << true;
+    QTest::newRow("past 72 bytes, another year") << long_ + "2027" << long_ + "2028" << false;
+    QTest::newRow("past 72 bytes, its first 72") << long_ + "2027" << long_.left(39) << false;
+    QTest::newRow("72 bytes") << QString(36, QChar(0x44F)) << QString(36, QChar(0x44F)) << true;
+    QTest::newRow("72 bytes, one more") << QString(36, QChar(0x44F)) << QString(37, QChar(0x44F)) << false;
     QTest::newRow("emoji and joiner")
         << QString::fromUtf8("\U0001F468\u200D\U0001F469") << QString::fromUtf8("\U0001F468\U0001F469")
         << false;
@@ -64,6 +75,17 @@ void TestPasswordDigest::eachDigestHasItsOwnSalt()
     QVERIFY(first != second);
     QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), first));
     QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), second));
+}
+
+// A password holding U+0000 is refused whole rather than digested up to
+// it, which would admit whoever types what comes before it.
+void TestPasswordDigest::passwordWithAZeroHasNoDigest()
+{
+    const QString password = QStringLiteral("open") + QChar(0) + QStringLiteral("Sesame");
+    QVERIFY(PasswordDigest::make(password).isEmpty());
+    QVERIFY(PasswordDigest::make(password, QString::NormalizationForm_D).isEmpty());
+    const QString before = PasswordDigest::make(QStringLiteral("open"));
+    QVERIFY(!PasswordDigest::matches(password, before));
 }
 
 void TestPasswordDigest::decomposedFormCheckedByPhp_data()

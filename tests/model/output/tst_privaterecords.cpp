@@ -7,11 +7,15 @@
 #include "generation/recordskeyfile.h"
 #include "model/resources/librariesresource.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,11 +29,45 @@ namespace {
 // not take a record that does not read for none, then keeps [1] unless it
 // did not read, and prints what it read and what the update read; "log"
 // adds a line to the log of refused orders and prints whether it was
-// written.
+// written; "put KEY JSON" and "read KEY", as "set" and "get", of a record
+// of the key given; "spend" spends the hour's mails to the site's owner;
+// "message ADDRESS TEXT" sends a form's message from the address and
+// prints the answer as JSON, "messages COUNT" that many, "Message N" from
+// networks of their own, and prints the answers; "held" prints the texts of the messages kept
+// for the owner, oldest first, or "unread".
 const char Driver[] = R"(<?php
-require __DIR__ . '/zuPrivateData.php';
+require __DIR__ . '/zuVisitorLimit.php';
 $command = $argv[1];
-if ($command === 'get') {
+if ($command === 'put') {
+    echo zuPrivateUpdate('limits', $argv[2], function ($kept) use ($argv) {
+        return array(json_decode($argv[3], true), 'kept');
+    }, 'refused'), '|', zuPrivateProblem();
+} elseif ($command === 'read') {
+    echo json_encode(zuPrivateRead('limits', $argv[2]));
+} elseif ($command === 'spend') {
+    echo zuPrivateUpdate('limits', 'owner mails', function ($kept) {
+        return array(array('start' => time(), 'sent' => ZU_VISITOR_OWNER_MAILS, 'more' => 0,
+                           'networks' => array()), 'spent');
+    }, 'refused');
+} elseif ($command === 'message') {
+    $_SERVER['REMOTE_ADDR'] = $argv[2];
+    $mail = false;
+    echo json_encode(zuVisitorMessageRefusal('Subject', $argv[3], $mail));
+} elseif ($command === 'messages') {
+    $answers = array();
+    for ($i = 0; $i < intval($argv[2]); ++$i) {
+        $_SERVER['REMOTE_ADDR'] = sprintf('127.%d.%d.1', 10 + intdiv($i, 200), $i % 200);
+        $mail = false;
+        $answers[zuVisitorMessageRefusal('Subject', 'Message ' . $i, $mail)] = true;
+    }
+    echo json_encode(array_keys($answers));
+} elseif ($command === 'held') {
+    $held = zuVisitorHeldMessages();
+    $texts = array();
+    foreach ($held === null ? array() : array_reverse($held['waiting']) as $message)
+        $texts[] = $message['text'];
+    echo $held === null ? 'unread' : json_encode($texts);
+} elseif ($command === 'get') {
     echo json_encode(zuPrivateRead('limits', 'record'));
 } elseif ($command === 'careful') {
     echo json_encode(zuPrivateRead('limits', 'record', 'unread')), '|';
@@ -78,6 +116,9 @@ private slots:
     void cleanupTestCase();
     void killedUpdateLeavesOldOrNew_data();
     void killedUpdateLeavesOldOrNew();
+    void firstRequestsAtOnceMakeOneFolder();
+    void heldMessagesOutliveKillsAtEachWrite();
+    void heldListThatDoesNotReadIsMadeAgain();
     void valueThatDoesNotEncodeIsRefused();
     void recordThatDoesNotReadIsNotWrittenOver_data();
     void recordThatDoesNotReadIsNotWrittenOver();
@@ -92,6 +133,10 @@ private:
     // strace's own arguments; its output, and whether it ended by itself.
     static QByteArray run(const QString &site, const QStringList &arguments,
                           const QStringList &strace = {}, bool *finished = nullptr);
+    // strace's arguments that kill the driver at the step-th call of call.
+    static QStringList killedAt(const QString &call, int step);
+    // The site's records folders.
+    static QStringList recordsFolders(const QString &site);
 
     QString m_previousFolder;
 };
@@ -112,10 +157,14 @@ void TestPrivateRecords::cleanupTestCase()
 bool TestPrivateRecords::makeSite(const QString &site)
 {
     // As a publication leaves it: the scripts with the site's records key.
-    return QDir().mkpath(site)
-           && QFile::copy(LibrariesResource::fileResourcesFolder() + QStringLiteral("zuPrivateData.php"),
-                          site + QStringLiteral("zuPrivateData.php"))
-           && TestFiles::writeText(site + QStringLiteral(".htZuPrivateKey.php"),
+    if (!QDir().mkpath(site))
+        return false;
+    for (const char *script : {"zuPrivateData.php", "zuPrivateUpkeep.php", "zuVisitorLimit.php"}) {
+        if (!QFile::copy(LibrariesResource::fileResourcesFolder() + QLatin1String(script),
+                         site + QLatin1String(script)))
+            return false;
+    }
+    return TestFiles::writeText(site + QStringLiteral(".htZuPrivateKey.php"),
                                    RecordsKeyFile::content(QString(64, QLatin1Char('5'))))
            && TestFiles::writeText(site + QStringLiteral("driver.php"), Driver);
 }
@@ -135,6 +184,18 @@ QByteArray TestPrivateRecords::run(const QString &site, const QStringList &argum
     if (finished)
         *finished = php.exitStatus() == QProcess::NormalExit && php.exitCode() == 0;
     return php.readAllStandardOutput();
+}
+
+QStringList TestPrivateRecords::killedAt(const QString &call, int step)
+{
+    return {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+            QStringLiteral("-e"), QStringLiteral("trace=") + call, QStringLiteral("-e"),
+            QStringLiteral("inject=%1:error=EIO:signal=KILL:when=%2").arg(call).arg(step)};
+}
+
+QStringList TestPrivateRecords::recordsFolders(const QString &site)
+{
+    return QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
 }
 
 void TestPrivateRecords::killedUpdateLeavesOldOrNew_data()
@@ -170,10 +231,7 @@ void TestPrivateRecords::killedUpdateLeavesOldOrNew()
                      QByteArray("kept"));
             QCOMPARE(value(), old);
             bool finished = false;
-            run(site, {QStringLiteral("set"), QString::fromLatin1(after)},
-                {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                 QStringLiteral("-e"), QStringLiteral("trace=") + call, QStringLiteral("-e"),
-                 QStringLiteral("inject=%1:error=EIO:signal=KILL:when=%2").arg(call).arg(step)},
+            run(site, {QStringLiteral("set"), QString::fromLatin1(after)}, killedAt(call, step),
                 &finished);
             const QJsonDocument kept = value();
             QVERIFY2(kept == old || kept == young,
@@ -189,6 +247,115 @@ void TestPrivateRecords::killedUpdateLeavesOldOrNew()
         }
     }
     QVERIFY(kills >= 1);
+}
+
+// Two first requests at once on a site that has no records folder yet:
+// the first one stopped once it looked for the folder (at the end of its
+// reading of the site's folder), before it makes one; the second one makes
+// the folder and keeps a record in it; then the first one goes on. One
+// folder holds both records. Eight rounds: a folder the first one made
+// under a name of its own would come first by name in half of them.
+void TestPrivateRecords::firstRequestsAtOnceMakeOneFolder()
+{
+    for (int round = 0; round < 8; ++round) {
+        QTemporaryDir folder;
+        const QString site = folder.path() + QStringLiteral("/site/");
+        QVERIFY(makeSite(site));
+        QProcess first;
+        first.setWorkingDirectory(site);
+        first.start(QStringLiteral("strace"),
+                    {QStringLiteral("-qq"), QStringLiteral("-P"), QDir(site).canonicalPath(),
+                     QStringLiteral("-e"), QStringLiteral("trace=close"), QStringLiteral("-e"),
+                     QStringLiteral("inject=close:signal=STOP:when=1"), QStringLiteral("php"),
+                     site + QStringLiteral("driver.php"), QStringLiteral("put"), QStringLiteral("first"),
+                     QStringLiteral("[1]")});
+        first.setReadChannel(QProcess::StandardError);
+        QByteArray told;
+        while (!told.contains("--- stopped by SIGSTOP ---") && first.waitForReadyRead(30000))
+            told += first.readAllStandardError();
+        QVERIFY2(told.contains("--- stopped by SIGSTOP ---"), told.constData());
+        const QString php = QString::fromLatin1(TestFiles::readText(
+            QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()))).trimmed();
+        QVERIFY(recordsFolders(site).isEmpty());
+        QCOMPARE(run(site, {QStringLiteral("put"), QStringLiteral("second"), QStringLiteral("[2]")}),
+                 QByteArray("kept|"));
+        QVERIFY(::kill(php.toInt(), SIGCONT) == 0);
+        QVERIFY(first.waitForFinished(60000));
+        QCOMPARE(first.readAllStandardOutput(), QByteArray("kept|"));
+        QCOMPARE(recordsFolders(site).size(), 1);
+        QCOMPARE(run(site, {QStringLiteral("read"), QStringLiteral("first")}), QByteArray("[1]"));
+        QCOMPARE(run(site, {QStringLiteral("read"), QStringLiteral("second")}), QByteArray("[2]"));
+    }
+}
+
+// Messages kept for the site's owner past the hour's mails: a message
+// killed at each of its writes in turn, until one runs to its end. Each
+// time, the next honest message is taken, the list of those kept reads,
+// and holds each message that was answered once.
+void TestPrivateRecords::heldMessagesOutliveKillsAtEachWrite()
+{
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    QCOMPARE(run(site, {QStringLiteral("spend")}), QByteArray("spent"));
+    const auto message = [&](int network, const QString &text, const QStringList &strace = {},
+                             bool *finished = nullptr) {
+        return run(site, {QStringLiteral("message"), QStringLiteral("127.%1.0.1").arg(network), text},
+                   strace, finished);
+    };
+    QStringList expected;
+    int kills = 0;
+    for (int step = 1; step <= 60; ++step) {
+        expected << QStringLiteral("Before %1").arg(step);
+        QCOMPARE(message(2 * step, expected.last()), QByteArray("\"\""));
+        bool finished = false;
+        const QString killed = QStringLiteral("Killed %1").arg(step);
+        message(2 * step + 1, killed, killedAt(QStringLiteral("write"), step), &finished);
+        const QByteArray held = run(site, {QStringLiteral("held")});
+        QVERIFY2(held != "unread", qPrintable(QStringLiteral("killed at write %1").arg(step)));
+        const QVariantList texts = QJsonDocument::fromJson(held).array().toVariantList();
+        if (texts.contains(killed))
+            expected << killed;
+        QCOMPARE(QJsonDocument::fromJson(held).toVariant().toStringList(), expected);
+        if (finished)
+            break;
+        ++kills;
+    }
+    QVERIFY(kills > 5);
+}
+
+// The list of the messages kept for the site's owner cut short, as a
+// disk's fault may leave it, at a quarter, a half and three quarters of
+// its text, the spaces it grew by after the cut: each time the next
+// honest message is taken, the list reads again and holds every message
+// kept, and what did not read lies beside it.
+void TestPrivateRecords::heldListThatDoesNotReadIsMadeAgain()
+{
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    QCOMPARE(run(site, {QStringLiteral("spend")}), QByteArray("spent"));
+    QStringList texts;
+    for (int i = 0; i < 90; ++i)
+        texts << QStringLiteral("Message %1").arg(i);
+    QCOMPARE(run(site, {QStringLiteral("messages"), QStringLiteral("90")}), QByteArray("[\"\"]"));
+    const QString owner = site + recordsFolders(site).value(0) + QStringLiteral("/owner/");
+    const QString list = owner + QString::fromLatin1(QCryptographicHash::hash("held", QCryptographicHash::Sha256).toHex())
+                         + QStringLiteral(".php");
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        const QByteArray whole = TestFiles::readText(list);
+        const int end = whole.trimmed().size();
+        const QByteArray torn = whole.left(end * quarter / 4) + QByteArray(whole.size() - end * quarter / 4, ' ');
+        QVERIFY(TestFiles::writeText(list, torn));
+        texts << QStringLiteral("Honest %1").arg(quarter);
+        QCOMPARE(run(site, {QStringLiteral("message"), QStringLiteral("127.9.%1.1").arg(quarter), texts.last()}),
+                 QByteArray("\"\""));
+        QCOMPARE(QJsonDocument::fromJson(run(site, {QStringLiteral("held")})).toVariant().toStringList(), texts);
+        bool aside = false;
+        for (const QString &name : QDir(owner).entryList({QStringLiteral("*-damaged-*")}))
+            aside = aside || TestFiles::readText(owner + name) == QByteArray(Guard) + torn;
+        QVERIFY(aside);
+    }
 }
 
 void TestPrivateRecords::valueThatDoesNotEncodeIsRefused()

@@ -1,3 +1,4 @@
+#include "support/crowdrecord.h"
 #include "support/curlrequest.h"
 #include "support/everycomponentsite.h"
 #include "support/phpwebserver.h"
@@ -36,6 +37,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -90,9 +92,10 @@ public:
 };
 
 // The record the gate keeps of one address's tries: its file and value.
+// The tries the gate keeps of the address the test posts from; empty for
+// none.
 struct Tries
 {
-    QString path;
     QJsonObject value;
 };
 
@@ -147,6 +150,7 @@ private:
     Reply login(const QString &password, const QString &jar = QString());
     QString privateFolder() const;
     Tries tries() const;
+    bool setTries(const QJsonObject &value) const;
     // Publishes the site again into the folder the server serves, keeping
     // what the site's scripts keep there, as a server keeps it.
     void republish();
@@ -171,11 +175,12 @@ void TestProtectedPages::initTestCase()
         m_installation.path() + QStringLiteral("/datas/resources_project/file_resources/");
     QVERIFY(TestFiles::writeText(libraries + QStringLiteral("jquery.js"), "var jQuery;"));
     QVERIFY(TestFiles::writeText(libraries + QStringLiteral("quillora_core.js"), "var core;"));
-    // The gate keeps its sessions through the site's private data helper.
+    // The gate keeps its sessions and counts its tries through the site's
+    // records helpers.
     const QString shipped = QLatin1String(TestPaths::SourceDir)
                             + QStringLiteral("/resources/datas/resources_project/file_resources/");
-    QVERIFY(QFile::copy(shipped + QStringLiteral("zuPrivateData.php"),
-                        libraries + QStringLiteral("zuPrivateData.php")));
+    for (const char *helper : {"zuPrivateData.php", "zuPrivateUpkeep.php", "zuVisitorLimit.php"})
+        QVERIFY(QFile::copy(shipped + QLatin1String(helper), libraries + QLatin1String(helper)));
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_installation.path()));
 
@@ -262,14 +267,16 @@ Reply TestProtectedPages::login(const QString &password, const QString &jar)
 Tries TestProtectedPages::tries() const
 {
     Tries record;
-    const QStringList files =
-        QDir(privateFolder() + QStringLiteral("/gate")).entryList({QStringLiteral("*.php")});
-    if (files.size() != 1)
-        return record;
-    record.path = privateFolder() + QStringLiteral("/gate/") + files.first();
-    const QByteArray text = TestFiles::readText(record.path);
-    record.value = QJsonDocument::fromJson(text.mid(text.indexOf('\n') + 1)).object();
+    record.value = CrowdRecord::value(privateFolder(), QStringLiteral("gate"), QStringLiteral("a"),
+                                      "127.0.0.1", CrowdRecord::siteKey(m_output))
+                       .toObject();
     return record;
+}
+
+bool TestProtectedPages::setTries(const QJsonObject &value) const
+{
+    return CrowdRecord::setValue(privateFolder(), QStringLiteral("gate"), QStringLiteral("a"),
+                                 "127.0.0.1", CrowdRecord::siteKey(m_output), value);
 }
 
 // The site's settings name the password's entry in a secret store that
@@ -373,14 +380,17 @@ void TestProtectedPages::wrongPasswordGivesNoContent_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("prefix") << QStringLiteral("open_Sesame");
     QTest::newRow("longer") << QStringLiteral("open_Sesame-12");
+    // bcrypt compares up to a U+0000 only.
+    QTest::newRow("the password, U+0000 and more")
+        << QLatin1String(Password) + QChar(0) + QStringLiteral("anything");
 }
 
 void TestProtectedPages::wrongPasswordGivesNoContent()
 {
     QFETCH(QString, password);
     const Reply reply = get(QStringLiteral("zu_protected.php?page=trelm_secret.html"),
-                            {QStringLiteral("--data-urlencode"),
-                             QStringLiteral("zu_password=") + password});
+                            {QStringLiteral("--data"),
+                             QStringLiteral("zu_password=") + QString::fromLatin1(QUrl::toPercentEncoding(password))});
     QVERIFY(!reply.body.contains(Secret));
     QCOMPARE(reply.status, 303);
     // Back to the page's form, marked so that the page shows the refusal.
@@ -584,15 +594,13 @@ void TestProtectedPages::wrongPasswordsAreDelayedThenLocked()
     // address keeps trying and a member tries too: none of it is checked,
     // and the lock still ends 15 minutes after the tenth try.
     Tries record = tries();
-    QVERIFY(!record.path.isEmpty());
+    QVERIFY(!record.value.isEmpty());
     QCOMPARE(record.value.value("tries").toInt(), 10);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const auto rewrite = [&record](qint64 last, qint64 until) {
+    const auto rewrite = [this, &record](qint64 last, qint64 until) {
         record.value.insert("last", last);
         record.value.insert("until", until);
-        return TestFiles::writeText(
-            record.path, "<?php http_response_code(404); exit; ?>\n"
-                             + QJsonDocument(record.value).toJson(QJsonDocument::Compact));
+        return setTries(record.value);
     };
     QVERIFY(rewrite(now - 600, now + 300));
     for (int i = 10; i < 20; ++i)
@@ -612,7 +620,7 @@ void TestProtectedPages::wrongPasswordsAreDelayedThenLocked()
     QCOMPARE(right.status, 200);
     QVERIFY(right.body.contains(Secret));
     // A right password forgets the tries.
-    QVERIFY(tries().path.isEmpty());
+    QVERIFY(tries().value.isEmpty());
 }
 
 // PHP, reporting everything, logs nothing while a visitor meets the
@@ -717,6 +725,33 @@ void TestProtectedPages::republishedGateKeepsOrUpgradesItsDigest()
     QCOMPARE(get(page, {QStringLiteral("-b"), jar}).status, 303);
     QCOMPARE(login(QLatin1String(Password)).status, 303);
     QCOMPARE(login(QStringLiteral("another-one")).status, 200);
+
+    // A password whose accents decompose has a digest of that form too:
+    // the next password replaces both, one without accents leaves none.
+    const auto setPassword = [this](const QString &password) {
+        m_site->project.generalSettings()->setAccessPassword(password);
+        republish();
+        QVERIFY(QDir(privateFolder() + QStringLiteral("/gate")).removeRecursively());
+    };
+    setPassword(QStringLiteral("Re\u00fcnie-2027"));
+    const QString composed = ProtectedPagesGate::digestOf(TestFiles::readText(gate));
+    const QString decomposed = ProtectedPagesGate::decomposedDigestOf(TestFiles::readText(gate));
+    QVERIFY(!decomposed.isEmpty());
+    QCOMPARE(login(QStringLiteral("Reu\u0308nie-2027")).status, 200);
+    setPassword(QStringLiteral("\u00c9t\u00e9-2028"));
+    QVERIFY(ProtectedPagesGate::digestOf(TestFiles::readText(gate)) != composed);
+    const QString next = ProtectedPagesGate::decomposedDigestOf(TestFiles::readText(gate));
+    QVERIFY(!next.isEmpty() && next != decomposed);
+    QCOMPARE(login(QStringLiteral("Reu\u0308nie-2027")).status, 303);
+    QCOMPARE(login(QStringLiteral("E\u0301te\u0301-2028")).status, 200);
+    // A long password changed past its 72nd byte is another password.
+    const QString long_ = QString(40, QChar(0x44F));
+    setPassword(long_ + QStringLiteral("2027"));
+    setPassword(long_ + QStringLiteral("2028"));
+    QCOMPARE(ProtectedPagesGate::decomposedDigestOf(TestFiles::readText(gate)), QString());
+    QCOMPARE(login(long_ + QStringLiteral("2027")).status, 303);
+    QCOMPARE(login(long_ + QStringLiteral("2028")).status, 200);
+
     m_site->project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
     republish();
 }

@@ -12,6 +12,7 @@
 #include "support/unprivilegedprocess.h"
 #include "support/vsftpdserver.h"
 
+#include "model/resources/siteglobalsettingsresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/webspaceconnection.h"
@@ -28,6 +29,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace RecordsPlaceOnServers {
 
@@ -274,6 +276,10 @@ Run TestRecordsPlaceOnServers::publish(GatedSite::Site &site, Server server,
         settings.ftpSettings.passiveMode = true;
     }
     WebProject::setCurrent(&site.folder.project);
+    // The blogs mail nobody: the end of a run tells of the records alone.
+    if (auto *global = dynamic_cast<SiteGlobalSettingsResource *>(
+            site.folder.project.globalSettingsContainer()))
+        global->blogSettings().hasMail = false;
     PublisherInformations info;
     info.mWebSpace.load(QStringLiteral("gated"), settings);
     info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
@@ -502,13 +508,21 @@ void TestRecordsPlaceOnServers::folderTheWebServerCannotUseIsTold()
 
 void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved_data()
 {
+    QTest::addColumn<QString>("ownersFolder");
     QTest::addColumn<bool>("forgotten");
-    QTest::newRow("records removed on the owner's page") << true;
-    QTest::newRow("records left") << false;
+    // The web server's user writes in the site's folder itself.
+    QTest::newRow("records removed on the owner's page") << QString() << true;
+    QTest::newRow("records left") << QString() << false;
+    // The owner made the records folder as the notice tells him, in a mode
+    // that lets the web server write in it but not list it.
+    QTest::newRow("a records folder of 1733, removed on the owner's page") << QStringLiteral("1733") << true;
+    QTest::newRow("a records folder of 0730 with the web server's group, removed on the owner's page")
+        << QStringLiteral("0730") << true;
 }
 
 void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved()
 {
+    QFETCH(QString, ownersFolder);
     QFETCH(bool, forgotten);
     QString remote;
     QString disk;
@@ -517,16 +531,29 @@ void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved()
     QVERIFY(built);
     // The site's folder in a folder of the account's own, which it may
     // remove from there.
-    const QString owners = QStringLiteral("owner%1").arg(int(forgotten));
+    const QString owners = QStringLiteral("owner%1%2").arg(int(forgotten)).arg(ownersFolder);
     QDir(m_account.rootPath() + QLatin1Char('/') + owners).removeRecursively();
     disk = m_account.makeFolder(owners + QStringLiteral("/site")) + QLatin1Char('/');
     remote = QLatin1Char('/') + owners + QStringLiteral("/site/");
     QVERIFY(letThrough(disk + QStringLiteral("x")));
     const Run run = publish(*built, Server::Vsftpd, remote);
     QVERIFY2(run.done, qPrintable(run.error));
-    // The web server's user may write in the site's folder: the scripts
-    // make their folder there, its own.
-    QVERIFY(::chmod(QFile::encodeName(disk).constData(), 0777) == 0);
+    if (ownersFolder.isEmpty()) {
+        // The web server's user may write in the site's folder: the scripts
+        // make their folder there, its own.
+        QVERIFY(::chmod(QFile::encodeName(disk).constData(), 0777) == 0);
+    } else {
+        // The folder the notice names, made over FTP; its mode and group
+        // as the host's file manager gives them (vsftpd drops the sticky
+        // bit, and FTP gives no group).
+        const QString name = folderToMake(run);
+        QVERIFY(!name.isEmpty());
+        QVERIFY(makeOwnersFolder(Server::Vsftpd, remote, name, ownersFolder));
+        const QByteArray path = QFile::encodeName(disk + name);
+        QVERIFY(::chmod(path.constData(), mode_t(ownersFolder.toInt(nullptr, 8))) == 0);
+        if (ownersFolder == QLatin1String("0730"))
+            QVERIFY(::chown(path.constData(), uid_t(-1), UnprivilegedProcess::NobodyId) == 0);
+    }
     QTemporaryDir temporary;
     QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 01777) == 0);
     NobodyPhpServer php;
@@ -535,7 +562,14 @@ void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved()
     QCOMPARE(postPassword(php, disk).status, 200);
     const QStringList records = QDir(disk).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
     QCOMPARE(records.size(), 1);
-    QCOMPARE(QFileInfo(disk + records.first()).ownerId(), uint(UnprivilegedProcess::NobodyId));
+    // The web server's own records folder, or the one it made in the
+    // owner's.
+    const QString own = ownersFolder.isEmpty()
+                            ? disk + records.first()
+                            : disk + records.first() + QLatin1Char('/')
+                                  + QDir(disk + records.first()).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs).value(0);
+    QCOMPARE(QFileInfo(own).ownerId(), uint(UnprivilegedProcess::NobodyId));
+    QVERIFY(QDir(own + QStringLiteral("/blog")).exists());
 
     if (forgotten) {
         static const QRegularExpression identifier(QStringLiteral("\\$zuSpecialIdentifier=\"([^\"]+)\""));
@@ -553,8 +587,12 @@ void TestRecordsPlaceOnServers::siteWhoseRecordsTheWebServerMadeIsRemoved()
             php.url(), page,
             {QStringLiteral("--data-urlencode"), QStringLiteral("token=") + token, QStringLiteral("--data-urlencode"),
              QStringLiteral("operation=forget"), QStringLiteral("--data-urlencode"), QStringLiteral("confirm=yes")});
-        QVERIFY2(removed.body.contains(" left.") && removed.body.contains("0 left."), removed.body.constData());
-        QCOMPARE(QDir(disk).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs), QStringList());
+        QVERIFY2(removed.body.contains(" left.") && removed.body.contains(" 0 left.")
+                     && removed.body.contains("holds no record of the web server"),
+                 removed.body.constData());
+        QVERIFY(!QFileInfo::exists(own));
+        QCOMPARE(QDir(disk).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs),
+                 ownersFolder.isEmpty() ? QStringList() : records);
     }
     php.stop();
     const QStringList warnings = php.takeWarnings();

@@ -65,6 +65,17 @@ void TestSearchWordRule::words_data()
         << QStringLiteral("\u00D1and\u00FA \u0150r\u00FCl \u00EEle")
         << QStringList{QStringLiteral("\u00F1andu"), QStringLiteral("\u0151rul"),
                        QStringLiteral("\u00EEle")};
+    QTest::newRow("Greek capitals and small letters with their accents")
+        << QStringLiteral("\u0391\u0398\u0397\u039D\u0391 \u0391\u03B8\u03AE\u03BD\u03B1 \u0395\u03CD\u03B2\u03BF\u03B9\u03B1 "
+                          "\u03CA\u03CB\u0390\u03B0\u038F")
+        << QStringList{QStringLiteral("\u03B1\u03B8\u03B7\u03BD\u03B1"), QStringLiteral("\u03B1\u03B8\u03B7\u03BD\u03B1"),
+                       QStringLiteral("\u03B5\u03C5\u03B2\u03BF\u03B9\u03B1"),
+                       QStringLiteral("\u03B9\u03C5\u03B9\u03C5\u03C9")};
+    QTest::newRow("Korean, pairs and its last syllable")
+        << QStringLiteral("\uC11C\uC6B8\uC2DC\uCCAD \uC548\uB0B4")
+        << QStringList{QStringLiteral("\uC11C\uC6B8"), QStringLiteral("\uC6B8\uC2DC"),
+                       QStringLiteral("\uC2DC\uCCAD"), QStringLiteral("\uCCAD"),
+                       QStringLiteral("\uC548\uB0B4"), QStringLiteral("\uB0B4")};
     QTest::newRow("numbers") << QStringLiteral("42 123 2027 12a")
                              << QStringList{"2027", "12a"};
     QTest::newRow("Chinese in a run, pairs and its last character")

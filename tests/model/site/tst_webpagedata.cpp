@@ -104,7 +104,7 @@ const QByteArray StoredPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
       </OBJECT>
     </items>
     <search_eng val="false"/>
-    <word_rule val="1"/>
+    <word_rule val="2"/>
   </search_index>
   <time_modification val="2024-05-06T07:08:09"/>
   <virtual_name val="Welcome"/>

@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/englishtexts.h"
 #include "support/messageboxanswerer.h"
 #include "support/proftpdserver.h"
 #include "support/scriptedftpserver.h"
@@ -407,6 +408,9 @@ void TestAsyncConnectionTest::silenceSpeaksOfTheTest()
     QFETCH(QByteArray, verb);
     QFETCH(QString, step);
     const ServerSilenceSetting silence(1);
+    // The texts as a user who chose English reads them.
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
     ScriptedFtpServer server;
     server.setAnswers(verb, {ScriptedFtpServer::Silence});
     QVERIFY(server.listen());
@@ -421,8 +425,8 @@ void TestAsyncConnectionTest::silenceSpeaksOfTheTest()
     test.start(QStringLiteral("space"), tried);
     // Each step waits the second at most; the server answers from this thread.
     QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 30000));
-    QCOMPARE(told, QStringLiteral("The connection to 127.0.0.1 was lost while %1: test the "
-                                  "connection again once the server answers.")
+    QCOMPARE(told, QStringLiteral("127.0.0.1 stopped answering while %1: it said nothing for 1 "
+                                  "second. Once it answers again, test the connection again.")
                        .arg(step));
 }
 

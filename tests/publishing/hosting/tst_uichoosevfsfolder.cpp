@@ -12,7 +12,10 @@
 #include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -319,6 +322,13 @@ void TestUIChooseVFSFolder::unknownHostKeyIsOffered()
     info.setHost(QStringLiteral("127.0.0.1"), m_ssh.port());
     info.setKnownHostsFile(knownHosts);
     MessageBoxAnswerer answerer(answer);
+    // What each box's wrapped title shows, as it stands.
+    QStringList titlesShown;
+    answerer.setBeforeAnswer([&titlesShown] {
+        if (const QWidget *box = QApplication::activeModalWidget())
+            if (const auto *title = box->findChild<QLabel *>(QStringLiteral("title")))
+                titlesShown << title->text();
+    });
     UIChooseVFSFolder chooser(nullptr, TransportKind::Curl, info);
     chooser.setWebSpaceName(QStringLiteral("space"));
     chooser.show();
@@ -332,8 +342,21 @@ void TestUIChooseVFSFolder::unknownHostKeyIsOffered()
         QVERIFY(recorded.open(QIODevice::ReadOnly));
         QVERIFY(recorded.readAll().contains(m_ssh.publicHostKey().split(' ').value(1)));
     } else {
-        // The refusal is told, and nothing listed.
+        // The refusal is told, and nothing listed. Its fingerprint is whole
+        // on the box's line that can be selected and copied, and where the
+        // text names it, it is broken at no character of its digest.
         QVERIFY(QTest::qWaitFor([&] { return answerer.boxes().size() == 2; }, 20000));
+        const QString fingerprint =
+            QStringLiteral("SHA256:")
+            + QString::fromLatin1(QCryptographicHash::hash(
+                                      QByteArray::fromBase64(m_ssh.publicHostKey().split(' ').value(1)),
+                                      QCryptographicHash::Sha256)
+                                      .toBase64(QByteArray::OmitTrailingEquals));
+        QVERIFY2(answerer.boxes().at(1).endsWith(QLatin1Char('|') + fingerprint),
+                 qPrintable(answerer.boxes().at(1)));
+        QCOMPARE(titlesShown.size(), 2);
+        QVERIFY2(titlesShown.at(1).contains(fingerprint.mid(fingerprint.indexOf(QLatin1Char(':')) + 1)),
+                 qPrintable(titlesShown.at(1)));
         QVERIFY(labels(chooser).isEmpty());
         QVERIFY(!QFile(knownHosts).exists() || QFile(knownHosts).size() == 0);
     }

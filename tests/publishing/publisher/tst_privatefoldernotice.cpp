@@ -264,6 +264,11 @@ void TestPrivateFolderNotice::tellsOfAFolderOnlyTheAccountMayWriteIn()
         QCOMPARE(end.contains(QLatin1String("is your account's own")), (mode & 0020) != 0 && !ftp);
         QCOMPARE(end.contains(QLatin1String("only where the folder's group is that server's")),
                  (mode & 0020) != 0 && ftp);
+        // Where the listing shows no group, the group the advice asks for
+        // may be the folder's: the notice never says the folder serves
+        // the account alone.
+        QCOMPARE(end.contains(QLatin1String("only a web server that runs as your account may write")),
+                 (mode & 0020) == 0 || !ftp);
         QVERIFY(notice.notice().contains(end));
     }
     // Never the notice of a site without one.
@@ -279,16 +284,24 @@ void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead_data()
     // The key's group, when not the account's.
     QTest::addColumn<QString>("group");
     QTest::addColumn<bool>("told");
+    // Whether the notice asks for mode 0644 outright: not where the key's
+    // group may read it and the listing does not show which group it is,
+    // the web server's perhaps.
+    QTest::addColumn<bool>("outright");
     for (const QString &transport : {QStringLiteral("folder"), QStringLiteral("FTP")}) {
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0644"))) << transport << 0644 << QString() << false;
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640"))) << transport << 0640 << QString() << true;
-        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600"))) << transport << 0600 << QString() << true;
+        const bool ftp = transport == QLatin1String("FTP");
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0644")))
+            << transport << 0644 << QString() << false << false;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0640")))
+            << transport << 0640 << QString() << true << !ftp;
+        QTest::newRow(qPrintable(transport + QStringLiteral(", 0600")))
+            << transport << 0600 << QString() << true << true;
         // The group a host gives the account's files: the web server's, as
         // far as a folder's listing shows; one over FTP shows no group.
         QTest::newRow(qPrintable(transport + QStringLiteral(", 0640, another group")))
-            << transport << 0640 << QStringLiteral("nogroup") << (transport == QLatin1String("FTP"));
+            << transport << 0640 << QStringLiteral("nogroup") << ftp << false;
         QTest::newRow(qPrintable(transport + QStringLiteral(", 0600, another group")))
-            << transport << 0600 << QStringLiteral("nogroup") << true;
+            << transport << 0600 << QStringLiteral("nogroup") << true << true;
     }
 }
 
@@ -299,6 +312,7 @@ void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead()
     QFETCH(int, mode);
     QFETCH(QString, group);
     QFETCH(bool, told);
+    QFETCH(bool, outright);
     const bool ftp = transport == QLatin1String("FTP");
     const QString root = ftp ? QStringLiteral("/site/") : QStringLiteral("site/");
     const QString disk = (ftp ? m_account.rootPath() : m_local.path()) + QStringLiteral("/site/");
@@ -319,6 +333,7 @@ void TestPrivateFolderNotice::namesTheKeyTheWebServerCannotRead()
     if (told)
         QVERIFY2(notice.contains(QStringLiteral("mode %1").arg(mode, 4, 8, QLatin1Char('0'))),
                  qPrintable(notice));
+    QVERIFY2(notice.contains(QLatin1String("Give it mode 0644")) == outright, qPrintable(notice));
     vfs->disconnect();
 }
 

@@ -162,6 +162,7 @@ void TestSilentRunEnd::silenceAtTheRunsEndAsksNoMore()
         ScriptedFtpServer answering;
         answering.setTls(tls, &m_certificates);
         answering.setListing(listing);
+        answering.setListsWhatItKeeps(true);
         QVERIFY(answering.listen());
         PublisherInformations info =
             site.informations(target, QString(), answering.port(), "user", "secret");
@@ -189,6 +190,7 @@ void TestSilentRunEnd::silenceAtTheRunsEndAsksNoMore()
     ScriptedFtpServer server;
     server.setTls(tls, &m_certificates);
     server.setListing(listing);
+    server.setListsWhatItKeeps(true);
     server.setTrickleInterval(RunEndBound * 750);
     QVERIFY(server.listen());
     PublisherInformations info =
@@ -228,7 +230,7 @@ void TestSilentRunEnd::silenceAtTheRunsEndAsksNoMore()
                    .size()
                > whileSending;
     };
-    QVERIFY(QTest::qWaitFor([&] { return met() || run.isDone(); }, 60000));
+    QVERIFY(EventWait::until([&] { return met() || run.isDone(); }, 60000));
     QVERIFY2(met(), qPrintable(publisher.lastError()));
     const qint64 silentAt = clock.elapsed();
     const int connections = server.connectionCount();

@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/englishtexts.h"
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/sshserver.h"
@@ -15,6 +16,7 @@
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
 #include "publishing/publisher/webspaceconnection.h"
+#include "publishing/vfs/partfilenames.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -41,20 +43,6 @@ const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
 // SFTP requests, as the protocol numbers them.
 constexpr int SftpWrite = 6;
-
-// The files of a web space's folder and their digests, without what an
-// upload cut short leaves beside its target.
-QMap<QString, QByteArray> liveSite(const QString &folder)
-{
-    QMap<QString, QByteArray> tree = treeOf(folder);
-    for (auto it = tree.begin(); it != tree.end();) {
-        if (it.key().endsWith(QLatin1String(".quillora-part")))
-            it = tree.erase(it);
-        else
-            ++it;
-    }
-    return tree;
-}
 
 // Notes the longest time the interface's thread went without handling its
 // events, from start() on.
@@ -89,8 +77,8 @@ private:
 // ends the transfer, vsftpd with TLS and OpenSSH's SFTP frozen. A run ends
 // by itself within four times the bound of a silent server for each silence
 // it meets, the file tried once more on a new connection, saying that the
-// connection was lost and which file it did not send; the live site keeps every page it had, and the
-// next run completes it. The same when the connection goes on carrying
+// link stopped moving and which file it did not send; the live site keeps
+// every page it had, and the next run completes it. The same when the connection goes on carrying
 // keep-alives or a trickle. An aborted run's dialog closes without holding
 // the interface. (A silence at the run's end: tst_silentrunend.)
 class TestSilentServer : public QObject
@@ -109,6 +97,8 @@ private slots:
     void abortedRunAfterTheDataHoldsNothing();
     void sendingWithoutProgressEndsTheRun_data();
     void sendingWithoutProgressEndsTheRun();
+    void transferWithoutEndCostsTwoBounds_data();
+    void transferWithoutEndCostsTwoBounds();
 
 private:
     // The rows of every transport; the FTPS ones with ftpsServer as their server.
@@ -246,6 +236,8 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
 {
     QFETCH(Target, target);
     const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
     const bool scripted = target == Target::Ftp || target == Target::FtpOptimized;
     PublishSite site;
     ScriptedFtpServer server;
@@ -262,7 +254,7 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
         first.prepareRun();
         QVERIFY2(first.completeRun(), qPrintable(first.lastError()));
     }
-    const QMap<QString, QByteArray> before = liveSite(remoteFolder());
+    const QMap<QString, QByteArray> before = liveTreeOf(remoteFolder());
 
     auto *large = new TextFileResource(LargeName, QByteArray());
     large->sparseSize = 50 * 1024 * 1024;
@@ -298,13 +290,13 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
         result = publisher.completeRun();
         done = true;
     });
-    const bool fellSilent = QTest::qWaitFor([&] { return silentAt >= 0; }, 60000);
+    const bool fellSilent = EventWait::until([&] { return silentAt >= 0; }, 60000);
     if (scripted)
         commandsBefore = server.commands();
     // A run that went on waiting is stopped, and fails the test. It meets
     // two silences: the file's, then that of its second try, on a new
     // connection.
-    const bool ended = QTest::qWaitFor([&] { return done.load(); }, 8000 * Seconds + 500);
+    const bool ended = EventWait::until([&] { return done.load(); }, 8000 * Seconds + 500);
     const qint64 endedAt = clock.elapsed();
     if (!ended)
         publisher.abort();
@@ -318,12 +310,22 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
     QVERIFY(!result);
     QCOMPARE(publisher.status(), int(Publisher::Failed));
     // Tried once more on a new connection, which met the same: named as not
-    // sent, with what waits for the next run.
+    // sent, with what waits for the next run. The FTP servers took nothing
+    // more of the bytes on their way: the link stopped moving, as far as
+    // the program can tell; the SFTP server, which answers every write,
+    // stopped answering.
+    const QString stopped =
+        target == Target::Sftp
+            ? QStringLiteral("127.0.0.1 stopped answering while sending %1: it said nothing for "
+                             "%2 seconds. Once it answers again, publish again.")
+            : QStringLiteral("The link to 127.0.0.1 stopped moving while sending %1: for %2 "
+                             "seconds the server took nothing more of what was on its way. Check "
+                             "the connection to the Internet, then publish again.");
     QVERIFY2(publisher.lastError().startsWith(
-                 QStringLiteral("The connection to 127.0.0.1 was lost while sending %1: publish "
-                                "again once the server answers. Each file it happened to was "
-                                "tried once more, on a new connection, in vain. Not sent: %1.")
-                     .arg(largeFile)),
+                 stopped.arg(largeFile).arg(Seconds)
+                 + QStringLiteral(" Each file it happened to was tried once more, on a new "
+                                  "connection, in vain. Not sent: %1.")
+                       .arg(largeFile)),
              qPrintable(publisher.lastError()));
     QVERIFY(largeSent > 0);
     QVERIFY(log.contains(publisher.lastError()));
@@ -346,12 +348,12 @@ void TestSilentServer::uploadThatStallsEndsTheRun()
     // file until then.
     suspend(target, false);
     m_account.endSessions();
-    QCOMPARE(liveSite(remoteFolder()), before);
+    QCOMPARE(liveTreeOf(remoteFolder()), before);
     // The next run sends what is missing, from the live site on.
     Publisher next(nullptr, &info);
     next.prepareRun();
     QVERIFY2(next.completeRun(), qPrintable(next.lastError()));
-    QCOMPARE(liveSite(remoteFolder()), publishedTreeOf(site.output(), next));
+    QCOMPARE(liveTreeOf(remoteFolder()), publishedTreeOf(site.output(), next));
 }
 
 void TestSilentServer::abortedRunAfterTheDataHoldsNothing_data()
@@ -394,7 +396,7 @@ void TestSilentServer::abortedRunAfterTheDataHoldsNothing()
 
     auto dialog = std::make_unique<UIPublisher>(nullptr, &info);
     dialog->show();
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(EventWait::until(
         [&] { return target == Target::Sftp ? m_ssh.isSilentRequestMet() : silent; }, 60000));
     // The transport waits for the server's answer to the data.
     QTest::qWait(300);
@@ -470,11 +472,11 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
     bool inTime = false;
     {
         BackgroundRun run(publisher);
-        inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); }, 60000);
+        inTime = EventWait::until([&] { return run.isDone() || ssh.isSilentRequestMet(); }, 60000);
         while (inTime && !run.isDone()) {
             metAt << clock.elapsed();
             QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
-            inTime = QTest::qWaitFor([&] { return run.isDone() || ssh.isSilentRequestMet(); },
+            inTime = EventWait::until([&] { return run.isDone() || ssh.isSilentRequestMet(); },
                                      int(allowed + 1000));
             if (inTime && !run.isDone() && clock.elapsed() - metAt.constLast() > allowed)
                 inTime = false;
@@ -493,6 +495,65 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
     QCOMPARE(publisher.status(), int(Publisher::Failed));
     QVERIFY2(publisher.lastError().contains(largePath(Target::Sftp)),
              qPrintable(publisher.lastError()));
+}
+
+void TestSilentServer::transferWithoutEndCostsTwoBounds_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("FTP, scripted") << Target::Ftp;
+    QTest::newRow("FTP Optimized, scripted") << Target::FtpOptimized;
+    QTest::newRow("FTPS explicit, scripted") << Target::FtpsExplicit;
+}
+
+// The server takes every file whole, and never ends a transfer: the first
+// file meets the bound, then once more on a new connection, and the run
+// ends there, failed, naming it, within the two bounds. No other file is
+// sent to wait the bound again: each would meet the same.
+void TestSilentServer::transferWithoutEndCostsTwoBounds()
+{
+    QFETCH(Target, target);
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PublishSite site;
+    ScriptedFtpServer server;
+    server.setTls(target == Target::FtpsExplicit ? ScriptedFtpServer::Tls::Explicit
+                                                 : ScriptedFtpServer::Tls::None,
+                  &m_certificates);
+    server.setAnswers("STOR", {ScriptedFtpServer::TransferWithoutEnd});
+    QVERIFY(server.listen());
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), "user", "secret");
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    const auto stores = [&server] {
+        return server.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size();
+    };
+    qint64 took = 0;
+    bool ended = false;
+    {
+        BackgroundRun run(publisher);
+        QVERIFY(QTest::qWaitFor([&] { return stores() > 0 || run.isDone(); }, 60000));
+        QElapsedTimer clock;
+        clock.start();
+        ended = run.waitForEnd(8000 * Seconds);
+        took = clock.elapsed();
+    }
+    qInfo("The run ended %lld ms after the first file's transfer began", took);
+    QVERIFY2(ended, "the run went on waiting for the server");
+    QCOMPARE(stores(), 2);
+    QVERIFY2(took <= 2000 * Seconds + 1000, qPrintable(QString::number(took)));
+    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    const QString sent = server.commands()
+                             .filter(QRegularExpression(QStringLiteral("^STOR ")))
+                             .constFirst()
+                             .mid(5);
+    const QString file = PartFileNames::targetOfMarkedPart(sent);
+    QVERIFY2(publisher.lastError().startsWith(QStringLiteral("127.0.0.1 stopped answering while "
+                                                             "sending ")),
+             qPrintable(publisher.lastError()));
+    QVERIFY2(publisher.lastError().contains(QStringLiteral("/") + file + "."),
+             qPrintable(publisher.lastError() + " / " + file));
 }
 
 QUILLORA_TEST_MAIN(TestSilentServer)

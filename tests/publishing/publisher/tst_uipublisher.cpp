@@ -80,6 +80,8 @@ private slots:
     void previewEndingWellOpensTheSite();
     void stopDuringTheRun_data();
     void stopDuringTheRun();
+    void stallNamesWhatTheRunWaitsFor_data();
+    void stallNamesWhatTheRunWaitsFor();
     void publicationOutcome();
     void failureShowsItsReason();
     void consoleQuotesTheServerAsText_data();
@@ -177,6 +179,7 @@ void TestUIPublisher::progressCountsEveryFileSent()
     QFETCH(PublishSite::Target, target);
     QFETCH(bool, vsftpd);
     ScriptedFtpServer server;
+    server.setListsWhatItKeeps(true);
     QVERIFY(server.listen());
     PublishSite site;
     PublisherInformations info =
@@ -297,6 +300,58 @@ void TestUIPublisher::stopDuringTheRun()
     QVERIFY(!QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
     QVERIFY(dialog.close());
     QCOMPARE(opened.count(), 0);
+}
+
+void TestUIPublisher::stallNamesWhatTheRunWaitsFor_data()
+{
+    // The transport, the command the server answers no more (or its
+    // greeting), and what the file's line names then.
+    QTest::addColumn<PublishSite::Target>("target");
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QString>("step");
+    const PublishSite::Target ftp = PublishSite::Target::Ftp;
+    // The connection is made for the first file.
+    QTest::newRow("FTP, never greeted") << ftp << QByteArray() << "Sending File '";
+    QTest::newRow("FTP, sending") << ftp << QByteArray("STOR") << "Sending File '";
+    QTest::newRow("FTP Optimized, sending")
+        << PublishSite::Target::FtpOptimized << QByteArray("STOR") << "Sending File '";
+    QTest::newRow("FTP, the run's end")
+        << ftp << QByteArray("LIST") << "Reading back what the server holds of the site...";
+}
+
+// A server that stops answering: within a second or two the dialog names
+// the step and the file the run waits on, and that it waits for the
+// server, the seconds counting, instead of a bare line; the run's abort
+// ends it.
+void TestUIPublisher::stallNamesWhatTheRunWaitsFor()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(QByteArray, verb);
+    QFETCH(QString, step);
+    ScriptedFtpServer server;
+    server.setListsWhatItKeeps(true);
+    if (verb.isEmpty())
+        server.setGreeting(ScriptedFtpServer::Silence);
+    else
+        server.setAnswers(verb, {ScriptedFtpServer::Silence});
+    QVERIFY(server.listen());
+    PublishSite site;
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), "user", "secret");
+    UIPublisher dialog(nullptr, &info);
+    auto *file = dialog.findChild<QLabel *>("lCurrentFile");
+    auto *state = dialog.findChild<QLabel *>("lCurrentFileState");
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(state->text().startsWith(QLatin1String("Waiting for the server")),
+                             30000);
+    QVERIFY2(file->text().startsWith(step), qPrintable(file->text()));
+    QVERIFY(state->isVisible());
+    const QString first = state->text();
+    QTRY_VERIFY_WITH_TIMEOUT(state->text() != first, 3000);
+    QVERIFY2(state->text().startsWith(QLatin1String("Waiting for the server: no answer for")),
+             qPrintable(state->text()));
+    QTest::mouseClick(button(dialog, QDialogButtonBox::Abort), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(dialog), 20000);
 }
 
 void TestUIPublisher::publicationOutcome()

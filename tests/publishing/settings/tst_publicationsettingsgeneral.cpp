@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QAbstractItemView>
 #include <QtTest>
 
 #include "support/messageboxanswerer.h"
@@ -78,6 +79,8 @@ private slots:
     void protocolChoice_data();
     void protocolChoice();
     void protocolsAsTheUserMeetsThem();
+    void portFollowsTheTransportChosen_data();
+    void portFollowsTheTransportChosen();
     void layoutKeptWhileMessagesCome();
     void port_data();
     void port();
@@ -214,6 +217,98 @@ void TestPublicationSettingsGeneral::protocolsAsTheUserMeetsThem()
     LoadedGeneralPage loadedSftp(sftp);
     QVERIFY(!loadedSftp.child<QCheckBox>("cbGeneralManualHostPassive")->isVisible());
     QVERIFY(loadedSftp.child<QLineEdit>("leGeneralManualSshKeyFile")->isVisible());
+}
+
+void TestPublicationSettingsGeneral::portFollowsTheTransportChosen_data()
+{
+    // The record's transport and port, the port typed before the switches
+    // (none: nothing typed), how the list is switched ("keys": the arrow
+    // keys; "list": its items clicked; "set": set as an accessibility
+    // client sets it), the transports chosen in turn, and the port shown
+    // then.
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("storedPort");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<QString>("shown");
+    const int ftp = int(TransferProtocol::Ftp);
+    const int explicitFtps = int(TransferProtocol::ExplicitFtps);
+    const int implicitFtps = int(TransferProtocol::ImplicitFtps);
+    const int sftp = int(TransferProtocol::Sftp);
+    for (const char *how : {"keys", "list", "set"}) {
+        QTest::addRow("SFTP to FTPS explicit, %s", how)
+            << sftp << 22 << QString() << how << QList<int>{explicitFtps} << "21";
+        QTest::addRow("SFTP to FTPS implicit, %s", how)
+            << sftp << 22 << QString() << how << QList<int>{implicitFtps} << "990";
+        QTest::addRow("FTP to SFTP, %s", how) << ftp << 21 << QString() << how << QList<int>{sftp}
+                                              << "22";
+        QTest::addRow("typed port, %s", how)
+            << sftp << 22 << "2222" << how << QList<int>{explicitFtps, ftp} << "2222";
+    }
+    // The owner's port stays though it is another transport's default.
+    QTest::newRow("typed port of another transport's default")
+        << ftp << 21 << "22" << "set" << QList<int>{sftp, explicitFtps} << "22";
+    QTest::newRow("stored port of the owner's")
+        << ftp << 2121 << QString() << "set" << QList<int>{sftp, implicitFtps} << "2121";
+    QTest::newRow("stored port of another transport's default")
+        << ftp << 22 << QString() << "set" << QList<int>{sftp, explicitFtps} << "22";
+    // A port typed away is none.
+    QTest::newRow("port emptied") << sftp << 2222 << "" << "set" << QList<int>{explicitFtps}
+                                  << "21";
+}
+
+// Whatever way the transport is chosen, the port entry shows its default,
+// unless the owner typed a port, or stored one that is not the stored
+// transport's default.
+void TestPublicationSettingsGeneral::portFollowsTheTransportChosen()
+{
+    QFETCH(int, stored);
+    QFETCH(int, storedPort);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QList<int>, chosen);
+    CustomConnexionSettings record = generalRecord("custom");
+    record.ftpSettings.vfsProtocol = TransferProtocol(stored);
+    record.ftpSettings.port = storedPort;
+    LoadedGeneralPage loaded(record);
+    auto *protocols = loaded.child<QComboBox>("cbGeneralManualProtocol");
+    auto *port = loaded.child<QLineEdit>("leGeneralManualHostPort");
+    QCOMPARE(port->text(), QString::number(storedPort));
+    if (!typed.isNull() || QTest::currentDataTag() == QByteArray("port emptied")) {
+        port->setFocus();
+        port->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(port, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(port, typed);
+    }
+    for (const int code : chosen) {
+        const int index = protocols->findData(code);
+        QVERIFY(index >= 0);
+        if (how == QLatin1String("keys")) {
+            protocols->setFocus();
+            while (protocols->currentIndex() != index)
+                QTest::keyClick(protocols, protocols->currentIndex() < index ? Qt::Key_Down
+                                                                             : Qt::Key_Up);
+        } else if (how == QLatin1String("list")) {
+            protocols->showPopup();
+            QAbstractItemView *list = protocols->view();
+            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(index, 0)).center());
+        } else {
+            protocols->setCurrentIndex(index);
+        }
+        QCOMPARE(protocols->currentIndex(), index);
+        // The key file row belongs to SFTP.
+        QCOMPARE(loaded.child<QLineEdit>("leGeneralManualSshKeyFile")->isVisible(),
+                 code == int(TransferProtocol::Sftp));
+    }
+    QTEST(port->text(), "shown");
+    CustomConnexionSettings target;
+    QVERIFY(loaded.validate(&target));
+    QCOMPARE(QString::number(target.ftpSettings.port), port->text());
 }
 
 // The test's messages, short or long, take the room set aside for them:

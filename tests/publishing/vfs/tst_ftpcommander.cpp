@@ -38,6 +38,7 @@ private slots:
 
     void itemPaths_data();
     void itemPaths();
+    void copyKeepsEveryFieldButTheDevice();
     void commandSequence_data();
     void commandSequence();
     void listingEntries();
@@ -198,6 +199,56 @@ void TestFtpCommander::itemPaths()
     const FtpCommanderItem copy = item;
     QCOMPARE(copy.remotePath, item.remotePath);
     QVERIFY(!copy.device);
+}
+
+// The sequencer runs a copy of each item it is handed: the copy holds every
+// field the caller set and the run filled, and never the file object of an
+// upload under way, which stays with its item.
+void TestFtpCommander::copyKeepsEveryFieldButTheDevice()
+{
+    FtpCommanderItem item(FtpCommanderItem::Put, QStringLiteral("site/a.html"));
+    item.state = FtpCommanderItem::Finished;
+    item.errorText = QStringLiteral("refused");
+    item.localFile = QStringLiteral("/tmp/a.html");
+    item.data = "bytes";
+    item.label = QStringLiteral("a page");
+    item.bytesDone = 3;
+    item.bytesTotal = 5;
+    item.stopOnError = false;
+    UrlInfo entry;
+    entry.setName(QStringLiteral("a.html"));
+    item.entries = {entry};
+    item.ownMode = 0755;
+    item.found = true;
+    item.receivedData = "answer";
+    item.retryCount = 2;
+    item.mode = 0644;
+    item.device.reset(std::make_unique<QFile>(QStringLiteral("/dev/null")));
+    const auto same = [&item](const FtpCommanderItem &copy) {
+        return copy.kind == item.kind && copy.state == item.state
+               && copy.remotePath == item.remotePath && copy.uploadMark == item.uploadMark
+               && copy.errorText == item.errorText && copy.localFile == item.localFile
+               && copy.data == item.data && copy.label == item.label
+               && copy.bytesDone == item.bytesDone && copy.bytesTotal == item.bytesTotal
+               && copy.stopOnError == item.stopOnError && copy.entries.size() == 1
+               && copy.entries.first().name() == QLatin1String("a.html")
+               && copy.ownMode == item.ownMode && copy.found == item.found
+               && copy.receivedData == item.receivedData && copy.retryCount == item.retryCount
+               && copy.mode == item.mode;
+    };
+    const FtpCommanderItem copied(item);
+    QVERIFY(same(copied));
+    QVERIFY(!copied.device);
+    FtpCommanderItem assigned(FtpCommanderItem::Get, QStringLiteral("other"));
+    assigned.device.reset(std::make_unique<QFile>(QStringLiteral("/dev/null")));
+    assigned = item;
+    QVERIFY(same(assigned));
+    QVERIFY(!assigned.device);
+    // The item keeps its own, itself assigned too.
+    QVERIFY(item.device);
+    FtpCommanderItem &itself = item;
+    item = itself;
+    QVERIFY(item.device);
 }
 
 void TestFtpCommander::commandSequence_data()

@@ -139,13 +139,19 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
         "server: choose an FTP protocol in the publication settings, or the port of its SSH "
         "server \\(most often 22\\)\\.$");
     const QString openSsh = QStringLiteral("SSH-2\\.0-OpenSSH_[^\"]+");
-    for (const int protocol : {-1, 0, 2}) {
-        const QByteArray client = protocol == -1 ? "FTP, "
-                                  : protocol == 0 ? "FTP Optimized, "
-                                                  : "FTPS explicit, ";
+    for (const int protocol : {-1, 0}) {
+        const QByteArray client = protocol == -1 ? "FTP, " : "FTP Optimized, ";
         QTest::newRow(client + "sshd's port")
             << protocol << "sshd" << QByteArray() << ssh.arg("%1", openSsh) << false;
     }
+    // The protocol chosen is named, and its server's port.
+    QTest::newRow("FTPS explicit, sshd's port")
+        << 2 << "sshd" << QByteArray()
+        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 as an SSH server \\(\"%2\"\\), not "
+                          "as an FTPS server: choose \"SFTP\" as the protocol in the publication "
+                          "settings, or the port of its FTPS server \\(most often 21\\)\\.$")
+               .arg("%1", openSsh)
+        << false;
     QTest::newRow("SFTP, vsftpd's port")
         << 4 << "vsftpd" << QByteArray() << ftp.arg("%1", QStringLiteral("220 [^\"]+")) << false;
 
@@ -228,8 +234,20 @@ void TestOtherProtocolPort::portOfAnotherProtocolIsNamed_data()
                           "often 990\\)\\.$")
         << false;
     QTest::newRow("FTPS implicit, sshd's port")
-        << 3 << "sshd" << QByteArray() << ssh.arg("%1", openSsh) << false;
-    QTest::newRow("FTPS implicit, nginx's port") << 3 << "nginx" << QByteArray() << webServer << false;
+        << 3 << "sshd" << QByteArray()
+        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 as an SSH server \\(\"%2\"\\), not "
+                          "as an FTPS server with implicit TLS: choose \"SFTP\" as the protocol in "
+                          "the publication settings, or the port of its FTPS server with implicit "
+                          "TLS \\(most often 990\\)\\.$")
+               .arg("%1", openSsh)
+        << false;
+    QTest::newRow("FTPS implicit, nginx's port")
+        << 3 << "nginx" << QByteArray()
+        << QStringLiteral("^127\\.0\\.0\\.1 answers on port %1 as a web server \\(\"HTTP/1\\.1 400 "
+                          "Bad Request\"\\), not as an FTPS server with implicit TLS: choose the "
+                          "port of its FTPS server with implicit TLS \\(most often 990\\) in the "
+                          "publication settings\\.$")
+        << false;
 
     // A server that identifies itself as an SSH server, or says nothing,
     // is not taken for another protocol's: it does not answer.

@@ -1,3 +1,4 @@
+#include "support/englishtexts.h"
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/silentftpphases.h"
@@ -51,6 +52,8 @@ void TestSilentFtpServer::silenceAfterARefusalIsNoRefusal()
 {
     QFETCH(QByteArray, silentAt);
     const ServerSilenceSetting silence(SilentFtpPhases::Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
     QTemporaryDir local;
     QVERIFY(local.isValid());
     const QString file = local.filePath("gros fichier.bin");
@@ -83,12 +86,21 @@ void TestSilentFtpServer::silenceAfterARefusalIsNoRefusal()
     QVERIFY(!sent);
     QVERIFY(server.commands().contains("MKD media"));
     QVERIFY2(vfs.hasConnectionError(), qPrintable(vfs.errorString()));
-    // Named at the step it fell silent at.
+    // Named at the step it fell silent at, with what it stopped doing.
+    const QString step = silentAt == "RNTO"
+                             ? QStringLiteral("putting /site/media/gros fichier.bin in its place")
+                             : QStringLiteral("sending /site/media/gros fichier.bin");
     QCOMPARE(vfs.errorString(),
-             QStringLiteral("The connection to 127.0.0.1 was lost while %1 /site/media/gros "
-                            "fichier.bin%2: publish again once the server answers.")
-                 .arg(silentAt == "RNTO" ? QStringLiteral("putting") : QStringLiteral("sending"),
-                      silentAt == "RNTO" ? QStringLiteral(" in its place") : QString()));
+             silentAt == "data"
+                 ? QStringLiteral("The link to 127.0.0.1 stopped moving while %1: for %2 seconds "
+                                  "the server took nothing more of what was on its way. Check "
+                                  "the connection to the Internet, then publish again.")
+                       .arg(step)
+                       .arg(SilentFtpPhases::Seconds)
+                 : QStringLiteral("127.0.0.1 stopped answering while %1: it said nothing for %2 "
+                                  "seconds. Once it answers again, publish again.")
+                       .arg(step)
+                       .arg(SilentFtpPhases::Seconds));
 }
 
 QUILLORA_TEST_MAIN(TestSilentFtpServer)

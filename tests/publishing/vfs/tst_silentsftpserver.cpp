@@ -1,3 +1,4 @@
+#include "support/englishtexts.h"
 #include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -34,6 +35,17 @@ enum SftpRequest {
     Extended = 200
 };
 
+// What the transport says of a server that stopped answering while it did
+// what underWay says: SFTP answers every request, the writes of a file too.
+QString stopped(const QString &underWay)
+{
+    return QStringLiteral("127.0.0.1 stopped answering while %1: it said nothing for %2 seconds. "
+                          "Once it answers again, publish again.")
+        .arg(underWay)
+        .arg(Seconds);
+}
+
+// What it says of a session lost while it did what underWay says.
 QString lost(const QString &underWay)
 {
     return QStringLiteral("The connection to 127.0.0.1 was lost while %1: publish again once "
@@ -132,31 +144,31 @@ void TestSilentSftpServer::phaseEnds_data()
         << "127.0.0.1 does not answer on port <port>: check the host name and the port in the "
            "publication settings, and that the server is running." << 0;
     QTest::newRow("home folder") << int(RealPath) << qint64(0) << "list" << false
-                                 << lost("listing site/") << 0;
+                                 << stopped("listing site/") << 0;
     QTest::newRow("look-up") << int(Stat) << qint64(0) << "exists" << false
-                             << lost("looking for site/a.txt") << 0;
+                             << stopped("looking for site/a.txt") << 0;
     QTest::newRow("listing") << int(OpenDirectory) << qint64(0) << "list" << false
-                             << lost("listing site/") << 0;
+                             << stopped("listing site/") << 0;
     QTest::newRow("MKD") << int(MakeDirectory) << qint64(0) << "put into new" << false
-                         << lost("creating the folder site/new") << 0;
+                         << stopped("creating the folder site/new") << 0;
     QTest::newRow("mode change") << int(SetStat) << qint64(0) << "mode" << false
-                                 << lost("setting the mode of site/a.txt") << 0;
+                                 << stopped("setting the mode of site/a.txt") << 0;
     QTest::newRow("start of the data") << int(Open) << qint64(0) << "put" << true
-                                       << lost("sending site/a.txt") << 0;
+                                       << stopped("sending site/a.txt") << 0;
     QTest::newRow("middle of the data") << int(Write) << qint64(1 << 20) << "put large" << true
-                                        << lost("sending site/large.bin") << 0;
+                                        << stopped("sending site/large.bin") << 0;
     QTest::newRow("end of the data") << int(Close) << qint64(0) << "put" << true
-                                     << lost("sending site/a.txt") << 0;
+                                     << stopped("sending site/a.txt") << 0;
     QTest::newRow("replacing rename") << int(Extended) << qint64(0) << "put" << true
                                       << lost("putting site/a.txt in its place") << 0;
     QTest::newRow("deletion") << int(Remove) << qint64(0) << "remove" << false
-                              << lost("removing site/a.txt") << 0;
+                              << stopped("removing site/a.txt") << 0;
     QTest::newRow("folder removal") << int(RemoveDirectory) << qint64(0) << "remove folder"
-                                    << false << lost("removing site/x") << 0;
+                                    << false << stopped("removing site/x") << 0;
     QTest::newRow("listing, answers trickled") << int(OpenDirectory) << qint64(0) << "list" << false
-                                               << lost("listing site/") << Seconds * 750;
+                                               << stopped("listing site/") << Seconds * 750;
     QTest::newRow("middle of the data, answers trickled")
-        << int(Write) << qint64(1 << 20) << "put large" << true << lost("sending site/large.bin")
+        << int(Write) << qint64(1 << 20) << "put large" << true << stopped("sending site/large.bin")
         << Seconds * 750;
     QTest::newRow("replacing rename, answers trickled")
         << int(Extended) << qint64(0) << "put" << true << lost("putting site/a.txt in its place")
@@ -173,6 +185,8 @@ void TestSilentSftpServer::phaseEnds()
     QFETCH(QString, message);
     QFETCH(int, trickle);
     const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
     const auto vfs = connected();
     QVERIFY(vfs);
     if (listedFirst)

@@ -108,6 +108,8 @@ private slots:
     void fixedWidthLineWhateverTheFirstMonospaceFace();
     void longWordsWrapWithinTheScreen_data();
     void longWordsWrapWithinTheScreen();
+    void fingerprintOfTheFixedWidthLineStaysWhole_data();
+    void fingerprintOfTheFixedWidthLineStaysWhole();
 };
 
 void tst_StylizedMessageBox::answerIsTheLastClickedButton_data()
@@ -391,6 +393,44 @@ void tst_StylizedMessageBox::longWordsWrapWithinTheScreen()
     QVERIFY(!apart);
     if (label != QLatin1String("text"))
         QCOMPARE(shownPath, message);
+}
+
+// A fingerprint the fixed-width line shows, which the title names too: the
+// title shows it as it stands, to be read as it is (the line makes the box
+// as wide), while another word no line holds still wraps.
+void tst_StylizedMessageBox::fingerprintOfTheFixedWidthLineStaysWhole_data()
+{
+    // SSH host keys' fingerprints, twice: wider than half the screen. Base64
+    // has '+' and '/', after which a line may break.
+    QTest::addColumn<QString>("fingerprint");
+    QTest::newRow("letters and digits")
+        << QStringLiteral("SHA256:tnExt1HShuCoD7rIyLBNAxFNPo4hKZIljvEt4ohoJyk").repeated(2);
+    QTest::newRow("a slash before its end")
+        << QStringLiteral("SHA256:NLANyfSYK3kWOmgu6XSyNVr8leQefVGbGksKrdPl4/Y").repeated(2);
+    QTest::newRow("slashes and pluses")
+        << QStringLiteral("SHA256:u/7+Lq0Qm/zxV+8rT2kYp/Ew9Hc+Ns4Gd/Jb1Ra+Xf6Oe0").repeated(2);
+}
+
+void tst_StylizedMessageBox::fingerprintOfTheFixedWidthLineStaysWhole()
+{
+    QFETCH(QString, fingerprint);
+    const QString hostName = QString(253, QLatin1Char('a'));
+    QString title;
+    QString line;
+    whenModal([&](StylizedMessageBox *box) {
+        title = box->findChild<QLabel *>(QStringLiteral("title"))->text();
+        line = box->findChild<QLabel *>(QStringLiteral("fixedWidthText"))->text();
+        box->reject();
+    });
+    StylizedMessageBox::warningWithFixedWidthLine(
+        nullptr, QString(),
+        QStringLiteral("The server %1 shows the fingerprint %2.").arg(hostName, fingerprint),
+        QString(), fingerprint, QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    QCOMPARE(line, fingerprint);
+    QVERIFY2(title.contains(fingerprint + QLatin1Char('.')), qPrintable(title));
+    QVERIFY(!title.contains(hostName));
+    QCOMPARE(QString(title).remove(QChar(0x200b)),
+             QStringLiteral("The server %1 shows the fingerprint %2.").arg(hostName, fingerprint));
 }
 
 void tst_StylizedMessageBox::fixedWidthLineWhateverTheFirstMonospaceFace_data()

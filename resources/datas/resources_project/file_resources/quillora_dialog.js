@@ -43,9 +43,12 @@ function ZU_boundTypedText(control, most, byCharacters) {
         return;
     var length = byCharacters ? function (text) { return ZU_characters(text).length; }
         : ZU_textLength;
-    // No text of most code points takes more units; characters of many
-    // code points are bound by what the server takes in bytes.
-    control.maxLength = (byCharacters ? 16 : 2) * most;
+    // No text of most code points takes more units. A character takes
+    // any number of them (a letter with all its marks): the browser's
+    // maximum would cut one inside, so only the count below bounds them,
+    // and the server what they take in bytes.
+    if (!byCharacters)
+        control.maxLength = 2 * most;
     var dropLast = function (text, count) {
         if (byCharacters) {
             var pieces = ZU_characters(text);

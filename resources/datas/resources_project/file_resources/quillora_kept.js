@@ -207,16 +207,19 @@
     // the loader's page part drops the rest (with what it does once the
     // files have come, which a page an earlier version wrote lacks); what
     // no library keeps yet (its script not in, or the page not started)
-    // that part keeps for the pages that follow.
-    var dropped = loader.arrived;
+    // that part keeps for the pages that follow, through the loader's
+    // shared part where it came (which keeps a browser that stores
+    // nothing for the session from failing it).
+    var pagePart = loader.arrived;
+    var dropped = loader.leave || pagePart;
     window.addEventListener('pagehide', function (e) {
         showLeaving(false);
         kept.filter(lasting).filter(hasKeeper).forEach(keptWithout);
         if (dropped)
             dropped(e);
     }, false);
-    if (dropped)
-        window.removeEventListener('pagehide', dropped, false);
+    if (pagePart)
+        window.removeEventListener('pagehide', pagePart, false);
 
     // --- an action given back ---
 

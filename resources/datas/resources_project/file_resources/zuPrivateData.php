@@ -6,13 +6,14 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // counts, password tries, logins and the key that signs them, order
 // markers, the blogs' comments, the log of refused orders) lives in one
 // private place of the site, never under a name a visitor could ask for:
-// - a folder of the site, "zu_private_" and 32 random hexadecimal digits,
-//   chosen on first use; it appears in no page and no published file, it
+// - a folder of the site, "zu_private_" and 32 hexadecimal digits of a
+//   digest keyed with the site's records key (see zuPrivateMakeFolder()),
+//   made on first use; it appears in no page and no published file, it
 //   carries a deny rule for Apache (".htaccess") and an empty index page,
 //   and it lasts as the site does. The site's owner may make it instead,
-//   for a web server that runs as another user (its digits in either
-//   case): one that others may write in must carry the sticky bit (see
-//   zuPrivateGuardsEntries());
+//   for a web server that runs as another user (digits of his own, in
+//   either case): one that others may write in must carry the sticky bit
+//   (see zuPrivateGuardsEntries());
 // - where the web server may not write in the site's folder (it runs as
 //   another user than the account that published the site), a folder in
 //   the server's temporary folder instead, no part of what the server
@@ -79,6 +80,15 @@ define('ZU_PRIVATE_KEYED_NAMES', 32);
 define('ZU_PRIVATE_BLOCK', 512);
 // Records are small: a longer file is no record of theirs.
 define('ZU_PRIVATE_RECORD_SIZE', 65536);
+// A record of a page at most is written in place in one write, which no
+// kill tears; one longer may be left torn past its first page by a kill
+// inside its write (see zuPrivateWrite()): the records of what crowds
+// send keep within a page.
+define('ZU_PRIVATE_PAGE', 4096);
+// How often a record is looked at again that another request replaced or
+// removed between the look and the opening, or while this one waited for
+// it: posts at once wait their turn, and are not refused.
+define('ZU_PRIVATE_TRIES', 64);
 
 define('ZU_PRIVATE_GUARD', "<?php http_response_code(404); exit; ?>\n");
 
@@ -166,25 +176,35 @@ function zuPrivateLastingFolder()
     if ($folder !== null)
         return $folder;
     $folder = zuPrivateFindFolder();
-    if ($folder !== '') {
-        // One the site's owner made for the scripts gets the rules too.
+    if ($folder === '')
+        $folder = zuPrivateMakeFolder();
+    // One the site's owner made for the scripts gets the rules too.
+    if ($folder !== '')
         zuPrivateProtect($folder);
-        return $folder;
-    }
-    $name = 'zu_private_' . bin2hex(random_bytes(16));
-    $made = __DIR__ . '/' . $name;
-    if (!@mkdir($made, 0700))
-        return $folder = '';
-    zuPrivateProtect($made);
-    // Two first requests at once may each have made a folder: every script
-    // takes the first by name, and the other one goes again.
-    $folder = zuPrivateFindFolder();
-    if ($folder !== $made) {
-        @unlink($made . '/.htaccess');
-        @unlink($made . '/index.html');
-        @rmdir($made);
-    }
     return $folder;
+}
+
+// Makes the private folder in the site's folder: under the first of the
+// names the records key gives it that no other file holds, which every
+// request works out alike, so that of two first requests at once the
+// second one's mkdir fails and it takes the folder the first one made.
+// "" when none can be made (the web server may not write in the site's
+// folder, or the key cannot be read).
+function zuPrivateMakeFolder()
+{
+    foreach (zuPrivateNames(__DIR__, 'zu_site_records') as $path) {
+        if (@mkdir($path, 0700)) {
+            @chmod($path, 0700);
+            return $path;
+        }
+        clearstatcache(true, $path);
+        if (zuPrivateIsUsablePlace($path))
+            return $path;
+        // Nothing there: the web server may not make it.
+        if (@lstat($path) === false)
+            return '';
+    }
+    return '';
 }
 
 // Gives a private folder of the site Apache's deny rule and an empty
@@ -318,9 +338,7 @@ function zuPrivateGuardsEntries($info)
 }
 
 // The first folder of the site named as a private one that the scripts may
-// keep their records in: a folder, no link, that the web server's user may
-// write in and in which no other account may rename or replace what it
-// made. "" for none.
+// keep their records in (see zuPrivateIsUsablePlace()); "" for none.
 function zuPrivateFindFolder()
 {
     $found = glob(__DIR__ . '/zu_private_*', GLOB_ONLYDIR);
@@ -329,15 +347,20 @@ function zuPrivateFindFolder()
     sort($found, SORT_STRING);
     foreach ($found as $path) {
         // Its digits in either case, as the owner may have typed them.
-        if (!preg_match('/\/zu_private_[0-9a-fA-F]{32}\z/', $path))
-            continue;
-        clearstatcache(true, $path);
-        $info = @lstat($path);
-        if ($info !== false && ($info['mode'] & 0170000) === 0040000 && @is_writable($path)
-            && zuPrivateGuardsEntries($info))
+        if (preg_match('/\/zu_private_[0-9a-fA-F]{32}\z/', $path) && zuPrivateIsUsablePlace($path))
             return $path;
     }
     return '';
+}
+
+// Whether path is a folder, no link, that the web server's user may write
+// in and in which no other account may rename or replace what it made.
+function zuPrivateIsUsablePlace($path)
+{
+    clearstatcache(true, $path);
+    $info = @lstat($path);
+    return $info !== false && ($info['mode'] & 0170000) === 0040000 && @is_writable($path)
+        && zuPrivateGuardsEntries($info);
 }
 
 // The folder the scripts keep everything in: the private place itself
@@ -504,10 +527,11 @@ function zuPrivateRecordPath($folder, $key)
 // The file at path open, never through a link and only where it is a
 // regular file of this process's user's own: for reading alone, or with
 // create for reading and writing, made (by exclusive creation) where
-// missing. false where it cannot be opened so.
+// missing. false where it cannot be opened so. A record another request
+// replaces or removes meanwhile is looked at again: that is no failure.
 function zuPrivateOpen($path, $create)
 {
-    for ($try = 0; $try < 3; ++$try) {
+    for ($try = 0; $try < ZU_PRIVATE_TRIES; ++$try) {
         clearstatcache(true, $path);
         $named = @lstat($path);
         if ($named === false) {
@@ -521,20 +545,27 @@ function zuPrivateOpen($path, $create)
                     continue;
                 return false;
             }
-        } else {
-            if (!zuPrivateIsOwnFile($named))
-                return false;
-            $handle = @fopen($path, $create ? 'r+' : 'r');
-            if ($handle === false)
-                return false;
+            // Made here, by a creation that follows no link.
+            if (zuPrivateIsOwnFile(@fstat($handle)))
+                return $handle;
+            fclose($handle);
+            return false;
         }
-        // What was opened is what lies at path, no other file put there
+        if (!zuPrivateIsOwnFile($named))
+            return false;
+        $handle = @fopen($path, $create ? 'r+' : 'r');
+        if ($handle === false) {
+            clearstatcache(true, $path);
+            $now = @lstat($path);
+            if ($now === false || $now['ino'] !== $named['ino'] || $now['dev'] !== $named['dev'])
+                continue;
+            return false;
+        }
+        // What was opened is what was looked at, no other file put there
         // between the look and the opening.
         $opened = @fstat($handle);
-        clearstatcache(true, $path);
-        $now = @lstat($path);
-        if (zuPrivateIsOwnFile($opened) && $now !== false && $opened['dev'] === $now['dev']
-            && $opened['ino'] === $now['ino'])
+        if (zuPrivateIsOwnFile($opened) && $opened['dev'] === $named['dev']
+            && $opened['ino'] === $named['ino'])
             return $handle;
         fclose($handle);
     }
@@ -596,7 +627,7 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = ZU_PRIVA
     if ($path === '')
         return $fallback;
     // The record locked must be the one at path: another request may have
-    // removed it while this one waited for the lock.
+    // removed or replaced it while this one waited for the lock.
     for ($try = 0; ; ++$try) {
         clearstatcache(true, $path);
         $existed = @lstat($path) !== false;
@@ -617,7 +648,7 @@ function zuPrivateWithRecord($folder, $key, $work, $fallback, $unread = ZU_PRIVA
             break;
         flock($handle, LOCK_UN);
         fclose($handle);
-        if ($try >= 3)
+        if ($try >= ZU_PRIVATE_TRIES)
             return $fallback;
     }
     $text = stream_get_contents($handle, ZU_PRIVATE_RECORD_SIZE + 1);
@@ -803,108 +834,5 @@ function zuPrivatePrune($folder, $maxAge)
         if ($changed !== false && $changed < $limit)
             @unlink($file);
     }
-}
-
-// Appends a line (cut at ZU_PRIVATE_LOG_LINE bytes) to the guarded log
-// name (letters, digits, "_" and "-"), for the site's owner to read on the
-// server. A log above ZU_PRIVATE_LOG_SIZE starts again, its older lines
-// kept once as name + "-old": the newest lines are always kept. Writers
-// take turns, so that two of them never start the log again at once. The
-// log holds visitors' addresses: it lies where the records do (see
-// zuPrivateBase()), its mode 0600, and it is written only where it has no
-// other name (a hard link would carry the lines to another file).
-define('ZU_PRIVATE_LOG_SIZE', 1048576);
-define('ZU_PRIVATE_LOG_LINE', 1000);
-function zuPrivateLog($name, $line)
-{
-    if (!is_string($name) || !preg_match('/\A[A-Za-z0-9_-]{1,64}\z/', $name))
-        return false;
-    $root = zuPrivateBase();
-    if ($root === '')
-        return false;
-    // Earlier versions wrote the log in the place itself, readable by every
-    // account where others may write there: its lines are closed to them.
-    $place = zuPrivateFolder();
-    if ($place !== '' && $place !== $root) {
-        foreach (array($name, $name . '-old') as $earlier) {
-            $handle = zuPrivateOpen($place . '/' . $earlier . '.log.php', false);
-            $info = $handle === false ? false : fstat($handle);
-            if ($info !== false && $info['nlink'] === 1 && ($info['mode'] & 0077) !== 0)
-                @chmod($place . '/' . $earlier . '.log.php', 0600);
-            if ($handle !== false)
-                fclose($handle);
-        }
-    }
-    $path = $root . '/' . $name . '.log.php';
-    // One line per entry, and never "<" or ">" (see zuPrivateEncode).
-    $text = strtr(preg_replace('/[\x00-\x1f\x7f]+/', ' ', (string)$line),
-                  array('<' => '\\x3c', '>' => '\\x3e'));
-    if (strlen($text) > ZU_PRIVATE_LOG_LINE)
-        $text = substr($text, 0, ZU_PRIVATE_LOG_LINE);
-    $text = gmdate('Y-m-d H:i:s') . ' ' . $text . "\n";
-    $lock = zuPrivateOpenLog($root . '/' . $name . '.lock.php');
-    if ($lock === false || !flock($lock, LOCK_EX)) {
-        if ($lock !== false)
-            fclose($lock);
-        return false;
-    }
-    $log = zuPrivateOpenLog($path);
-    $info = $log === false ? false : fstat($log);
-    if ($info !== false && $info['size'] > ZU_PRIVATE_LOG_SIZE) {
-        fclose($log);
-        // Where the older lines' name is another account's, the log stays
-        // full rather than grow past its bound.
-        $log = @rename($path, $root . '/' . $name . '-old.log.php') ? zuPrivateOpenLog($path)
-                                                                    : false;
-        $info = $log === false ? false : fstat($log);
-    }
-    $written = false;
-    if ($info !== false) {
-        if ($info['size'] === 0)
-            $text = ZU_PRIVATE_GUARD . $text;
-        $written = fseek($log, 0, SEEK_END) === 0 && @fwrite($log, $text) === strlen($text)
-            && fflush($log);
-    }
-    if ($log !== false)
-        fclose($log);
-    flock($lock, LOCK_UN);
-    fclose($lock);
-    return $written;
-}
-
-// A file of the log at path open for appending (see zuPrivateOpen()), for
-// the web server's user alone (0600, which an earlier version's log is
-// given too); false where it cannot be had so, or where it has another
-// name too.
-function zuPrivateOpenLog($path)
-{
-    $handle = zuPrivateOpen($path, true);
-    if ($handle === false)
-        return false;
-    $info = fstat($handle);
-    if ($info !== false && $info['nlink'] === 1 && ($info['mode'] & 0077) !== 0)
-        @chmod($path, 0600);
-    clearstatcache(true, $path);
-    $info = fstat($handle);
-    if ($info === false || $info['nlink'] !== 1 || ($info['mode'] & 0077) !== 0) {
-        fclose($handle);
-        return false;
-    }
-    return $handle;
-}
-
-// The address the request came from, as one visitor: an IPv6 address
-// counts by its /64 network, which one visitor usually holds whole.
-function zuVisitorAddress()
-{
-    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
-    $packed = @inet_pton($address);
-    if ($packed === false)
-        return $address;
-    if (strlen($packed) === 16 && strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
-        return inet_ntop(substr($packed, 12));
-    if (strlen($packed) === 16)
-        return inet_ntop(substr($packed, 0, 8) . str_repeat("\0", 8)) . '/64';
-    return inet_ntop($packed);
 }
 ?>

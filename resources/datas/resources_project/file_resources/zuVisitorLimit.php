@@ -7,11 +7,14 @@ if (function_exists('ini_set')) ini_set('display_errors', '0');
 // scripts mail or store what they post, and how many mails the whole site
 // sends its owner in an hour (see zuVisitorOwnerMail). Each kind of post
 // has its limits: at most so many in each window of seconds. The counts
-// are kept in the site's private place (see zuPrivateData.php); where they
-// cannot be kept (no such place, or a full disk), every post that a limit
-// holds is refused rather than none, and the visitor is told that the site
-// cannot take it now, not that too much was sent.
+// are kept in the site's private place (see zuPrivateData.php), in a
+// bounded number of records however many addresses post (see
+// zuCrowdWork()); where they cannot be kept (no such place, or a full
+// disk), every post that a limit holds is refused rather than none, and
+// the visitor is told that the site cannot take it now, not that too much
+// was sent.
 require_once __DIR__ . '/zuPrivateData.php';
+require_once __DIR__ . '/zuPrivateUpkeep.php';
 
 // The limits, by kind of post. A visitor past one of them gets the
 // answer ZU_VISITOR_TRY_LATER.
@@ -56,52 +59,80 @@ $zuVisitorClosedMessages = array(
 // network he holds, however wide, and one who spends his network's share
 // leaves room in the wider one for his neighbours.
 $zuVisitorNetworkShares = array(56 => 8, 48 => 16, 32 => 32);
-// Kinds counted on no wider network than this prefix: a record keeps one
-// time per count, and the share of a /48 or a /32 of a blog's counts (tens
-// of thousands an hour) would not fit in one. Counts cost a read, not a
-// record or a mail.
+// Kinds counted on no wider network than this prefix: those asked most
+// (a page asks a blog's count for each blog it links to), which cost a
+// read, not a record or a mail.
 $zuVisitorWidestNetwork = array('blog_count' => 56);
+// Each window of a limit is counted in this many parts of it: a post
+// counts until the part it came in has left the window, at most a part
+// longer than the window itself.
+define('ZU_VISITOR_PARTS', 6);
 
-// The most mails the site's forms and blog send their owner in an hour,
-// and the most of them posts of one network (see zuVisitorWideNetwork)
-// make it send. The hour's mails are shared among the networks: one is
-// mailed while what its network was sent is less than what the hour has
-// left (see zuVisitorTakesShare()), so that the networks that post most
-// are bounded first and a visitor of one that has not posted is mailed
-// while anything is left. Past them a form's message is kept for the
-// owner (see zuVisitorHold()), a blog's comment kept without a mail, and
-// the owner gets, once the hour is over, one mail that says how many came
-// past them and holds the messages kept.
+// The most mails the site's forms and blog send their owner in an hour
+// (the summary of the hour before among them, see
+// zuVisitorOwnerMailSummary()), and the most of them posts of one network
+// (see zuVisitorWideNetwork) make it send: a fixed share, whatever the
+// others sent. Past them a form's message is kept for the owner (see
+// zuVisitorHold()), a blog's comment kept without a mail, and the owner
+// gets, once the hour is over, one mail that says how many came past them
+// and holds the messages kept.
 define('ZU_VISITOR_OWNER_MAILS', 48);
 define('ZU_VISITOR_OWNER_MAILS_NETWORK', 12);
 define('ZU_VISITOR_OWNER_HOUR', 3600);
-// The most form messages kept for the owner's next summary, and the most
-// bytes of the text of one: what a crowd can make the owner read beyond
-// the hour's mails. When they are all taken, one of the network that
-// holds most of them makes room for a message of a network that holds
-// fewer; a message of the network that holds most is refused, its sender
-// asked to try again later.
-define('ZU_VISITOR_HELD', 100);
+// The most form messages kept for the owner (those for his next summary),
+// the most bytes the texts of one take as kept, and the most bytes the
+// texts of all of them and of those of the last summary take: room for a
+// wave of a message from each of a thousand networks. A message is always
+// kept: where they leave no room, the oldest of those of the last summary
+// go first, then the oldest of the network that holds most of them.
+define('ZU_VISITOR_HELD', 1000);
 define('ZU_VISITOR_HELD_TEXT', 8192);
+define('ZU_VISITOR_HELD_BYTES', 1048576);
 // What zuVisitorOwnerMail() answers where the hour leaves this visitor's
 // network no mail now.
 define('ZU_VISITOR_SITE_BUSY', 'Site busy');
 
-// The networks of the request's IPv6 address ("PREFIX::/LENGTH") by the
-// length of their prefix, as zuVisitorNetworkShares names them; none for
-// an IPv4 one.
+// The address the request came from, as one visitor: an IPv6 address
+// counts by its /64 network, which one visitor usually holds whole.
+function zuVisitorAddress()
+{
+    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    $packed = @inet_pton($address);
+    if ($packed === false)
+        return $address;
+    if (strlen($packed) === 16 && strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
+        return inet_ntop(substr($packed, 12));
+    if (strlen($packed) === 16)
+        return inet_ntop(substr($packed, 0, 8) . str_repeat("\0", 8)) . '/64';
+    return inet_ntop($packed);
+}
+
+// The networks of the request's address ("PREFIX/LENGTH") by the length of
+// their prefix: those of ipv6 (lengths as keys) for an IPv6 address, those
+// of ipv4 for an IPv4 one (an IPv4 address an IPv6 server maps among them).
+function zuVisitorNetworksOf($ipv6, $ipv4)
+{
+    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+    $packed = @inet_pton($address);
+    if ($packed === false)
+        return array();
+    $lengths = $ipv6;
+    if (strlen($packed) === 16 && strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
+        $packed = substr($packed, 12);
+    if (strlen($packed) === 4)
+        $lengths = $ipv4;
+    $networks = array();
+    foreach (array_keys($lengths) as $length)
+        $networks[$length] = zuVisitorPrefix($packed, $length);
+    return $networks;
+}
+
+// The networks of the request's IPv6 address that share its limits, as
+// zuVisitorNetworkShares names them; none for an IPv4 one.
 function zuVisitorNetworks()
 {
     global $zuVisitorNetworkShares;
-    $address = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
-    $packed = @inet_pton($address);
-    if ($packed === false || strlen($packed) !== 16
-            || strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
-        return array();
-    $networks = array();
-    foreach (array_keys($zuVisitorNetworkShares) as $length)
-        $networks[$length] = zuVisitorPrefix($packed, $length);
-    return $networks;
+    return zuVisitorNetworksOf($zuVisitorNetworkShares, array());
 }
 
 // The network of length bits of the packed address, "PREFIX/LENGTH".
@@ -120,40 +151,129 @@ function zuVisitorWideNetwork()
     $address = zuVisitorAddress();
     $packed = @inet_pton(preg_replace('#/[0-9]+\z#', '', $address));
     if ($packed === false)
-        return $address;
+        return substr($address, 0, 45);
     return zuVisitorPrefix($packed, strlen($packed) === 4 ? 24 : 48);
 }
 
-// Counts one post of kind in the record key when times of the limits
-// (each count of them multiplied by share) allow it, and answers "" then;
-// ZU_VISITOR_TRY_LATER, and nothing counted, when one of them is reached;
-// ZU_VISITOR_CANNOT_COUNT when the count cannot be kept. then, when given,
-// runs before the count is kept, and a refusal of its stops it.
-function zuVisitorCount($key, $limits, $share, $then = null)
+// What the site keeps of its visitors by address or network (counts of
+// posts, password tries) lies in tables of a bounded number of records,
+// whatever the number of addresses: a table's entries are shared among
+// ZU_CROWD_RECORDS records by a digest of their key keyed with the site's
+// records key, which no visitor can work out, each record of a page at
+// most, written in place as one write. Where a record would grow past it,
+// the entries touched longest ago go, and an entry untouched for
+// ZU_CROWD_FORGET seconds goes anyway: a crowd of more addresses than a
+// table holds makes their entries go, not the disk fill, and each wider
+// network keeps its count in a table of its own, which the crowd's many
+// addresses do not churn. A record that does not read is set aside and
+// made anew, never left to refuse what the visitors post.
+define('ZU_CROWD_RECORDS', 64);
+define('ZU_CROWD_FORGET', 172800);
+
+// Runs work over the entry key of the table of the private folder's
+// sub-folder folder: work gets the entry's value (null for none) and a
+// function keep(value), which writes it (null removes the entry) and
+// answers whether it was written whole; work's result is returned, or
+// fallback where the table's record cannot be had (see
+// zuPrivateWithRecord()).
+function zuCrowdWork($folder, $table, $key, $work, $fallback)
 {
-    $longest = max(array_keys($limits));
+    $secret = zuPrivateKey();
+    if ($secret === null) {
+        zuPrivateProblem(ZU_PRIVATE_NO_KEY);
+        return $fallback;
+    }
+    $digest = hash_hmac('sha256', $table . '|' . $key, $secret);
+    $record = 'crowd|' . $table . '|' . (hexdec(substr($digest, 0, 6)) % ZU_CROWD_RECORDS);
+    $id = 'k' . substr($digest, 6, 16);
     $now = time();
-    return zuPrivateWithRecord('limits', $key,
-        function ($times, $keep) use ($limits, $share, $longest, $now, $then) {
-            $kept = array();
-            foreach (is_array($times) ? $times : array() as $time) {
-                if (is_int($time) && $time > $now - $longest && $time <= $now)
-                    $kept[] = $time;
+    return zuPrivateWithRecord($folder, $record,
+        function ($kept, $keep) use ($id, $now, $work) {
+            $entries = array();
+            foreach (is_array($kept) ? $kept : array() as $name => $entry) {
+                if (is_string($name) && is_array($entry) && count($entry) === 2 && is_int($entry[0])
+                        && $entry[0] > $now - ZU_CROWD_FORGET && $entry[0] <= $now)
+                    $entries[$name] = $entry;
             }
+            $write = function ($value) use (&$entries, $id, $now, $keep) {
+                if ($value === null)
+                    unset($entries[$id]);
+                else
+                    $entries[$id] = array($now, $value);
+                zuCrowdFit($entries, $id);
+                return $keep($entries);
+            };
+            return $work(isset($entries[$id]) ? $entries[$id][1] : null, $write);
+        }, $fallback, ZU_PRIVATE_SET_ASIDE);
+}
+
+// Makes entries (name => [touched, value]) fit in a record of a page: the
+// entries touched longest ago go first, never the one of name mine.
+function zuCrowdFit(&$entries, $mine)
+{
+    $room = ZU_PRIVATE_PAGE - strlen(ZU_PRIVATE_GUARD) - 2;
+    $sizes = array();
+    $total = 0;
+    foreach ($entries as $name => $entry) {
+        $sizes[$name] = strlen(json_encode($entry, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG)) + strlen($name) + 4;
+        $total += $sizes[$name];
+    }
+    if ($total <= $room)
+        return;
+    uasort($entries, function ($a, $b) {
+        return $a[0] - $b[0];
+    });
+    foreach (array_keys($entries) as $name) {
+        if ($total <= $room)
+            break;
+        if ($name === $mine)
+            continue;
+        $total -= $sizes[$name];
+        unset($entries[$name]);
+    }
+}
+
+// Counts one post in the entry key of the limits' table (see zuCrowdWork())
+// when the windows of limits (each count of them multiplied by share) allow
+// it, and answers "" then; ZU_VISITOR_TRY_LATER, and nothing counted, when
+// one of them is reached; ZU_VISITOR_CANNOT_COUNT when the count cannot be
+// kept. then, when given, runs before the count is kept, and a refusal of
+// its stops it. Each window's count is kept by parts of it (see
+// ZU_VISITOR_PARTS): [start, posts] each.
+function zuVisitorCount($table, $key, $limits, $share, $then = null)
+{
+    $now = time();
+    return zuCrowdWork('limits', $table, $key,
+        function ($kept, $keep) use ($limits, $share, $now, $then) {
+            $counts = array();
+            $i = 0;
             foreach ($limits as $window => $count) {
+                $part = max(1, intdiv($window, ZU_VISITOR_PARTS));
+                $parts = array();
                 $inWindow = 0;
-                foreach ($kept as $time) {
-                    if ($time > $now - $window)
-                        ++$inWindow;
+                foreach (is_array($kept) && isset($kept[$i]) && is_array($kept[$i]) ? $kept[$i] : array()
+                         as $entry) {
+                    if (is_array($entry) && count($entry) === 2 && is_int($entry[0]) && is_int($entry[1])
+                            && $entry[1] > 0 && $entry[0] + $part > $now - $window && $entry[0] <= $now) {
+                        $parts[] = $entry;
+                        $inWindow += $entry[1];
+                    }
                 }
                 if ($inWindow >= $count * $share)
                     return ZU_VISITOR_TRY_LATER;
+                $start = $now - $now % $part;
+                $last = count($parts) - 1;
+                if ($last >= 0 && $parts[$last][0] === $start)
+                    ++$parts[$last][1];
+                else
+                    $parts[] = array($start, 1);
+                $counts[] = $parts;
+                ++$i;
             }
             $refusal = $then === null ? '' : $then();
             if ($refusal !== '')
                 return $refusal;
-            $kept[] = $now;
-            return $keep($kept) ? '' : ZU_VISITOR_CANNOT_COUNT;
+            return $keep($counts) ? '' : ZU_VISITOR_CANNOT_COUNT;
         }, ZU_VISITOR_CANNOT_COUNT);
 }
 
@@ -172,6 +292,7 @@ function zuVisitorRefusal($kind, $then = null)
         return '';
     $widest = isset($zuVisitorWidestNetwork[$kind]) ? $zuVisitorWidestNetwork[$kind] : 0;
     $limits = $zuVisitorLimits[$kind];
+    // The records of each key of their own that earlier versions kept.
     zuPrivatePrune('limits', 2 * 86400);
     // From the widest network in: each count is kept once those within it
     // allow the post.
@@ -180,11 +301,11 @@ function zuVisitorRefusal($kind, $then = null)
         if ($length < $widest)
             continue;
         $share = $zuVisitorNetworkShares[$length];
-        $count = function () use ($kind, $network, $limits, $share, $count) {
-            return zuVisitorCount($kind . '|' . $network, $limits, $share, $count);
+        $count = function () use ($kind, $length, $network, $limits, $share, $count) {
+            return zuVisitorCount((string)$length, $kind . '|' . $network, $limits, $share, $count);
         };
     }
-    return zuVisitorCount($kind . '|' . zuVisitorAddress(), $limits, 1, $count);
+    return zuVisitorCount('a', $kind . '|' . zuVisitorAddress(), $limits, 1, $count);
 }
 
 // Takes a form's message for the site's owner, of subject and text:
@@ -204,21 +325,14 @@ function zuVisitorMessageRefusal($subject, $text, &$mail)
     });
 }
 
-// Whether a network that took took of a bound shared among networks,
-// left of which is still free, takes one more: while what it took is
-// less than what is left. The networks that take most are bounded first,
-// and one that took none is taken while anything is left.
-function zuVisitorTakesShare($took, $left)
-{
-    return $took < $left;
-}
-
 // Counts one mail to the site's owner, of a post of this visitor, when
-// the hour's mails leave its network one, and answers "" then; else the
-// post is counted as one that came past them and the answer is
+// the hour's mails leave its network one (it had fewer than its share,
+// and the hour has some left), and answers "" then; else the post is
+// counted as one that came past them and the answer is
 // ZU_VISITOR_SITE_BUSY; ZU_VISITOR_CANNOT_COUNT where the count cannot be
 // kept. The first one of an hour mails the owner first how many came past
-// them before, and the messages kept for him (see zuVisitorHold()).
+// them before, and the messages kept for him (see zuVisitorHold()): that
+// mail is one of the hour's.
 function zuVisitorOwnerMail()
 {
     $now = time();
@@ -237,10 +351,11 @@ function zuVisitorOwnerMail()
                 $past = array($hour['start'], $hour['more']);
                 $hour = $fresh;
             }
+            if ($past !== null && zuVisitorHasSummary($past[1]))
+                $hour['sent'] = 1;
             $sent = isset($hour['networks'][$network]) && is_int($hour['networks'][$network])
                 ? $hour['networks'][$network] : 0;
-            if ($sent < ZU_VISITOR_OWNER_MAILS_NETWORK
-                    && zuVisitorTakesShare($sent, ZU_VISITOR_OWNER_MAILS - $hour['sent'])) {
+            if ($sent < ZU_VISITOR_OWNER_MAILS_NETWORK && $hour['sent'] < ZU_VISITOR_OWNER_MAILS) {
                 $answer = '';
                 ++$hour['sent'];
                 $hour['networks'][$network] = $sent + 1;
@@ -252,172 +367,370 @@ function zuVisitorOwnerMail()
                 return ZU_VISITOR_CANNOT_COUNT;
             $summary = $past;
             return $answer;
-        }, ZU_VISITOR_CANNOT_COUNT);
+        }, ZU_VISITOR_CANNOT_COUNT, ZU_PRIVATE_SET_ASIDE);
     if ($summary !== null && function_exists('zuSendMail'))
         zuVisitorOwnerMailSummary($summary[0], $summary[1]);
     return $answer;
 }
 
 // The form messages kept for the site's owner (see ZU_VISITOR_HELD), in
-// the records' folder "owner": "held", {"next", "waiting", "mailed",
-// "refused"}: the number the next message gets, the messages waiting for
-// the next summary and those the last one held (each [number, time,
-// network]), and how many the bound refused since; "message|NUMBER", each
-// message's [subject, text]. Those of the last summary stay until the next
-// one, for the owner's page. A list that does not read is left as it is,
-// and the messages are refused as the site cannot take them now.
+// the records' folder "owner", each record within a page (see
+// ZU_PRIVATE_PAGE), so that no write cut short tears one. They lie, in the
+// order they came, in pages "held page|P" (P from 0 to
+// ZU_VISITOR_HELD_PAGES - 1), each {"round", "m"}: the summary it was
+// started for (see below), and its messages, each [number, time, network,
+// subject, text] (one too long to share a page has a page of its own,
+// written once). "held" lists them: {"next", "round", "waiting",
+// "mailed", "count", "bytes", "kept", "last", "dropped", "from"}: the
+// number the next message gets, how many summaries were made, the pages
+// of the messages waiting for the next summary and those of the last one,
+// which stay for the owner's page until room is needed (oldest first), how
+// many messages wait, the bytes of their pages, those of the last
+// summary's, those of the newest page, and
+// how many made room for newer ones since the last summary, of which
+// networks (ZU_VISITOR_HELD_FROM of them by name at most, "" counting the
+// others). A message is written in its page first, then in the list: one
+// a write cut short left in a page shows as one that came, and no list
+// names a page that was not written. A list that does not read is set
+// aside and made again from the pages (those of the newest summary wait,
+// the others are the last one's): no message kept is lost with it, and
+// the next one is taken.
 define('ZU_VISITOR_HELD_FOLDER', 'owner');
+define('ZU_VISITOR_HELD_PAGES', 320);
+define('ZU_VISITOR_HELD_FROM', 16);
+// What the messages of a page may take: a page, the page's own JSON and
+// the guard aside.
+define('ZU_VISITOR_HELD_PAGE', 3968);
 
-// The list of the messages kept, as read; false for one that does not
-// read.
+// Whether the summary of an hour tells the owner anything: more posts
+// came than were mailed, or messages were kept or dropped.
+function zuVisitorHasSummary($more)
+{
+    if ($more > 0)
+        return true;
+    $list = zuVisitorHeldList(zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held'));
+    return $list !== null && ($list['waiting'] !== array() || $list['dropped'] > 0);
+}
+
+// A list of no message kept.
+function zuVisitorHeldEmpty()
+{
+    return array('next' => 1, 'round' => 0, 'waiting' => array(), 'mailed' => array(), 'count' => 0,
+                 'bytes' => 0, 'kept' => 0, 'last' => 0, 'dropped' => 0, 'from' => array());
+}
+
+// The list of the messages kept, as read (see ZU_VISITOR_HELD_FOLDER); null
+// for none, or one that does not read as a list.
 function zuVisitorHeldList($value)
 {
-    if ($value === false)
-        return false;
-    $list = array('next' => 1, 'waiting' => array(), 'mailed' => array(), 'refused' => 0);
     if (!is_array($value))
-        return $list;
-    if (isset($value['next']) && is_int($value['next']) && $value['next'] > 0)
-        $list['next'] = $value['next'];
-    if (isset($value['refused']) && is_int($value['refused']) && $value['refused'] > 0)
-        $list['refused'] = $value['refused'];
+        return null;
+    $list = zuVisitorHeldEmpty();
+    foreach (array('next', 'round', 'count', 'bytes', 'kept', 'last', 'dropped') as $name) {
+        if (!isset($value[$name]) || !is_int($value[$name]) || $value[$name] < 0)
+            return null;
+        $list[$name] = $value[$name];
+    }
+    $seen = array();
     foreach (array('waiting', 'mailed') as $part) {
-        foreach (isset($value[$part]) && is_array($value[$part]) ? $value[$part] : array() as $entry) {
-            if (is_array($entry) && count($entry) === 3 && is_int($entry[0]) && is_int($entry[1])
-                    && is_string($entry[2]))
-                $list[$part][] = $entry;
+        foreach (isset($value[$part]) && is_array($value[$part]) ? $value[$part] : array() as $p) {
+            if (is_int($p) && $p >= 0 && $p < ZU_VISITOR_HELD_PAGES && !isset($seen[$p]))
+                $list[$part][] = $p;
+            $seen[$p] = true;
+        }
+    }
+    foreach (isset($value['from']) && is_array($value['from']) ? $value['from'] : array() as $network => $count) {
+        if (is_int($count) && $count > 0)
+            $list['from'][(string)$network] = $count;
+    }
+    return $list;
+}
+
+// The page p of the messages kept, as read: array("round", "m").
+function zuVisitorHeldPage($p)
+{
+    $value = zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held page|' . $p);
+    $page = array('round' => is_array($value) && isset($value['round']) && is_int($value['round'])
+                             ? $value['round'] : -1, 'm' => array());
+    foreach (is_array($value) && isset($value['m']) && is_array($value['m']) ? $value['m'] : array() as $message) {
+        if (is_array($message) && count($message) === 5 && is_int($message[0]) && is_int($message[1])
+                && is_string($message[2]) && is_string($message[3]) && is_string($message[4]))
+            $page['m'][] = $message;
+    }
+    return $page;
+}
+
+// Writes page p of the messages kept (none removes it), what did not read
+// of it kept beside; whether it was written.
+function zuVisitorWriteHeldPage($p, $page)
+{
+    return zuPrivateUpdate(ZU_VISITOR_HELD_FOLDER, 'held page|' . $p, function ($old) use ($page) {
+        return array($page['m'] === array() ? null : $page, true);
+    }, false, ZU_PRIVATE_SET_ASIDE);
+}
+
+// The bytes a message ([number, time, network, subject, text]) takes as
+// kept.
+function zuVisitorHeldBytes($message)
+{
+    return strlen(json_encode($message, JSON_HEX_TAG | JSON_UNESCAPED_UNICODE | JSON_UNESCAPED_SLASHES)) + 1;
+}
+
+// The list of the messages kept made from their pages, for one that was
+// lost or does not read: the pages of the newest summary wait, the others
+// are the last one's.
+function zuVisitorHeldFromPages()
+{
+    $list = zuVisitorHeldEmpty();
+    $pages = array();
+    for ($p = 0; $p < ZU_VISITOR_HELD_PAGES; ++$p) {
+        $page = zuVisitorHeldPage($p);
+        if ($page['m'] !== array()) {
+            $pages[$p] = $page;
+            $list['round'] = max($list['round'], $page['round']);
+        }
+    }
+    uasort($pages, function ($a, $b) {
+        return $a['m'][0][0] - $b['m'][0][0];
+    });
+    foreach ($pages as $p => $page) {
+        $bytes = 0;
+        foreach ($page['m'] as $message) {
+            $bytes += zuVisitorHeldBytes($message);
+            $list['next'] = max($list['next'], $message[0] + 1);
+        }
+        if ($page['round'] === $list['round']) {
+            $list['waiting'][] = $p;
+            $list['count'] += count($page['m']);
+            $list['bytes'] += $bytes;
+            $list['last'] = $bytes;
+        } else {
+            $list['mailed'][] = $p;
+            $list['kept'] += $bytes;
         }
     }
     return $list;
 }
 
+// The subject and text of a message, cut between two characters where its
+// text would take more than ZU_VISITOR_HELD_TEXT bytes as kept.
+function zuVisitorHeldCut($subject, $text)
+{
+    $message = array((string)$subject, (string)$text);
+    if (zuVisitorHeldBytes($message) <= ZU_VISITOR_HELD_TEXT)
+        return $message;
+    $cut = function ($text, $length) {
+        $text = substr($text, 0, $length);
+        while ($text !== '' && preg_match('//u', $text) !== 1)
+            $text = substr($text, 0, -1);
+        return $text;
+    };
+    $subject = $cut($message[0], 256);
+    for ($length = strlen($message[1]); $length > 0; $length = intdiv($length * 3, 4)) {
+        $shorter = array($subject, $cut($message[1], $length) . "\n[...]");
+        if (zuVisitorHeldBytes($shorter) <= ZU_VISITOR_HELD_TEXT)
+            return $shorter;
+    }
+    return array($subject, '[...]');
+}
+
+// The page of list a message of bytes goes to: the newest waiting one
+// where it has room, else one no message uses; null where the messages
+// kept leave no room for it (see ZU_VISITOR_HELD).
+function zuVisitorHeldRoom($list, $bytes)
+{
+    if ($list['count'] >= ZU_VISITOR_HELD || $list['bytes'] + $list['kept'] + $bytes > ZU_VISITOR_HELD_BYTES)
+        return null;
+    $last = end($list['waiting']);
+    if ($last !== false && $list['last'] + $bytes <= ZU_VISITOR_HELD_PAGE)
+        return $last;
+    $used = array_flip(array_merge($list['waiting'], $list['mailed']));
+    for ($p = 0; $p < ZU_VISITOR_HELD_PAGES; ++$p) {
+        if (!isset($used[$p]))
+            return $p;
+    }
+    return null;
+}
+
+// Makes room in list for newer messages: the pages of the last summary go
+// (named in gone), or where there are none, the oldest messages waiting of
+// the networks that hold most of them, until a tenth of the room is free
+// (each page that held them written without them, the networks counted
+// among those whose messages went). False where a page cannot be written.
+function zuVisitorHeldDrop(&$list, &$gone)
+{
+    if ($list['mailed'] !== array()) {
+        $gone = array_merge($gone, $list['mailed']);
+        $list['mailed'] = array();
+        $list['kept'] = 0;
+        return true;
+    }
+    $pages = array();
+    $order = array();
+    $counts = array();
+    foreach ($list['waiting'] as $p) {
+        $pages[$p] = zuVisitorHeldPage($p);
+        foreach ($pages[$p]['m'] as $j => $message) {
+            $order[] = array($p, $j, $message[2]);
+            $counts[$message[2]] = (isset($counts[$message[2]]) ? $counts[$message[2]] : 0) + 1;
+        }
+    }
+    $count = count($order);
+    $bytes = $list['bytes'];
+    $dropped = array();
+    while ($count > 0 && ($count > ZU_VISITOR_HELD * 9 / 10 || $bytes > ZU_VISITOR_HELD_BYTES * 9 / 10
+                          || count($dropped) === 0)) {
+        $most = max($counts);
+        foreach ($order as $i => $entry) {
+            if ($counts[$entry[2]] === $most)
+                break;
+        }
+        list($p, $j, $network) = $entry;
+        array_splice($order, $i, 1);
+        --$counts[$network];
+        --$count;
+        $bytes -= zuVisitorHeldBytes($pages[$p]['m'][$j]);
+        $dropped[$p][$j] = true;
+        ++$list['dropped'];
+        $from = isset($list['from'][$network]) || count($list['from']) < ZU_VISITOR_HELD_FROM ? $network : '';
+        $list['from'][$from] = (isset($list['from'][$from]) ? $list['from'][$from] : 0) + 1;
+    }
+    foreach ($dropped as $p => $places) {
+        $pages[$p]['m'] = array_values(array_diff_key($pages[$p]['m'], $places));
+        if (!zuVisitorWriteHeldPage($p, $pages[$p]))
+            return false;
+    }
+    $list['waiting'] = array_values(array_filter($list['waiting'], function ($p) use ($pages) {
+        return $pages[$p]['m'] !== array();
+    }));
+    $list['count'] = $count;
+    $list['bytes'] = max(0, $bytes);
+    $last = end($list['waiting']);
+    $list['last'] = 0;
+    foreach ($last === false ? array() : $pages[$last]['m'] as $message)
+        $list['last'] += zuVisitorHeldBytes($message);
+    return true;
+}
+
 // Keeps a form's message, of subject and text, for the owner's next
-// summary; "" once it is kept, ZU_VISITOR_TRY_LATER where the messages
-// kept are as many as the bound takes and this visitor's network holds
-// the most of them, ZU_VISITOR_CANNOT_COUNT where it cannot be kept.
+// summary; "" once it is kept, ZU_VISITOR_CANNOT_COUNT where it cannot be
+// kept. Where the messages kept leave no room for it, those the last
+// summary held go first, then the oldest of the networks that hold most of
+// those waiting: the newest is always kept.
 function zuVisitorHold($subject, $text)
 {
     $network = zuVisitorWideNetwork();
     $now = time();
-    if (strlen($text) > ZU_VISITOR_HELD_TEXT) {
-        // Cut between two characters.
-        $text = substr($text, 0, ZU_VISITOR_HELD_TEXT);
-        while ($text !== '' && preg_match('//u', $text) !== 1)
-            $text = substr($text, 0, -1);
-        $text .= "\n[...]";
-    }
-    $message = array((string)$subject, (string)$text);
-    if (!zuPrivateEncodable($message))
+    list($subject, $text) = zuVisitorHeldCut($subject, $text);
+    if (!zuPrivateEncodable(array($subject, $text)))
         return ZU_VISITOR_CANNOT_COUNT;
-    $gone = null;
+    $gone = array();
     $answer = zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held',
-        function ($value, $keep) use ($network, $now, $message, &$gone) {
+        function ($value, $keep) use ($network, $now, $subject, $text, &$gone) {
             $list = zuVisitorHeldList($value);
-            if ($list === false)
-                return ZU_VISITOR_CANNOT_COUNT;
-            $place = null;
-            if (count($list['waiting']) >= ZU_VISITOR_HELD) {
-                // Room is made by the network that holds most, where it
-                // holds two more than this one would.
-                $counts = array();
-                foreach ($list['waiting'] as $entry)
-                    $counts[$entry[2]] = (isset($counts[$entry[2]]) ? $counts[$entry[2]] : 0) + 1;
-                arsort($counts);
-                $most = key($counts);
-                $mine = isset($counts[$network]) ? $counts[$network] : 0;
-                if ($counts[$most] < $mine + 2) {
-                    ++$list['refused'];
-                    return $keep($list) ? ZU_VISITOR_TRY_LATER : ZU_VISITOR_CANNOT_COUNT;
-                }
-                // Its newest goes: the owner reads how its messages began.
-                for ($i = count($list['waiting']) - 1; $list['waiting'][$i][2] !== $most; --$i)
-                    ;
-                $place = $i;
+            if ($list === null)
+                $list = zuVisitorHeldFromPages();
+            $message = array($list['next'], $now, $network, $subject, $text);
+            $bytes = zuVisitorHeldBytes($message);
+            while (($p = zuVisitorHeldRoom($list, $bytes)) === null) {
+                if (!zuVisitorHeldDrop($list, $gone))
+                    return ZU_VISITOR_CANNOT_COUNT;
             }
-            $number = $list['next'];
-            $written = zuPrivateUpdate(ZU_VISITOR_HELD_FOLDER, 'message|' . $number,
-                function ($old) use ($message) {
-                    return array($message, true);
-                }, false);
-            if (!$written)
+            $appended = $p === end($list['waiting']);
+            $page = $appended ? zuVisitorHeldPage($p) : array('round' => $list['round'], 'm' => array());
+            $page['m'][] = $message;
+            if (!zuVisitorWriteHeldPage($p, $page))
                 return ZU_VISITOR_CANNOT_COUNT;
-            if ($place !== null) {
-                $gone = $list['waiting'][$place][0];
-                array_splice($list['waiting'], $place, 1);
-                ++$list['refused'];
+            if (!$appended) {
+                $list['waiting'][] = $p;
+                $list['last'] = 0;
             }
-            $list['waiting'][] = array($number, $now, $network);
-            $list['next'] = $number + 1;
-            if ($keep($list))
-                return '';
-            $gone = $number;
-            return ZU_VISITOR_CANNOT_COUNT;
-        }, ZU_VISITOR_CANNOT_COUNT, false);
-    if ($gone !== null)
-        zuVisitorForgetHeld(array($gone));
+            $list['last'] += $bytes;
+            $list['bytes'] += $bytes;
+            ++$list['count'];
+            ++$list['next'];
+            return $keep($list) ? '' : ZU_VISITOR_CANNOT_COUNT;
+        }, ZU_VISITOR_CANNOT_COUNT, ZU_PRIVATE_SET_ASIDE);
+    if ($answer === '')
+        zuVisitorClearHeldPages($gone);
     return $answer;
 }
 
-// Removes the messages kept of numbers.
-function zuVisitorForgetHeld($numbers)
+// Removes the pages of the messages kept that no list names any more
+// (those of a summary that made room, or of the one before the last): one
+// that a message took meanwhile stays.
+function zuVisitorClearHeldPages($pages)
 {
-    foreach ($numbers as $number) {
-        zuPrivateUpdate(ZU_VISITOR_HELD_FOLDER, 'message|' . $number, function ($old) {
-            return array(null, true);
-        }, false);
-    }
+    if ($pages === array())
+        return;
+    zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held', function ($value, $keep) use ($pages) {
+        $list = zuVisitorHeldList($value);
+        if ($list === null)
+            return false;
+        $used = array_flip(array_merge($list['waiting'], $list['mailed']));
+        foreach ($pages as $p) {
+            if (!isset($used[$p]))
+                zuVisitorWriteHeldPage($p, array('round' => -1, 'm' => array()));
+        }
+        return true;
+    }, false);
 }
 
-// The messages kept of entries ([number, time, network] each), as
-// array("number", "time", "network", "subject", "text"); one whose text
-// is lost is left out.
-function zuVisitorHeldTexts($entries)
+// The messages of pages of the messages kept, oldest first, as
+// array("number", "time", "network", "subject", "text").
+function zuVisitorHeldTexts($pages)
 {
     $messages = array();
-    foreach ($entries as $entry) {
-        $message = zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'message|' . $entry[0]);
-        if (is_array($message) && count($message) === 2 && is_string($message[0])
-                && is_string($message[1]))
-            $messages[] = array('number' => $entry[0], 'time' => $entry[1], 'network' => $entry[2],
-                                'subject' => $message[0], 'text' => $message[1]);
+    foreach ($pages as $p) {
+        foreach (zuVisitorHeldPage($p)['m'] as $message)
+            $messages[] = array('number' => $message[0], 'time' => $message[1], 'network' => $message[2],
+                                'subject' => $message[3], 'text' => $message[4]);
     }
     return $messages;
 }
 
 // The messages waiting for the owner's next summary, which now become
-// those of the summary (the summary before's are removed), and how many
-// the bound refused since: array(messages, refused).
+// those of the summary (those of the summary before go), how many made
+// room for newer ones since, and from which networks: array(messages,
+// dropped, array(network => count)).
 function zuVisitorTakeHeld()
 {
-    $taken = zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held', function ($value, $keep) {
+    $gone = array();
+    $taken = zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held', function ($value, $keep) use (&$gone) {
         $list = zuVisitorHeldList($value);
-        if ($list === false || ($list['waiting'] === array() && $list['refused'] === 0))
+        if ($list === null)
+            $list = zuVisitorHeldFromPages();
+        if ($list['waiting'] === array() && $list['dropped'] === 0)
             return null;
-        $done = $list['mailed'];
-        $taken = array($list['waiting'], $list['refused']);
+        $summary = array(zuVisitorHeldTexts($list['waiting']), $list['dropped'], $list['from']);
+        $gone = $list['mailed'];
         $list['mailed'] = $list['waiting'];
         $list['waiting'] = array();
-        $list['refused'] = 0;
-        return $keep($list) ? array($taken, $done) : null;
-    }, null, false);
-    if ($taken === null)
-        return array(array(), 0);
-    $numbers = array();
-    foreach ($taken[1] as $entry)
-        $numbers[] = $entry[0];
-    zuVisitorForgetHeld($numbers);
-    return array(zuVisitorHeldTexts($taken[0][0]), $taken[0][1]);
+        $list['count'] = 0;
+        $list['last'] = 0;
+        $list['dropped'] = 0;
+        $list['from'] = array();
+        $list['kept'] = $list['bytes'];
+        $list['bytes'] = 0;
+        ++$list['round'];
+        return $keep($list) ? $summary : null;
+    }, null, ZU_PRIVATE_SET_ASIDE);
+    zuVisitorClearHeldPages($gone);
+    return $taken === null ? array(array(), 0, array()) : $taken;
 }
 
 // What the owner's page shows of the messages kept: array("waiting" =>
 // those for the next summary, "mailed" => those of the last one), each a
 // list as zuVisitorHeldTexts() gives it, newest first; null where the
-// list does not read.
+// list does not read (the next message sets it aside and makes it again).
 function zuVisitorHeldMessages()
 {
-    $list = zuVisitorHeldList(zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held', false));
-    if ($list === false)
+    $value = zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held', false);
+    if ($value === false)
         return null;
+    $list = zuVisitorHeldList($value);
+    if ($list === null)
+        $list = zuVisitorHeldFromPages();
     return array('waiting' => array_reverse(zuVisitorHeldTexts($list['waiting'])),
                  'mailed' => array_reverse(zuVisitorHeldTexts($list['mailed'])));
 }
@@ -432,18 +745,27 @@ function zuVisitorOwnerText($key)
     return function_exists('zuMessageText') ? zuMessageText($texts, $key) : $key;
 }
 
+// text quoted as a mail quotes what it holds, each line after "> ": what a
+// visitor wrote never reads as a line of the mail's own.
+function zuVisitorQuoted($text)
+{
+    $lines = preg_split('/\r\n|\r|\n/', (string)$text);
+    return rtrim('> ' . implode("\n> ", $lines), ' ');
+}
+
 // Tells the site's owner, in the site's own language, how many posts came
 // in the hour from start past the bound of the mails he is sent (more; at
-// least the messages kept for him, where the hour's count is gone), with
-// the messages kept for him since the last such mail; nothing where there
-// is nothing to tell.
+// least the messages kept for him and those dropped, where the hour's count
+// is gone), with the messages kept for him since the last such mail, and
+// how many of them made room for newer ones, of which networks; nothing
+// where there is nothing to tell.
 function zuVisitorOwnerMailSummary($start, $more)
 {
-    list($held, $refused) = zuVisitorTakeHeld();
-    if ($more === 0 && count($held) === 0 && $refused === 0)
+    list($held, $dropped, $from) = zuVisitorTakeHeld();
+    if ($more === 0 && count($held) === 0 && $dropped === 0)
         return;
-    if ($more < count($held) + $refused) {
-        $more = count($held) + $refused;
+    if ($more < count($held) + $dropped) {
+        $more = count($held) + $dropped;
         if (count($held) > 0)
             $start = $held[0]['time'] - $held[0]['time'] % ZU_VISITOR_OWNER_HOUR;
     }
@@ -452,18 +774,27 @@ function zuVisitorOwnerMailSummary($start, $more)
               (string)$more, (string)ZU_VISITOR_OWNER_MAILS, (string)ZU_VISITOR_OWNER_MAILS_NETWORK),
         zuVisitorOwnerText('Between %1 and %2 (UTC), %3 more messages and comments came to the site'
                            . ' than it mails you in an hour (%4, %5 of them from one network).'))
-        . "\n\n" . zuVisitorOwnerText('The messages of the site\'s forms that it did not mail you'
-            . ' follow; the comments were kept without a mail: the blog\'s administration page'
-            . ' shows them.') . "\n";
-    if ($refused > 0)
-        $body .= "\n" . str_replace('%1', (string)$refused, zuVisitorOwnerText(
-            '%1 more messages, of the networks that sent the most, were not kept: their senders'
-            . ' were asked to try again later.')) . "\n";
+        . "\n\n" . str_replace('%1', (string)count($held), zuVisitorOwnerText(
+            '%1 messages of the site\'s forms that it did not mail you follow; the comments were kept'
+            . ' without a mail: the blog\'s administration page shows them.')) . "\n";
+    if ($dropped > 0) {
+        $networks = array();
+        foreach ($from as $network => $count) {
+            if ($network !== '')
+                $networks[] = $network . ' (' . $count . ')';
+        }
+        if (isset($from['']))
+            $networks[] = str_replace('%1', (string)$from[''], zuVisitorOwnerText('%1 from other networks'));
+        $body .= "\n" . str_replace(array('%1', '%2'), array((string)$dropped, implode(', ', $networks)),
+            zuVisitorOwnerText('%1 more messages could not be kept for you: each made room for a newer'
+                               . ' one, the oldest of the network that had sent the most. They came from'
+                               . ' %2.')) . "\n";
+    }
     foreach ($held as $message) {
         $body .= "\n\n--- " . str_replace(array('%1', '%2'),
             array(gmdate('Y-m-d H:i', $message['time']), $message['network']),
             zuVisitorOwnerText('Message of %1 (UTC), from the network %2')) . " ---\n"
-            . $message['subject'] . "\n\n" . $message['text'] . "\n";
+            . zuVisitorQuoted($message['subject']) . "\n>\n" . zuVisitorQuoted($message['text']) . "\n";
     }
     zuSendMail('', zuVisitorOwnerText('Messages the site did not mail you'), $body);
 }

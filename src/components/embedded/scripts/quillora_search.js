@@ -179,22 +179,43 @@ var ZU_search = {
     /* The words of a query: as the index holds them; a query of short
        words only (a number and its unit) looks for them together. An index
        of an earlier version carries no rule: its words are then looked for
-       by the blanks between them, in lower case. */
+       as that version made them. */
     tokens: function (query) {
-        if (!this.rule) {
-            var parts = String(query).toLowerCase().split(/\s+/);
-            var found = [];
-            for (var p = 0; p < parts.length; ++p) {
-                if (parts[p].length >= this.minWordLength)
-                    found.push(parts[p]);
-            }
-            return found;
-        }
+        if (!this.rule)
+            return this.earlierTokens(query);
         var cut = this.cut(query);
         if (cut.words.length || cut.plain.length < 2)
             return cut.words;
         var together = cut.plain.join(' ');
         return this.codePoints(together).length >= this.minWordLength ? [together] : [];
+    },
+
+    /* The words of a query as an index of an earlier version holds them
+       (a page of before, kept by the browser, names it): cut at the
+       punctuation the earlier generator cut at, composed, in lower case,
+       the accents of its table removed. */
+    earlierTokens: function (query) {
+        var accents = [['e', '\u00e8\u00e9\u00ea\u00eb'], ['a', '\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5'],
+                       ['u', '\u00f9\u00fa\u00fb\u00fc'], ['i', '\u00ec\u00ed\u00ef'], ['c', '\u00e7'],
+                       ['n', '\u00f0'], ['o', '\u00f0\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8']];
+        var parts = String(query).split(/[ ,;+()'|"\\<>:?!\/.]+/);
+        var found = [];
+        for (var p = 0; p < parts.length; ++p) {
+            var token = parts[p];
+            if (typeof token.normalize === 'function')
+                token = token.normalize('NFC');
+            token = token.toLowerCase();
+            for (var r = 0; r < accents.length; ++r) {
+                for (var c = 0; c < accents[r][1].length; ++c)
+                    token = token.split(accents[r][1].charAt(c)).join(accents[r][0]);
+            }
+            token = token.replace(/\s+/g, ' ').replace(/^ | $/g, '');
+            if (token.length < this.minWordLength
+                || (/^[0-9]+$/.test(token) && token.length < this.minNumberLength))
+                continue;
+            found.push(token);
+        }
+        return found;
     },
 
     /* Gives callback the index, loading its script first when needed;
@@ -410,8 +431,10 @@ var ZU_search = {
         return node;
     },
 
-    /* Searches the words of query and shows what was found. */
-    run: function (query) {
+    /* Searches the words of query and shows what was found. While the
+       index is on its way (a slow link may take long to bring it), the
+       search's button, where given, shows that it is at work. */
+    run: function (query, button) {
         var title = Translator.tr('Search result');
         // What makes words is the index's rule: only a query of nothing
         // but blanks is known to have none before it is loaded.
@@ -420,7 +443,12 @@ var ZU_search = {
             return;
         }
         var self = this;
+        var marked = !!button && !this.index && !button.hasAttribute('aria-busy');
+        if (marked)
+            button.setAttribute('aria-busy', 'true');
         this.load(function (index, again) {
+            if (marked)
+                button.removeAttribute('aria-busy');
             var tokens = self.tokens(query);
             if (!index && again) {
                 // Told so, with a way to ask again.
@@ -428,7 +456,7 @@ var ZU_search = {
                     title: title,
                     content: Translator.tr('Error:Search not loaded'),
                     buttons: [{ label: Translator.tr('Try again'),
-                                action: function () { self.run(query); } },
+                                action: function () { self.run(query, button); } },
                               { label: Translator.tr('Close') }]
                 });
                 return;
@@ -459,13 +487,13 @@ var ZU_search = {
         field.addEventListener('keydown', function (event) {
             if (event.key === 'Enter' || event.keyCode === 13) {
                 event.preventDefault();
-                ZU_search.run(field.value);
+                ZU_search.run(field.value, button);
             }
         }, false);
         if (button) {
             button.addEventListener('click', function (event) {
                 event.preventDefault();
-                ZU_search.run(field.value);
+                ZU_search.run(field.value, button);
             }, false);
         }
     }

@@ -36,6 +36,28 @@ function zuAdminText($text)
     return htmlspecialchars((string)$text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
 }
 
+// What a visitor wrote as the page shows it, escaped: the characters that
+// turn the direction of what follows them (embeddings, overrides and
+// isolates) and the noncharacters are shown by their code ("[U+202E]"),
+// so that none makes a line read otherwise than it was written.
+function zuAdminShown($text)
+{
+    // Escaped first: what is no UTF-8 is a replacement character then.
+    $escaped = zuAdminText($text);
+    $noncharacters = '';
+    for ($plane = 0; $plane <= 16; ++$plane)
+        $noncharacters .= sprintf('\x{%X}\x{%X}', $plane * 0x10000 + 0xFFFE, $plane * 0x10000 + 0xFFFF);
+    $shown = preg_replace_callback('/[\x{202A}-\x{202E}\x{2066}-\x{2069}\x{FDD0}-\x{FDEF}'
+                                   . $noncharacters . ']/u', function ($match) {
+        $bytes = array_values(unpack('C*', $match[0]));
+        $code = $bytes[0] & (0xFF >> (count($bytes) + 1));
+        for ($i = 1; $i < count($bytes); ++$i)
+            $code = ($code << 6) | ($bytes[$i] & 0x3F);
+        return sprintf('[U+%04X]', $code);
+    }, $escaped);
+    return is_string($shown) ? $shown : $escaped;
+}
+
 $zuAdminToken = zuBlogParameter($_SERVER['REQUEST_METHOD'] == 'POST' ? $_POST : $_GET, 'token');
 $zuAdminExpected = isset($zuSpecialIdentifier) ? md5((string)$zuSpecialIdentifier) : '';
 if (strlen($zuAdminExpected) == 0 || !hash_equals($zuAdminExpected, $zuAdminToken)) {
@@ -53,16 +75,20 @@ if ($zuAdminPage != 'blog') {
 // store would make them again.
 if ($_SERVER['REQUEST_METHOD'] == 'POST' && zuBlogParameter($_POST, 'operation') === 'forget'
         && zuBlogParameter($_POST, 'confirm') === 'yes') {
-    list($zuAdminRemoved, $zuAdminLeft) = zuPrivateForget();
+    list($zuAdminRemoved, $zuAdminLeft, $zuAdminUnknown) = zuPrivateForget();
     header('Content-Type: text/html; charset=utf-8');
     echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Site records</title></head><body>\n"
         . '<h1>Site records</h1>' . "\n" . '<p class="zu-admin-notice">'
         . zuAdminText($zuAdminRemoved . ' records and folders removed, ' . $zuAdminLeft . ' left.')
         . '</p>' . "\n<p>"
-        . zuAdminText($zuAdminLeft === 0
-            ? 'The site\'s folder holds no record of the web server\'s any more: remove the site\'s'
-              . ' files now, before a visitor\'s request makes new ones.'
-            : 'What was left is not the web server\'s, or more than one request removes: ask again.')
+        . zuAdminText($zuAdminUnknown > 0
+            ? 'The web server may not list the records folder you made, and the site\'s records key'
+              . ' cannot be read, which names what it made there: publish the site again, then ask'
+              . ' again.'
+            : ($zuAdminLeft === 0
+               ? 'The site\'s folder holds no record of the web server\'s any more: remove the site\'s'
+                 . ' files now, before a visitor\'s request makes new ones.'
+               : 'What was left is not the web server\'s, or more than one request removes: ask again.'))
         . "</p>\n</body></html>\n";
     exit;
 }
@@ -172,10 +198,10 @@ foreach (array('waiting' => 'Messages the site did not mail you, for its next su
         continue;
     echo '<section class="zu-admin-held-' . $zuAdminPart . '"><h2>' . zuAdminText($zuAdminTitle) . "</h2>\n";
     foreach ($zuAdminHeld[$zuAdminPart] as $zuAdminMessage) {
-        echo '<div class="zu-admin-message"><p><b>' . zuAdminText($zuAdminMessage['subject']) . '</b> '
+        echo '<div class="zu-admin-message"><p><b>' . zuAdminShown($zuAdminMessage['subject']) . '</b> '
             . zuAdminText(gmdate('Y-m-d H:i', $zuAdminMessage['time'])) . ' (UTC), network '
-            . zuAdminText($zuAdminMessage['network']) . "</p>\n<p style=\"white-space:pre-wrap\">"
-            . zuAdminText($zuAdminMessage['text']) . "</p></div>\n";
+            . zuAdminShown($zuAdminMessage['network']) . "</p>\n<p style=\"white-space:pre-wrap\">"
+            . zuAdminShown($zuAdminMessage['text']) . "</p></div>\n";
     }
     echo "</section>\n";
 }
@@ -214,7 +240,7 @@ try {
     foreach ($zuAdminBlogs as $zuAdminBlog) {
         list($zuAdminComments, $zuAdminNext) = $zuAdminStore->page(
             $zuAdminBlog, strlen($zuAdminListId) > 0 ? $zuAdminFrom : '', ZU_BLOG_ADMIN_PAGE, true);
-        echo '<section class="zu-admin-blog"><h2>' . zuAdminText($zuAdminBlog) . ' ('
+        echo '<section class="zu-admin-blog"><h2>' . zuAdminShown($zuAdminBlog) . ' ('
             . intval($zuAdminStore->total($zuAdminBlog)) . ")</h2>\n";
         if ($zuAdminStore->damaged($zuAdminBlog)) {
             echo '<p class="zu-admin-damaged">'
@@ -237,13 +263,13 @@ try {
             $zuAdminVisible = intval($zuAdminComment['visible']) == 1;
             echo '<div class="zu-admin-comment' . ($zuAdminVisible ? '' : ' zu-admin-hidden') . '">';
             echo '<p><input type="checkbox" name="ids[]" form="' . $zuAdminSelection . '" value="'
-                . zuAdminText($zuAdminComment['id']) . '"> <b>' . zuAdminText($zuAdminComment['author'])
+                . zuAdminText($zuAdminComment['id']) . '"> <b>' . zuAdminShown($zuAdminComment['author'])
                 . '</b> ' . zuAdminText(gmdate('Y-m-d H:i', intval($zuAdminComment['created'])));
             if (strlen($zuAdminComment['url']) > 0)
-                echo ' ' . zuAdminText($zuAdminComment['url']);
+                echo ' ' . zuAdminShown($zuAdminComment['url']);
             if (!$zuAdminVisible)
                 echo ' (hidden)';
-            echo "</p>\n<p style=\"white-space:pre-wrap\">" . zuAdminText($zuAdminComment['message'])
+            echo "</p>\n<p style=\"white-space:pre-wrap\">" . zuAdminShown($zuAdminComment['message'])
                 . "</p>\n";
             foreach (array($zuAdminVisible ? 'hide' : 'show', 'delete') as $zuAdminOperation) {
                 echo '<form method="post" action="' . zuAdminText($zuAdminAddress)
@@ -256,7 +282,7 @@ try {
             }
             $zuAdminNetwork = isset($zuAdminComment['network']) ? (string)$zuAdminComment['network'] : '';
             if (strlen($zuAdminNetwork) > 0) {
-                echo '<p class="zu-admin-network">Network ' . zuAdminText($zuAdminNetwork) . ' '
+                echo '<p class="zu-admin-network">Network ' . zuAdminShown($zuAdminNetwork) . ' '
                     . zuAdminForm($zuAdminBlog, array('scope' => 'network', 'network' => $zuAdminNetwork))
                     . zuAdminButtons('network', array('hide' => 'Hide all of it',
                                                       'show' => 'Show all of it',

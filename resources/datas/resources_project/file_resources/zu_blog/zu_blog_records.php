@@ -24,7 +24,8 @@
 //   in each of the last hours from posters of NETWORK (see
 //   zuVisitorWideNetwork()), which its daily bound shares among them (see
 //   zuBlogDayTakes()); counted as they come, whatever the owner does of
-//   them since, and gone a while after the network's last comment;
+//   them since, and gone a while after the network's last comment; one
+//   that does not read is set aside and counted anew;
 // - "chunk|N|K": the comments K * CHUNK to K * CHUNK + CHUNK - 1 of the
 //   blog in the order they came, each [created, state, author, url,
 //   message, network] (state 1 shown, 0 hidden; network the poster's,
@@ -161,9 +162,8 @@ class ZuBlogRecords implements ZuBlogStore
             return self::dayCount($head, time());
         if ($n <= 0)
             return 0;
-        $hours = zuPrivateRead(self::NETWORKS, $n . '|' . $network, self::UNREAD);
-        if ($hours === self::UNREAD)
-            throw new ZuBlogNotNow('The day of a network does not read');
+        // One that does not read counts none: the post sets it aside.
+        $hours = zuPrivateRead(self::NETWORKS, $n . '|' . $network);
         return self::dayCount(array('day' => self::hours($hours)), time());
     }
 
@@ -189,8 +189,9 @@ class ZuBlogRecords implements ZuBlogStore
     {
         $this->opened($blogId);
         // The blog stops taking comments while the other records still
-        // have room on the disk.
-        if (!zuPrivateHasRoom(self::FOLDER, ZU_BLOG_ROOM, self::MOST_GROWN))
+        // have room on the disk; each blog counts the posts one look at
+        // the disk answers for apart, so that the blogs take no turns.
+        if (!zuPrivateHasRoom(self::FOLDER, ZU_BLOG_ROOM, self::MOST_GROWN, (string)$blogId))
             throw new ZuBlogNotNow('The disk has no room for the comment');
         $n = $this->number($blogId, true);
         $comment = array(0, self::SHOWN, (string)$author, (string)$url, (string)$message,
@@ -202,8 +203,6 @@ class ZuBlogRecords implements ZuBlogStore
             // leaves it one too many, which takes nothing from the others.
             $counted = zuPrivateWithRecord(self::NETWORKS, $n . '|' . $comment[5],
                 function ($hours, $keep) use ($head, $now) {
-                    if ($hours === self::UNREAD)
-                        return self::DAMAGED;
                     $hours = self::hours($hours);
                     if (!zuBlogDayTakes(self::dayCount($head, $now),
                                         self::dayCount(array('day' => $hours), $now)))
@@ -212,11 +211,9 @@ class ZuBlogRecords implements ZuBlogStore
                     $hours[$hour] = (isset($hours[$hour]) ? $hours[$hour] : 0) + 1;
                     $kept = self::withRecentDay(array('day' => $hours), $now);
                     return $keep($kept['day']) ? true : null;
-                }, null, self::UNREAD);
-            if ($counted === false)
-                return array(null, false);
+                }, null, ZU_PRIVATE_SET_ASIDE);
             if ($counted !== true)
-                return array(null, $counted === self::DAMAGED ? self::DAMAGED : null);
+                return array(null, $counted === false ? false : null);
             // Dated while the blog is held: the newer a comment, the later
             // its place.
             $comment[0] = $now;

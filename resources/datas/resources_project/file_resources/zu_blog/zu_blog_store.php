@@ -55,15 +55,17 @@ define('ZU_BLOG_MAX_MESSAGE', 4000);
 define('ZU_BLOG_MAX_BYTES', 4 * (ZU_BLOG_MAX_AUTHOR + ZU_BLOG_MAX_URL + ZU_BLOG_MAX_MESSAGE) + 64);
 // A blog has no bound of its own: it takes at most this many new comments
 // a day, those its owner hid or deleted since not counted, so that no
-// crowd of visitors fills the disk in less than many days (some 16 MB a
-// day of the longest comments). The day is shared by the posters'
-// networks (see zuVisitorWideNetwork() and zuBlogDayTakes()): the networks
-// that posted most are bounded first, and a visitor of one that posted
-// little is taken while the day has room, so that no few networks close
-// the blog to the others. It keeps what it took, and stops taking
-// comments where the disk has less than ZU_BLOG_ROOM bytes left for the
-// site's other records.
+// crowd of visitors fills the disk in less than many days (some 32 MB a
+// day of the longest comments). Each of the posters' networks (see
+// zuVisitorWideNetwork()) takes a fixed share of the day, whatever the
+// others took, and the first comment of a network that posted none that
+// day is taken past the day's bound, up to ZU_BLOG_FIRST_PER_DAY more (see
+// zuBlogDayTakes()): no crowd of fewer networks closes the blog to the
+// others. It keeps what it took, and stops taking comments where the disk
+// has less than ZU_BLOG_ROOM bytes left for the site's other records.
 define('ZU_BLOG_PER_DAY', 1000);
+define('ZU_BLOG_NETWORK_PER_DAY', 100);
+define('ZU_BLOG_FIRST_PER_DAY', 1000);
 define('ZU_BLOG_ROOM', 262144);
 
 // The most comments one answer of the visitors' list holds, and one page
@@ -134,10 +136,13 @@ function zuBlogSqlDriver()
 
 // Whether a blog that took today comments shown in the last day, ofNetwork
 // of them posted from the poster's network, takes one more of it: the
-// day's share of what is left (see zuVisitorTakesShare()).
+// network's first while the day has room for the first ones, another while
+// the network had less than its share and the day has room.
 function zuBlogDayTakes($today, $ofNetwork)
 {
-    return $today < ZU_BLOG_PER_DAY && zuVisitorTakesShare($ofNetwork, ZU_BLOG_PER_DAY - $today);
+    if ($ofNetwork <= 0)
+        return $today < ZU_BLOG_PER_DAY + ZU_BLOG_FIRST_PER_DAY;
+    return $ofNetwork < ZU_BLOG_NETWORK_PER_DAY && $today < ZU_BLOG_PER_DAY;
 }
 
 // The number of characters of a UTF-8 text; -1 when it is no such text.
@@ -149,18 +154,49 @@ function zuBlogLength($text)
     return ($count === false) ? -1 : $count;
 }
 
+// The code points of Extended_Pictographic, as ranges parted by commas.
+define('ZU_BLOG_PICTOGRAPHIC',
+    'A9,AE,203C,2049,2122,2139,2194-2199,21A9-21AA,231A-231B,2328,2388,'
+    . '23CF,23E9-23F3,23F8-23FA,24C2,25AA-25AB,25B6,25C0,25FB-25FE,'
+    . '2600-2605,2607-2612,2614-2685,2690-2705,2708-2712,2714,2716,271D,'
+    . '2721,2728,2733-2734,2744,2747,274C,274E,2753-2755,2757,2763-2767,'
+    . '2795-2797,27A1,27B0,27BF,2934-2935,2B05-2B07,2B1B-2B1C,2B50,2B55,'
+    . '3030,303D,3297,3299,1F000-1F0FF,1F10D-1F10F,1F12F,1F16C-1F171,'
+    . '1F17E-1F17F,1F18E,1F191-1F19A,1F1AD-1F1E5,1F201-1F20F,1F21A,1F22F,'
+    . '1F232-1F23A,1F23C-1F23F,1F249-1F3FA,1F400-1F53D,1F546-1F64F,'
+    . '1F680-1F6FF,1F774-1F77F,1F7D5-1F7FF,1F80C-1F80F,1F848-1F84F,'
+    . '1F85A-1F85F,1F888-1F88F,1F8AE-1F8FF,1F90C-1F93A,1F93C-1F945,'
+    . '1F947-1FAFF,1FC00-1FFFD');
+
 // The number of characters of text as a person counts them (extended
 // grapheme clusters: a letter with its marks, a flag, emoji joined into
 // one), as the blog's script counts what a visitor types; -1 for what is
 // no text. PCRE's own \X joins emoji that no joiner joins, so the clusters
-// are matched here.
+// are matched here. The pattern names general categories and code points
+// only: PCRE2 knows Unicode's binary properties (Extended_Pictographic,
+// Grapheme_Extend, Regional_Indicator) from 10.40 on, which hosts of the
+// PHP versions before 8.2 lack, and there a pattern naming one matches
+// nothing.
 function zuBlogCharacters($text)
 {
+    static $pattern = null;
     if (!is_string($text))
         return -1;
-    $count = preg_match_all('/\r\n|\p{Regional_Indicator}\p{Regional_Indicator}|[\s\S]'
-        . '(?:\x{200D}\p{Extended_Pictographic}|[\p{Grapheme_Extend}\p{Mc}\x{200D}\x{1F3FB}-\x{1F3FF}])*/u',
-        $text);
+    if ($pattern === null) {
+        // The code points of Extended_Pictographic (its unassigned ones
+        // included, as Unicode reserves them for emoji).
+        $pictographic = '';
+        foreach (explode(',', ZU_BLOG_PICTOGRAPHIC) as $range) {
+            $ends = explode('-', $range);
+            $pictographic .= '\\x{' . $ends[0] . '}' . (isset($ends[1]) ? '-\\x{' . $ends[1] . '}' : '');
+        }
+        // Grapheme_Extend is the marks (Mn, Me) and a few others: the
+        // spacing marks (Mc) that join too, the zero-width non-joiner, the
+        // halfwidth sound marks, the emoji modifiers and the tags.
+        $pattern = '/\r\n|[\x{1F1E6}-\x{1F1FF}]{2}|[\s\S](?:\x{200D}[' . $pictographic . ']'
+            . '|[\p{Mn}\p{Me}\p{Mc}\x{200C}\x{200D}\x{FF9E}\x{FF9F}\x{1F3FB}-\x{1F3FF}\x{E0020}-\x{E007F}])*/u';
+    }
+    $count = preg_match_all($pattern, $text);
     return ($count === false) ? -1 : $count;
 }
 

@@ -21,7 +21,8 @@
    definition (its grid's folder, the product, the values chosen) with its
    numbers, never its texts, so that as many articles fit in every script;
    the texts shown come from the product where its grid is on the page,
-   else from what the browser kept of them beside the cookie. A cookie of
+   else from what the browser kept of them beside the cookie, or, in a
+   browser that keeps nothing beside it, from the cookie. A cookie of
    the earlier form, lines with their texts, still reads. The cookie is the
    visitor's to change: the cart takes prices again from the products
    wherever their grid is on the page, keeps every page's quantities
@@ -179,11 +180,12 @@
         }
     }
 
-    /* Keeps the texts of the lines, and of no other choice. */
+    /* Keeps the texts of the lines, and of no other choice; false when the
+       browser keeps none (it refuses or is full). */
     function keepTexts(lines) {
         var store = storage();
         if (!store)
-            return;
+            return false;
         var texts = {};
         for (var i = 0; i < lines.length; ++i) {
             if (lines[i].title || lines[i].opts.length)
@@ -191,8 +193,9 @@
         }
         try {
             store.setItem(TEXTS, JSON.stringify(texts));
+            return true;
         } catch (full) {
-            // The texts are shown again once the product's grid is.
+            return false;
         }
     }
 
@@ -217,8 +220,10 @@
     /* The cookie's value of lines: the grids' folders once, each line by
        its folder's number, its product, values and numbers; its stock
        record as the product names it (1 for the product's own record, the
-       rest of its id after the product's for a choice's, 0 for none). */
-    function encodeLines(lines) {
+       rest of its id after the product's for a choice's, 0 for none); and
+       withTexts, its title and option texts, for a browser that keeps them
+       nowhere else. */
+    function encodeLines(lines, withTexts) {
         var folders = [];
         var encoded = [];
         for (var i = 0; i < lines.length; ++i) {
@@ -234,8 +239,11 @@
             else if (line.stock !== null && line.stock !== undefined)
                 stock = String(line.stock).indexOf(line.unid + '_') === 0
                     ? String(line.stock).substring(line.unid.length + 1) : [String(line.stock)];
-            encoded.push([folder, line.unid, line.vals[0], line.vals[1], line.vals[2], line.qty,
-                          line.price, line.weight, stock]);
+            var entry = [folder, line.unid, line.vals[0], line.vals[1], line.vals[2], line.qty,
+                         line.price, line.weight, stock];
+            if (withTexts)
+                entry.push([line.title].concat(line.opts));
+            encoded.push(entry);
         }
         return encodeURIComponent(JSON.stringify({ f: FORMAT, g: folders, l: encoded }));
     }
@@ -246,7 +254,10 @@
         var folder = folders[Math.floor(number(entry[0], -1))];
         var stock = entry[8];
         var unid = entry[1];
+        var texts = entry[9] && typeof entry[9].length === 'number' ? entry[9] : [];
         return cleanLine({
+            title: texts.length ? texts[0] : '',
+            opts: Array.prototype.slice.call(texts, 1),
             comp: typeof folder === 'string' ? folder : '',
             unid: unid,
             vals: [entry[2], entry[3], entry[4]],
@@ -300,13 +311,14 @@
                 if (line)
                     clean.push(line);
             }
-            var value = encodeLines(clean);
+            // Where the browser keeps no texts, the cookie holds them, and
+            // fewer articles fit in it.
+            var value = encodeLines(clean, !keepTexts(clean));
             if (value.length > COOKIE_LIMIT || clean.length > MAX_LINES)
                 return false;
             document.cookie = COOKIE + '=' + value + '; path=/';
             if (readCookie() !== value)
                 return false;
-            keepTexts(clean);
             cart.refreshFields();
             return true;
         },
