@@ -13,21 +13,22 @@
    written inline in an XHTML page, to text that stays well-formed XML:
    no less-than sign, no ampersand.
 
-   It fetches the scripts (ZU_pageLoader.fetch) when the page, read, asks
-   for them once it has first been painted (its last script does), so
-   that they hold up neither that paint nor the largest part of what it
-   shows, or as soon as an action waits for them. Until the page's libraries act, it keeps
-   what a visitor does that needs them: a click or Enter on a control
-   whose target is a plain address is followed at once while nothing is
-   kept (a link call with an address waits behind what is, but for one
-   another program opens, and the other part keeps a plain link or a form
-   to another page alike), and a window the visitor asks for opens at
-   once; any other is stopped, the control it was made on shows that it
-   is taken (aria-busy), and it waits in ZU_pageLoader.kept until the
-   runtime (quillora_core.js, quillora_kept.js), once every script is in,
-   gives it back. Should the scripts not come (a lost connection, a
-   blocker), what was kept is clicked (a form sent) as on a page without
-   scripts, and plain links keep working. What is still kept when the visitor leaves
+   It fetches the scripts (ZU_pageLoader.fetch) when the page, read,
+   asks for them once it has first been painted (its last script does),
+   so that they hold up neither that paint nor the largest part of what
+   it shows, or as soon as an action waits for them. Until the page's
+   libraries act, it keeps what a visitor does that needs them: a click
+   or Enter on a control whose target is a plain address is followed at
+   once while nothing is kept (a link call with an address waits behind
+   what is, but for one another program opens, and the other part keeps
+   a plain link or a form to another page alike), and a window the
+   visitor asks for opens at once; any other is stopped, the control it
+   was made on shows that it is taken (aria-busy), and it waits in
+   ZU_pageLoader.kept until the runtime (quillora_core.js,
+   quillora_kept.js), once every script is in, gives it back. Should the
+   scripts not come (a lost connection, a blocker), what was kept is
+   clicked (a form sent) as on a page without scripts, and plain links
+   keep working. What is still kept when the visitor leaves
    the page otherwise (the browser's Back or Forward, a reload, an address
    typed) is dropped, once the runtime, where it is in, has kept what
    outlives the page (an article into the cart): a page the browser shows
