@@ -500,6 +500,11 @@ class EarlyClicks(WaitingPages):
                 self.assertTrue(fetched)
                 for name, start in fetched:
                     self.assertGreaterEqual(start, painted, name)
+                # The site's dialog style, asked for without holding up that
+                # paint, is in force.
+                self.assertEqual(self.js('return [].map.call(document.querySelectorAll('
+                                         '"link[href=\'zu_global_style.css\']"),'
+                                         ' function (l) { return l.media; });'), ['all'])
                 self.new_visitor()
 
     def test_nothing_moves_when_the_scripts_arrive(self):

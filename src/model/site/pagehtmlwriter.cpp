@@ -38,6 +38,7 @@ const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 const QString RuntimePlaceholder = QStringLiteral("$RUNTIME_DECLARATION$");
 const QString StartPlaceholder = QStringLiteral("$START_DECLARATION$");
+const QString GlobalStylePlaceholder = QStringLiteral("$GLOBAL_STYLE_DECLARATION$");
 // How the page's own script begins: what comes before it is the page's
 // content.
 const QString PageScriptOpening =
@@ -453,8 +454,9 @@ void PageHtmlWriter::writeDocumentHead()
         appendLine(QStringLiteral("<link rel=\"shortcut icon\" href=\"")
                        + siteSettings->img_favicon.encodedPublishedId(m_context)
                        + QStringLiteral("\" />"));
-    m_context->append(
-        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
+    // The site's dialog style: the page's closing part knows whether it
+    // may come without holding up the first paint.
+    m_context->markPlaceholder(GlobalStylePlaceholder);
     // jQuery, the runtime and the site's settings: the page's closing
     // part knows whether its scripts wait until it is read.
     m_context->markPlaceholder(RuntimePlaceholder);
@@ -772,9 +774,23 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     // The start after the head declarations, which may sit at the same
     // place.
     m_context->fillPlaceholders({{CssPlaceholder, {pageStyleSheet(settings, pageSize)}},
+                                 {GlobalStylePlaceholder, {globalStyleSheet(waiting)}},
                                  {RuntimePlaceholder, runtime},
                                  {HeadPlaceholder, {pageLibraries.head()}},
                                  {StartPlaceholder, {startScript(waiting)}}});
+}
+
+QString PageHtmlWriter::globalStyleSheet(bool waiting)
+{
+    // It styles only what the scripts show (the site's dialog box): where
+    // they wait for the first paint, it is asked for at once and holds up
+    // no paint, and it is in long before they are; where they come with
+    // the head (a protected page's prompt opens at once), it is read with
+    // the head too.
+    static const QString Link =
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"");
+    return waiting ? Link + QStringLiteral(" media=\"print\" onload=\"this.media='all'\"/>\n")
+                   : Link + QStringLiteral("/>\n");
 }
 
 void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting)

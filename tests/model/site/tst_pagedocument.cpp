@@ -130,7 +130,9 @@ void TestPageDocument::documentOutline()
                        "#ov-global-layer{min-height:349px;}\n#")
             + ownId + QStringLiteral("{color:#123456;}\n#") + frameId,
         QStringLiteral("</style>\n"
-                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
+                       // The dialog's style, which holds up no paint.
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\" "
+                       "media=\"print\" onload=\"this.media='all'\"/>\n"
                        "<script type=\"text/javascript\">ZU_pageSteps=[],ZU_pageLater=[];"),
         QStringLiteral("})(\"@") + PageLoaderScript::sharedFileName(),
         QStringLiteral("\",\"_en\")</script>\n"

@@ -233,6 +233,16 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
         QVERIFY(!document.contains(QLatin1String("ZU_pageSteps")));
     }
 
+    // The site's dialog style holds up the first paint only where the
+    // scripts, which alone show the dialog, come with the head.
+    const QString styleLink =
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"");
+    QCOMPARE(document.count(styleLink), 1);
+    QCOMPARE(document.contains(styleLink + QStringLiteral("/>\n")), !waiting);
+    QCOMPARE(document.contains(styleLink
+                               + QStringLiteral(" media=\"print\" onload=\"this.media='all'\"/>\n")),
+             waiting);
+
     // While the page is read, its own scripts call jQuery and the runtime
     // only where these are there already: else they hand them over.
     static const QRegularExpression inlineScript(
