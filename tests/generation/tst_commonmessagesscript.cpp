@@ -12,7 +12,10 @@
 #include "model/site/webproject.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
+#include <QList>
+#include <QPair>
 #include <QRegularExpression>
+#include <QSet>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +27,14 @@ const QString MessagesKey = QStringLiteral("zu_common_messages.js");
 QString fileOf(const QString &language)
 {
     return QStringLiteral("zu_common_messages_%1.js").arg(language);
+}
+
+// The order's file, under the name the shop gives it.
+const QString OrderFile = QStringLiteral("zu_market_order_messages.js");
+
+QString orderFileOf(const QString &language)
+{
+    return QStringLiteral("zu_market_order_messages_%1.js").arg(language);
 }
 
 // A site in its own folder with its generated resources; the scripts go to
@@ -48,11 +59,16 @@ struct MessagesSite
     QString output() const { return dir.filePath(QStringLiteral("out")) + QLatin1Char('/'); }
     GenerationResource *messages() const { return project.globalResource(MessagesKey); }
 
-    // Runs the scripts' generation into folder (the output folder when empty).
-    bool generate(WebSiteSynchronizationStatus *status = nullptr, const QString &folder = QString())
+    // Runs the scripts' generation into folder (the output folder when
+    // empty): the pages' files, and the order's too for a shop.
+    bool generate(WebSiteSynchronizationStatus *status = nullptr, const QString &folder = QString(),
+                  bool shop = false)
     {
         GenerationRun run(&project, folder.isEmpty() ? output() : folder, false, status);
-        const bool result = messages()->generate(&run.global, &run.generation);
+        auto *script = static_cast<CommonMessagesScript *>(messages());
+        bool result = script->generate(&run.global, &run.generation);
+        if (shop)
+            result = script->generateOrderFiles(&run.global, &run.generation, OrderFile) && result;
         generatedFiles = run.generation.generatedFiles();
         failedFiles = run.generation.failedFiles();
         writtenFileCount = run.generation.writtenFileCount();
@@ -62,6 +78,11 @@ struct MessagesSite
     QString script(const QString &language) const
     {
         return QString::fromUtf8(TestFiles::readText(output() + fileOf(language)));
+    }
+
+    QString orderScript(const QString &language) const
+    {
+        return QString::fromUtf8(TestFiles::readText(output() + orderFileOf(language)));
     }
 
     QTemporaryDir dir;
@@ -81,6 +102,24 @@ QString rowText(const QScriptValue &table, const QString &key)
             return table.property(i).property(1).toString();
     }
     return QStringLiteral("<no row>");
+}
+
+// The rows [key, text] of the pages' table and of the order's in language,
+// as a page's script reads them.
+QList<QPair<QString, QString>> tableRows(const QString &language)
+{
+    QScriptEngine engine;
+    engine.evaluate(CommonMessagesScript::scriptText(language));
+    engine.evaluate(CommonMessagesScript::orderScriptText(language));
+    QList<QPair<QString, QString>> rows;
+    for (const char *name : {"CONST_ZU_TR", "CONST_ZU_ORDER_TR"}) {
+        const QScriptValue table = engine.globalObject().property(QLatin1String(name));
+        const int count = table.property(QStringLiteral("length")).toInt32();
+        for (int i = 0; i < count; ++i)
+            rows.append({table.property(i).property(0).toString(),
+                         table.property(i).property(1).toString()});
+    }
+    return rows;
 }
 
 // The translations the program ships, and the English list of the texts
@@ -110,6 +149,7 @@ private slots:
     void scriptRuns_data();
     void scriptRuns();
     void escapedTexts();
+    void everyKeyIsInOneTable();
     void identifierKeysHaveEnglishTexts();
     void referenceListsEveryText();
     void shippedTranslationsCoverEveryText_data();
@@ -146,16 +186,14 @@ void TestCommonMessagesScript::languages_data()
     QTest::addColumn<bool>("multilingual");
     QTest::addColumn<QStringList>("files");
 
-    QTest::newRow("one language") << QStringList{"fr"} << false << QStringList{fileOf("fr")};
+    QTest::newRow("one language") << QStringList{"fr"} << false << QStringList{"fr"};
     QTest::newRow("several languages, not multilingual")
-        << QStringList{"fr", "en"} << false << QStringList{fileOf("fr")};
-    QTest::newRow("multilingual") << QStringList{"en", "de"} << true
-                                  << QStringList{fileOf("en"), fileOf("de")};
+        << QStringList{"fr", "en"} << false << QStringList{"fr"};
+    QTest::newRow("multilingual") << QStringList{"en", "de"} << true << QStringList{"en", "de"};
     // Pages written without a language include the message language's file.
-    QTest::newRow("multilingual without languages")
-        << QStringList() << true << QStringList{fileOf("en")};
+    QTest::newRow("multilingual without languages") << QStringList() << true << QStringList{"en"};
     QTest::newRow("language code with a folder part")
-        << QStringList{"../x"} << true << QStringList{fileOf(".._x")};
+        << QStringList{"../x"} << true << QStringList{".._x"};
 }
 
 void TestCommonMessagesScript::languages()
@@ -164,151 +202,85 @@ void TestCommonMessagesScript::languages()
     QFETCH(bool, multilingual);
     QFETCH(QStringList, files);
 
-    MessagesSite site(languages, multilingual);
-    QVERIFY(site.ready);
-    const QString id = site.messages()->modificationId();
-    QVERIFY(site.generate());
-    QCOMPARE(site.generatedFiles, files);
-    QCOMPARE(site.writtenFileCount, files.size());
-    QStringList onDisk = QDir(site.output()).entryList(QDir::Files);
-    QStringList expected = files;
-    onDisk.sort();
-    expected.sort();
-    QCOMPARE(onDisk, expected);
-    // The stored stamp is left as it was.
-    QCOMPARE(site.messages()->fileName(), MessagesKey);
-    QCOMPARE(site.messages()->modificationId(), id);
+    // The pages' files of a site without a shop, then with one the order's
+    // files of the same languages too.
+    for (const bool shop : {false, true}) {
+        MessagesSite site(languages, multilingual);
+        QVERIFY(site.ready);
+        const QString id = site.messages()->modificationId();
+        QVERIFY(site.generate(nullptr, QString(), shop));
+        QStringList expected;
+        for (const QString &language : qAsConst(files))
+            expected << fileOf(language);
+        for (const QString &language : qAsConst(files)) {
+            if (shop)
+                expected << orderFileOf(language);
+        }
+        QCOMPARE(site.generatedFiles, expected);
+        QCOMPARE(site.writtenFileCount, expected.size());
+        QStringList onDisk = QDir(site.output()).entryList(QDir::Files);
+        onDisk.sort();
+        expected.sort();
+        QCOMPARE(onDisk, expected);
+        // The stored stamp is left as it was.
+        QCOMPARE(site.messages()->fileName(), MessagesKey);
+        QCOMPARE(site.messages()->modificationId(), id);
+    }
 }
 
 void TestCommonMessagesScript::scriptForm()
 {
     MessagesSite site({"fr"}, false);
-    QVERIFY(site.generate());
+    QVERIFY(site.generate(nullptr, QString(), true));
+
+    // The pages' file: their table alone, one row per message, each ending
+    // with a comma, the last one directly followed by "]".
     const QString script = site.script(QStringLiteral("fr"));
     const QStringList lines = script.split(QLatin1Char('\n'));
-    QVERIFY(lines.at(0).startsWith(QStringLiteral("var CONST_ZU_COUNTRIES = {\"codes\":['AD','AE',")));
-    QVERIFY(lines.at(0).endsWith(QStringLiteral(",'ZW'],")));
-    QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','\\u00c9mirats arabes unis',")));
-    QCOMPARE(lines.at(2), QStringLiteral("}"));
-    QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // One row per message, each ending with a comma, the last one directly
-    // followed by "]".
-    const int rows = CommonMessagesScript::MessageCount;
-    QCOMPARE(lines.size(), 4 + rows + 2);
-    for (int row = 4; row < 4 + rows; ++row) {
+    QCOMPARE(lines.at(0), QStringLiteral("var CONST_ZU_TR = ["));
+    const int rows = CommonMessagesScript::PageMessageCount;
+    QCOMPARE(lines.size(), 1 + rows + 2);
+    for (int row = 1; row <= rows; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
     }
-    QCOMPARE(lines.at(4), QStringLiteral("[\"Pick up up in store\",\"Pick up in store\"],"));
-    QVERIFY(script.endsWith(QStringLiteral("[\"you have to configure SQL settings\",\"The database "
-                                           "settings must be configured\"],\n[\"Wrong password\",\"Wrong "
-                                           "password: the page stays closed. Type the password "
-                                           "again.\"],\n[\"PRINT_FORM_ORDER_REFUSED\",\"This order was "
-                                           "not taken: its articles, quantities or amounts do not "
-                                           "match those of the shop. Please go back to the shop and "
-                                           "order again.\"],\n[\"PRINT_FORM_ORDER_NUMBER_USED\",\"This "
-                                           "order number was already given to another order, so "
-                                           "nothing was sent. Please go back to the shop and order "
-                                           "again.\"],\n[\"Too many posts, try again later\",\"Too "
-                                           "much was sent from your connection in a short time: "
-                                           "please try again later.\"],\n[\"Too many wrong "
-                                           "passwords, seconds\",\"Too many wrong passwords: try "
-                                           "again in %1 seconds.\"],\n[\"Too many wrong passwords, "
-                                           "minutes\",\"Too many wrong passwords: try again in %1 "
-                                           "minutes.\"],\n[\"PRINT_FORM_ORDER_TOO_LARGE\",\"This "
-                                           "order was not taken: the shop takes at most %1 of one "
-                                           "article and %2 articles in one order. Please go back to "
-                                           "the shop and order fewer.\"],\n[\"Error:Field too "
-                                           "long\",\"A field holds more text than this form takes: "
-                                           "please shorten it.\"],\n"
-                                           "[\"Previous picture\",\"Previous picture\"],\n"
-                                           "[\"Next picture\",\"Next picture\"],\n"
-                                           "[\"This promotional code is not "
-                                           "valid\",\"This promotional code is not valid.\"],\n"
-                                           "[\"Your order has been sent\",\"Your order has been "
-                                           "sent\"],\n[\"Its order form opened in a new window: "
-                                           "print it, or pay for it there.\",\"Its order form "
-                                           "opened in a new window: print it, or pay for it "
-                                           "there.\"],\n"
-                                           "[\"Choose your country\",\"Choose your country\"],\n"
-                                           "[\"Error:Field not valid text\",\"A field holds "
-                                           "something that is not text: please type it "
-                                           "again.\"],\n"
-                                           "[\"Back to the form\",\"Back to the form\"],\n"
-                                           "[\"Blog comment\",\"Comment\"],\n"
-                                           "[\"Cart article\",\"Article\"],\n"
-                                           "[\"Picture viewer\",\"Picture viewer\"],\n"
-                                           "[\"Picture %1 of %2\",\"Picture %1 of %2\"],\n"
-                                           "[\"Site cannot take messages now\",\"This site cannot "
-                                           "take messages at the moment.\"],\n"
-                                           "[\"Site cannot take orders now\",\"This site cannot take "
-                                           "orders at the moment.\"],\n"
-                                           "[\"Site cannot take comments now\",\"This site cannot "
-                                           "take comments at the moment.\"],\n"
-                                           "[\"PRINT_FORM_ORDER_NOT_SENT\",\"This order was not sent "
-                                           "to the shop.\"],\n"
-                                           "[\"PRINT_FORM_ORDER_REPEATED\",\"This notification "
-                                           "repeats an earlier one of the same order.\"],\n"
-                                           "[\"Comments are closed on this site.\",\"Comments "
-                                           "are closed on this site.\"],\n"
-                                           "[\"Please fill in this field: %1\",\"Please fill in "
-                                           "this field: %1\"],\n"
-                                           "[\"Please fill in every mandatory field.\",\"Please "
-                                           "fill in every mandatory field.\"],\n"
-                                           "[\"Blog takes no more comments today\",\"This blog "
-                                           "takes no more comments today. Please come back "
-                                           "later.\"],\n"
-                                           "[\"Add %1 to cart\",\"Add %1 to cart\"],\n"
-                                           "[\"Adding to your cart\",\"Adding to your "
-                                           "cart\\u2026\"],\n"
-                                           "[\"Adding %1 to your cart\",\"Adding %1 to your "
-                                           "cart\\u2026\"],\n"
-                                           "[\"Error:Shop not loaded\",\"The shop could not be "
-                                           "loaded.\"],\n"
-                                           "[\"Error:Album not loaded\",\"The photo album could not "
-                                           "be loaded.\"],\n"
-                                           "[\"Error:Search not loaded\",\"The search could not be "
-                                           "loaded.\"],\n"
-                                           "[\"Error:Checkout not loaded\",\"The order form could "
-                                           "not be loaded.\"],\n"
-                                           "[\"Try again\",\"Try again\"],\n"
-                                           "[\"Nothing to send\",\"Nothing was sent: the form is empty.\"],\n"
-                                           "[\"Invalid email\",\"This e-mail address is not valid.\"],\n"
-                                           "[\"No email\",\"This form has no address to send messages to.\"],\n"
-                                           "[\"Mail not sent\",\"The message could not be sent. Please try again later.\"],\n"
-                                           "[\"Database error\",\"The comments cannot be read or kept at the moment. Please try again later.\"],\n"
-                                           "[\"Invalid author\",\"Please give your name: one line of at most 100 characters.\"],\n"
-                                           "[\"Invalid blog\",\"This blog cannot be found.\"],\n"
-                                           "[\"Invalid message\",\"Please write a message of at most 4000 characters.\"],\n"
-                                           "[\"Invalid url\",\"This web address is not valid: it starts with http:// or https://.\"],\n"
-                                           "[\"Unknown action\",\"This request is not understood.\"],\n"
-                                           "[\"PRINT_FORM_ORDER_NOT_SHOWN\",\"This order cannot be shown.\"],\n"
-                                           "[\"PRINT_FORM_ORDER_NOT_MAILED\",\"The shop could not be told of this order by mail: please print this page and send it to the shop.\"],\n"
-                                           "[\"New comment on the blog %1\",\"New comment on the blog %1\"],\n"
-                                           "[\"Messages the site did not mail you\",\"Messages the site did not mail you\"],\n"
-                                           "[\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\",\"Between %1 and %2 (UTC), %3 more messages and comments came to the site than it mails you in an hour (%4, %5 of them from one network).\"],\n"
-                                           "[\"%1 messages of the site's forms that it did not mail you follow; the comments were kept without a mail: the blog's administration page shows them.\",\"%1 messages of the site\\u0027s forms that it did not mail you follow; the comments were kept without a mail: the blog\\u0027s administration page shows them.\"],\n"
-                                           "[\"%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.\",\"%1 more messages could not be kept for you: each made room for a newer one, the oldest of the network that had sent the most. They came from %2.\"],\n"
-                                           "[\"Message of %1 (UTC), from the network %2\",\"Message of %1 (UTC), from the network %2\"],\n"
-                                           "[\"%1 from other networks\",\"%1 from other networks\"],\n"
-                                           "[\"from %1\",\"from %1\"],\n"
-                                           "[\"Home\",\"Home\"],\n"
-                                           "[\"Your browser does not support the audio tag.\",\"Your "
-                                           "browser cannot play this sound.\"],\n"
-                                           "[\"Bad video parameter\",\"This video cannot be shown.\"],\n"
-                                           "[\"Option %1\",\"Option %1\"],\n"
-                                           "]\n")));
+    QCOMPARE(lines.at(1), QStringLiteral("[\"Open image link\",\"Open image link\"],"));
+    QCOMPARE(lines.at(rows), QStringLiteral("[\"%1 from other networks\",\"%1 from other networks\"],"));
+    QCOMPARE(lines.at(rows + 1), QStringLiteral("]"));
+    QVERIFY(script.endsWith(QStringLiteral("\"],\n]\n")));
+    // What the order alone reads is not in it.
+    QVERIFY(!script.contains(QStringLiteral("CONST_ZU_COUNTRIES")));
+    QVERIFY(!script.contains(QStringLiteral("PRINT_FORM_")));
 
-    // Row 80: the key joins its two lines with a space, the text keeps its line feed.
-    QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
-                                              "supported by this host)\",\"This kind of payment is "
-                                              "unavailable\\n(PHP is not supported by this host)\"],"));
+    // The order's: the countries, then its table.
+    const QString order = site.orderScript(QStringLiteral("fr"));
+    const QStringList orderLines = order.split(QLatin1Char('\n'));
+    QVERIFY(orderLines.at(0).startsWith(QStringLiteral("var CONST_ZU_COUNTRIES = {\"codes\":['AD','AE',")));
+    QVERIFY(orderLines.at(0).endsWith(QStringLiteral(",'ZW'],")));
+    QVERIFY(orderLines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','\\u00c9mirats arabes unis',")));
+    QCOMPARE(orderLines.at(2), QStringLiteral("}"));
+    QCOMPARE(orderLines.at(3), QStringLiteral("var CONST_ZU_ORDER_TR = ["));
+    const int orderRows = CommonMessagesScript::OrderMessageCount;
+    QCOMPARE(orderLines.size(), 4 + orderRows + 2);
+    for (int row = 4; row < 4 + orderRows; ++row) {
+        const QString &line = orderLines.at(row);
+        QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
+                 qPrintable(line));
+    }
+    QCOMPARE(orderLines.at(4), QStringLiteral("[\"Pick up up in store\",\"Pick up in store\"],"));
+    QCOMPARE(orderLines.at(4 + orderRows), QStringLiteral("]"));
+    // The key joins its two lines with a space, the text keeps its line feed.
+    QVERIFY(order.contains(QStringLiteral("\n[\"This kind of payment is unavailable (Php is not "
+                                          "supported by this host)\",\"This kind of payment is "
+                                          "unavailable\\n(PHP is not supported by this host)\"],\n")));
+
     // Plain ASCII: every other character is escaped.
-    QCOMPARE(script.toLatin1(), script.toUtf8());
-    for (const QChar c : script)
-        QVERIFY(c.unicode() < 0x7f);
-    QVERIFY(script.contains(QStringLiteral("'\\u00c9tats-Unis'")));
+    for (const QString &text : {script, order}) {
+        for (const QChar c : text)
+            QVERIFY(c.unicode() < 0x7f);
+    }
+    QVERIFY(order.contains(QStringLiteral("'\\u00c9tats-Unis'")));
 }
 
 void TestCommonMessagesScript::scriptRuns_data()
@@ -330,13 +302,14 @@ void TestCommonMessagesScript::scriptRuns()
     QFETCH(QString, close);
 
     MessagesSite site({language}, false);
-    QVERIFY(site.generate());
-    const QString script = site.script(language);
-    const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(script);
-    QVERIFY2(syntax.state() == QScriptSyntaxCheckResult::Valid, qPrintable(syntax.errorMessage()));
+    QVERIFY(site.generate(nullptr, QString(), true));
     QScriptEngine engine;
-    engine.evaluate(script);
-    QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+    for (const QString &script : {site.script(language), site.orderScript(language)}) {
+        const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(script);
+        QVERIFY2(syntax.state() == QScriptSyntaxCheckResult::Valid, qPrintable(syntax.errorMessage()));
+        engine.evaluate(script);
+        QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+    }
 
     const QScriptValue countries = engine.globalObject().property("CONST_ZU_COUNTRIES");
     const QStringList codes = qscriptvalue_cast<QStringList>(countries.property("codes"));
@@ -350,67 +323,69 @@ void TestCommonMessagesScript::scriptRuns()
     QVERIFY(labels.at(codes.indexOf("CI")).endsWith(QStringLiteral("d'Ivoire")));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), CommonMessagesScript::MessageCount);
+    QCOMPARE(table.property("length").toInt32(), CommonMessagesScript::PageMessageCount);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
+    const QScriptValue order = engine.globalObject().property("CONST_ZU_ORDER_TR");
+    QCOMPARE(order.property("length").toInt32(), CommonMessagesScript::OrderMessageCount);
     // Without a French text: the English one.
-    QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
-    // One key, two rows, one text.
-    QCOMPARE(table.property(31).property(0).toString(), QStringLiteral("label_market_accept_terms"));
-    QCOMPARE(table.property(85).property(0).toString(), QStringLiteral("label_market_accept_terms"));
-    QCOMPARE(table.property(31).property(1).toString(), table.property(85).property(1).toString());
+    QCOMPARE(rowText(order, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
 }
 
 void TestCommonMessagesScript::escapedTexts()
 {
     MessagesSite site({"fr"}, false);
-    QVERIFY(site.generate());
+    QVERIFY(site.generate(nullptr, QString(), true));
     const QString script = site.script(QStringLiteral("fr"));
     QVERIFY(script.contains(QStringLiteral("[\"Close\",\"Fermer \\u0022vite\\u0022\"],\n")));
     // The tab keeps the words apart.
     QVERIFY(script.contains(QStringLiteral("[\"Search\",\"Recherche\\tavanc\\u00e9e\"],\n")));
-    QVERIFY(script.contains(
+    QVERIFY(site.orderScript(QStringLiteral("fr")).contains(
         QStringLiteral("[\"label_market_accept_terms\",\"J\\u0027accepte les conditions\"],\n")));
+}
+
+void TestCommonMessagesScript::everyKeyIsInOneTable()
+{
+    // A page reads the pages' table and the order's into one translator:
+    // a key in both would have its text where the order form is not open.
+    QStringList keys;
+    for (const auto &row : tableRows(QStringLiteral("en")))
+        keys << row.first;
+    QCOMPARE(keys.size(), CommonMessagesScript::PageMessageCount
+                              + CommonMessagesScript::OrderMessageCount);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), keys.size());
 }
 
 void TestCommonMessagesScript::identifierKeysHaveEnglishTexts()
 {
-    // Keys whose wording exists only in the translations: the installed
-    // English texts must cover them, or pages would show the keys.
-    QList<int> identifierRows;
-    for (int row = 19; row <= 48; ++row)
-        identifierRows << row;
-    identifierRows << 86 << 87;
-    for (int row = 89; row <= 95; ++row)
-        identifierRows << row;
-    for (int row = 113; row <= 125; ++row)
-        identifierRows << row;
-    identifierRows << 128 << 134;
-
-    QScriptEngine engine;
-    engine.evaluate(CommonMessagesScript::scriptText(QStringLiteral("en")));
-    const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    for (int row : qAsConst(identifierRows)) {
-        const QString key = table.property(row - 1).property(0).toString();
-        const QString text = table.property(row - 1).property(1).toString();
-        QVERIFY2(!text.isEmpty() && text != key, qPrintable(key));
+    // Keys whose wording exists only in the translations ("PRINT_FORM_...",
+    // "form-label-email", "Tooltip:Zoom in", "label_message(s)"): the
+    // installed English texts must cover them, or pages would show the keys.
+    static const QRegularExpression identifier(QStringLiteral("_|^[A-Za-z]+:\\S|^form-label-|\\(s\\)$"));
+    int identifiers = 0;
+    for (const auto &row : tableRows(QStringLiteral("en"))) {
+        if (!identifier.match(row.first).hasMatch())
+            continue;
+        ++identifiers;
+        QVERIFY2(!row.second.isEmpty() && row.second != row.first, qPrintable(row.first));
     }
+    QVERIFY(identifiers > 60);
 }
 
 // Every text the site writes itself, as the translation editor lists
-// them: each row of the table, the forms' buttons, the gate's texts.
+// them: each row of both tables, the forms' buttons, the gate's texts.
 void TestCommonMessagesScript::referenceListsEveryText()
 {
     QStringList sources;
     for (const TranslationSource::Message &text : TranslationSource::read(referencePath()))
         sources << text.source;
-    QVERIFY(sources.size() > CommonMessagesScript::MessageCount);
-    QScriptEngine engine;
-    engine.evaluate(CommonMessagesScript::scriptText(QStringLiteral("en")));
-    const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
+    QVERIFY(sources.size()
+            > CommonMessagesScript::PageMessageCount + CommonMessagesScript::OrderMessageCount);
     QStringList keys{QStringLiteral("Reset"), QStringLiteral("Validate"),
-                     QStringLiteral("ext-message:Log out")};
-    for (int row = 0; row < CommonMessagesScript::MessageCount; ++row)
-        keys << table.property(row).property(0).toString();
+                     QStringLiteral("ext-message:Log out"),
+                     // Written into the pages by the components.
+                     QStringLiteral("Home"), QStringLiteral("Add %1 to cart")};
+    for (const auto &row : tableRows(QStringLiteral("en")))
+        keys << row.first;
     for (QString &source : sources)
         source.replace(QLatin1Char('\n'), QLatin1Char(' '));
     for (const QString &key : qAsConst(keys))
@@ -488,28 +463,33 @@ void TestCommonMessagesScript::shippedTranslationsKeepPlaceholders()
 
 void TestCommonMessagesScript::unchangedFilesAreListedNotWritten()
 {
+    // A shop's site: the order's files follow the pages' version.
     MessagesSite site({"en", "de"}, true);
     WebSiteSynchronizationStatus status;
-    QVERIFY(site.generate(&status));
-    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")})
-        QVERIFY(QFile::remove(site.output() + fileOf(language)));
+    const QStringList files{fileOf("en"), fileOf("de"), orderFileOf("en"), orderFileOf("de")};
+    QVERIFY(site.generate(&status, QString(), true));
+    for (const QString &file : files)
+        QVERIFY(QFile::remove(site.output() + file));
 
-    QVERIFY(site.generate(&status));
-    QCOMPARE(site.generatedFiles, (QStringList{fileOf("en"), fileOf("de")}));
+    QVERIFY(site.generate(&status, QString(), true));
+    QCOMPARE(site.generatedFiles, files);
     QCOMPARE(site.writtenFileCount, 0);
     QVERIFY(QDir(site.output()).entryList(QDir::Files).isEmpty());
 
-    // A new id renews every language's file.
+    // A new id renews every language's files.
     QVERIFY(site.project.touchGlobalResource(MessagesKey));
-    QVERIFY(site.generate(&status));
-    QCOMPARE(site.writtenFileCount, 2);
-    QVERIFY(QFile::exists(site.output() + fileOf("en")));
-    QVERIFY(QFile::exists(site.output() + fileOf("de")));
-    SynchroElement element;
-    QVERIFY(status.lookupElement(fileOf("de"), element));
-    // The record names the file's content too.
-    QVERIFY2(element.id().startsWith(site.messages()->modificationId() + QStringLiteral("de#d")),
-             qPrintable(element.id()));
+    QVERIFY(site.generate(&status, QString(), true));
+    QCOMPARE(site.writtenFileCount, 4);
+    for (const QString &file : files) {
+        QVERIFY(QFile::exists(site.output() + file));
+        SynchroElement element;
+        QVERIFY(status.lookupElement(file, element));
+        // The record names the file's content too.
+        const QString language = file.section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0);
+        QVERIFY2(element.id().startsWith(site.messages()->modificationId() + language
+                                         + QStringLiteral("#d")),
+                 qPrintable(element.id()));
+    }
 }
 
 void TestCommonMessagesScript::failedFileIsWrittenAtTheNextRun()

@@ -28,11 +28,11 @@ QString shownText(QString html)
         .replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
-QMap<QString, QString> scriptRows(const QString &path)
+QMap<QString, QString> scriptRows(const QString &path, const QString &tableName)
 {
     QScriptEngine engine;
     engine.evaluate(QString::fromUtf8(TestFiles::readText(path)));
-    const QScriptValue table = engine.globalObject().property(QStringLiteral("CONST_ZU_TR"));
+    const QScriptValue table = engine.globalObject().property(tableName);
     QMap<QString, QString> rows;
     const int count = table.property(QStringLiteral("length")).toInt32();
     for (int i = 0; i < count; ++i)

@@ -15,8 +15,11 @@
 #include "model/market/marketoptions.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/resources/generationresource.h"
 #include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -36,25 +39,49 @@ const QStringList CheckoutFiles = {QStringLiteral("zu_market/quillora_market_ord
                                    QStringLiteral("zu_market/quillora_market_checkout.js")};
 
 // Where the page finds the checkout's files, with their versions
-// (ZU_marketCheckoutFiles).
-QString checkoutFilesDeclaration(const HTMLGenerationContext *, const WebProject *site)
+// (ZU_marketCheckoutFiles): before them, the order's texts and the
+// countries in the page's language, under the version of the site's
+// messages.
+QString checkoutFilesDeclaration(const HTMLGenerationContext *page, const WebProject *site)
 {
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
     if (!libraries)
         return QString();
-    QString list;
+    QStringList files;
     for (const QString &file : CheckoutFiles) {
         const QString address = libraries->libraryFileUrl(file);
-        if (address.isEmpty())
-            continue;
-        list += (list.isEmpty() ? QStringLiteral("\"") : QStringLiteral(",\""))
-                + HtmlCssHelpers::escapeJavaScriptString(address) + QLatin1Char('"');
+        if (!address.isEmpty())
+            files << HtmlCssHelpers::escapeJavaScriptString(address);
     }
+    if (!files.isEmpty()) {
+        const GenerationResource *messages =
+            site->globalResource(QStringLiteral("zu_common_messages.js"));
+        const QString language =
+            page && !page->language().isEmpty() ? page->language() : site->messageLanguage();
+        files.prepend(HtmlCssHelpers::escapeJavaScriptString(
+            MarketPlaceFamily::orderMessagesFile(language) + QStringLiteral("?v=")
+            + (messages ? messages->versionMark() : QString())));
+    }
+    const QString list = files.isEmpty() ? QString()
+                                         : QLatin1Char('"') + files.join(QStringLiteral("\",\""))
+                                               + QLatin1Char('"');
     return QStringLiteral("<script type=\"text/javascript\">\nvar ZU_marketCheckoutFiles=[") + list
            + QStringLiteral("];\n</script>\n");
 }
 
 } // namespace
+
+const QString &MarketPlaceFamily::orderMessagesFileName()
+{
+    static const QString name = QStringLiteral("zu_market_order_messages.js");
+    return name;
+}
+
+QString MarketPlaceFamily::orderMessagesFile(const QString &language)
+{
+    return QString(orderMessagesFileName())
+        .replace(QStringLiteral(".js"), QLatin1Char('_') + language + QStringLiteral(".js"));
+}
 
 ComponentFamily MarketPlaceFamily::declaration()
 {

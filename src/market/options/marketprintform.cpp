@@ -3,9 +3,11 @@
 #include "components/marketplace/marketplacefamily.h"
 #include "core/foundation/phpstringliteral.h"
 #include "core/foundation/texttemplate.h"
+#include "generation/commonmessagesscript.h"
 #include "model/settings/applicationsettings.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/market/marketoptions.h"
+#include "model/site/webproject.h"
 
 #include <QFile>
 #include <QHash>
@@ -64,6 +66,21 @@ bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) c
     if (!context)
         return true;
     return context->hasLibraryGroup(MarketPlaceFamily::MarketGroup.toString());
+}
+
+bool MarketPrintForm::generate(const GlobalHTMLGenerationContext *context,
+                               ProjectGeneration *generation)
+{
+    const bool page = GenerationResource::generate(context, generation);
+    if (!mustGenerate(context) || !context || !context->project())
+        return page;
+    auto *messages = dynamic_cast<CommonMessagesScript *>(
+        context->project()->globalResource(QStringLiteral("zu_common_messages.js")));
+    // Under the version of the site's messages, which pages name them by.
+    const bool texts = !messages
+                       || messages->generateOrderFiles(context, generation,
+                                                       MarketPlaceFamily::orderMessagesFileName());
+    return page && texts;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -11,7 +11,9 @@ class MarketOptions;
 // form, and from the site's shop settings. The payment accounts land in
 // single-quoted PHP strings of the page, escaped for them; the PagSeguro
 // token appears nowhere else in the published site. Built only for a site
-// whose pages use the shop.
+// whose pages use the shop, together with the order's texts and countries
+// in each of the site's languages, which the page reads and the checkout
+// fetches (MarketPlaceFamily::orderMessagesFile()).
 class MarketPrintForm : public GenerationResource
 {
 public:
@@ -24,6 +26,9 @@ public:
     // leaving an earlier file as it was, when a template cannot be read or
     // the page cannot be written.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+    // The page, then the order's texts; false when either failed.
+    bool generate(const GlobalHTMLGenerationContext *context,
+                  ProjectGeneration *generation) override;
 
     // The form with its placeholders replaced by PHP statements printing
     // the page's variables and by the owner's enabled payment scripts.

@@ -586,11 +586,17 @@ void TestPageDocument::headDeclarations()
                      + (match.captured(2).isEmpty() ? QString() : QStringLiteral(" (deferred)")));
     }
     QCOMPARE(found, files);
-    // The checkout's files are named for when the checkout opens.
+    // The checkout's files are named for when the checkout opens: first
+    // the order's texts and countries in the page's language, under the
+    // version of the site's messages.
     const bool shop = groups.contains(QLatin1String("EMARKET"));
-    QCOMPARE(block.contains(QLatin1String(
-                 "var ZU_marketCheckoutFiles=[\"zu_market/quillora_market_order.js?v=v7\","
-                 "\"zu_market/quillora_market_checkout.js?v=v7\"];\n")),
+    const GenerationResource *messages =
+        site.project.globalResource(QStringLiteral("zu_common_messages.js"));
+    QVERIFY(messages);
+    QCOMPARE(block.contains(QStringLiteral("var ZU_marketCheckoutFiles=[\"zu_market_order_messages_fr.js?v=")
+                            + messages->versionMark()
+                            + QStringLiteral("\",\"zu_market/quillora_market_order.js?v=v7\","
+                                             "\"zu_market/quillora_market_checkout.js?v=v7\"];\n")),
              shop);
     QVERIFY(block.contains(QLatin1String("<!--[if lte IE 7]>\n<link href=\"quillora_ie.css?v=v7\" "
                                          "rel=\"stylesheet\" type=\"text/css\" media=\"all\"/>\n"

@@ -208,7 +208,12 @@ void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages()
                                        .replace(QLatin1String("\\'"), QLatin1String("'")));
     const Texts rows = PublishedMessages::scriptRows(folder + QStringLiteral("zu_common_messages_%1.js").arg(language));
     QVERIFY(!homePage.isEmpty() && !prompt.isEmpty() && !content.isEmpty() && !gate.isEmpty());
+    // The order's texts come with the checkout, in a file of their own.
+    const Texts orderRows = PublishedMessages::scriptRows(
+        folder + QStringLiteral("zu_market_order_messages_%1.js").arg(language),
+        QStringLiteral("CONST_ZU_ORDER_TR"));
     QVERIFY(!rows.isEmpty());
+    QVERIFY(!orderRows.isEmpty());
 
     int checked = 0;
     const auto check = [&](const QString &where, const QString &shown, const QString &text) {
@@ -235,9 +240,12 @@ void tst_SiteTextLanguages::publishedTextsAreTheSiteLanguages()
     check(QStringLiteral("album"), homePage,
           QString(expected("WebCommonMessages", "Picture %1 of %2")).arg(1).arg(2));
     check(QStringLiteral("form's button"), homePage, expected("WebCommonMessages", "Validate"));
-    for (const char *source : {"Add to cart", "Checkout order", "Order", "Success:Mail sended",
+    for (const char *source : {"Add to cart", "Checkout order", "Success:Mail sended",
                                "Comments are closed on this site."})
         check(QString::fromLatin1(source), rows.value(QLatin1String(source)),
+              expected("WebCommonMessages", source));
+    for (const char *source : {"Order", "form-label-country"})
+        check(QString::fromLatin1(source), orderRows.value(QLatin1String(source)),
               expected("WebCommonMessages", source));
 
     // A visitor without scripts is answered in the site's language.

@@ -28,13 +28,16 @@ var Translator = {
     }
 };
 
-/* Takes the rows [key, text] of the site's messages script of this
-   language (CONST_ZU_TR) into the translator. */
-function ZU_loadMessages() {
-    if (typeof CONST_ZU_TR === 'undefined' || !CONST_ZU_TR)
+/* Takes the rows [key, text] of a messages table of this language into
+   the translator: those of the site's messages script (CONST_ZU_TR), or
+   table, as the order's that the checkout fetches. */
+function ZU_loadMessages(table) {
+    if (!arguments.length)
+        table = typeof CONST_ZU_TR === 'undefined' ? null : CONST_ZU_TR;
+    if (!table)
         return;
-    for (var i = 0; i < CONST_ZU_TR.length; ++i) {
-        var row = CONST_ZU_TR[i];
+    for (var i = 0; i < table.length; ++i) {
+        var row = table[i];
         if (row && row.length >= 2 && typeof row[0] === 'string')
             Translator.m_messages[row[0]] = String(row[1]);
     }

@@ -134,13 +134,16 @@ function zu_order_site_file($name)
     return $text === false ? '' : $text;
 }
 
-// The messages script of the visitor's language, published beside the
-// page; "" when there is none.
+// The messages scripts of the visitor's language, published beside the
+// page, as one text: the pages' own and the order's (its texts and the
+// countries); "" when there is neither.
 function zu_order_messages_script($lang)
 {
     if (!preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $lang))
         return '';
-    return zu_order_site_file('zu_common_messages_' . $lang . '.js');
+    $pages = zu_order_site_file('zu_common_messages_' . $lang . '.js');
+    $order = zu_order_site_file('zu_market_order_messages_' . $lang . '.js');
+    return $pages === '' || $order === '' ? $pages . $order : $pages . "\n" . $order;
 }
 
 // Its translated messages, by key.

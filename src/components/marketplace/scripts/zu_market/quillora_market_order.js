@@ -2,7 +2,10 @@
    total for the chosen country, the accepted payments, the countries, the
    fields of an address and the order's number, as the order form
    (quillora_market_checkout.js) shows and posts them. Reads the site's
-   shop settings through window.quilloraMarket.settings(); needs
+   shop settings through window.quilloraMarket.settings(), and the order's
+   texts and the countries in the page's language
+   (zu_market_order_messages_<language>.js: CONST_ZU_ORDER_TR,
+   CONST_ZU_COUNTRIES), which the checkout fetches before it; needs
    quillora_core.js (Translator) and quillora_dialog.js (ZU_md5). Builds
    on quillora_market.js. */
 (function () {
@@ -11,6 +14,9 @@
     var market = window.quilloraMarket;
     var internal = market.internal;
     var tr = internal.tr;
+
+    if (typeof CONST_ZU_ORDER_TR !== 'undefined' && typeof ZU_loadMessages === 'function')
+        ZU_loadMessages(CONST_ZU_ORDER_TR);
 
     function hasText(key) {
         return typeof Translator !== 'undefined'
