@@ -9,9 +9,14 @@
 
 bool UnprivilegedProcess::run(const QString &program, const QStringList &arguments, int timeoutMs)
 {
+    QStringList groups;
+    for (const uint group : m_groups)
+        groups.append(QString::number(group));
     QStringList args{QStringLiteral("--reuid=") + QString::number(m_uid),
                      QStringLiteral("--regid=") + QString::number(m_gid),
-                     QStringLiteral("--clear-groups"), program};
+                     groups.isEmpty() ? QStringLiteral("--clear-groups")
+                                      : QStringLiteral("--groups=") + groups.join(QLatin1Char(',')),
+                     program};
     args += arguments;
 
     // A temporary folder of the child's own: the caller's may be one no

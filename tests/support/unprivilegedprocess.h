@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ public:
     {
     }
 
+    // The supplementary groups the child holds besides its own (none
+    // unless set): an account that is also of a group it shares.
+    void setGroups(const QList<uint> &groups) { m_groups = groups; }
+
     // Runs program with arguments as uid/gid 65534 (or the account given)
     // and waits for it.
     // Returns false when the child could not be started or did not finish.
@@ -37,6 +42,7 @@ public:
 private:
     uint m_uid = NobodyId;
     uint m_gid = NobodyId;
+    QList<uint> m_groups;
     int m_exitCode = -1;
     QByteArray m_stdout;
     QByteArray m_stderr;

@@ -398,5 +398,13 @@
         <source>These pages of the site could not be read. The site opens without them, and is not published while they cannot be read: mend them, or remove them from the site's pages folder.</source>
         <translation>These pages of the site could not be read. The site opens without them, and is not published while they cannot be read: mend them, or remove them from the site's pages folder.</translation>
     </message>
+    <message>
+        <source>Model not copied whole</source>
+        <translation>Model not copied whole</translation>
+    </message>
+    <message>
+        <source>These files of the model could not be copied into the site:</source>
+        <translation>These files of the model could not be copied into the site:</translation>
+    </message>
 </context>
 </TS>

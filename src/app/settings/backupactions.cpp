@@ -5,6 +5,7 @@
 #include "app/settings/webspaceactions.h"
 #include "app/settings/webspacenewsite.h"
 #include "app/shell/sitesession.h"
+#include "core/foundation/containedfile.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/systemutil.h"
 #include "editor/framework/applicationwindow.h"
@@ -149,8 +150,14 @@ void BackupActions::backUpSite()
         project->setGeneralSettings(general);
         project->save();
         if (saveConnexion->isChecked()) {
+            // The backup's own file, made afresh inside the site: whatever
+            // lay at its name (a link out of the site among them) goes, as
+            // it goes after the backup, and nothing is written through it.
+            const ContainedFile::Folder site = project->projectContext().siteFolder();
+            ContainedFile(site, connexionFile).remove();
             QString error;
-            if (!publication.saveToFile(connexionFile, SiteBackup::connexionSettingsTag(), &error))
+            if (!publication.saveToFile(site, connexionFile, SiteBackup::connexionSettingsTag(),
+                                        &error))
                 qWarning("Can't backup connexion settings: %s - %s", qPrintable(connexionFile),
                          qPrintable(error));
         }
@@ -165,8 +172,9 @@ void BackupActions::backUpSite()
     }
 
     // The worker has finished with the site's files once the dialog is gone.
-    if (QFileInfo::exists(connexionFile) && !QFile::remove(connexionFile))
-        qWarning("Can't remove temp connexion settings file: %s", qPrintable(connexionFile));
+    ContainedFile written(project->projectContext().siteFolder(), connexionFile);
+    if (!written.remove())
+        qWarning("Can't remove temp connexion settings file: %s", qPrintable(written.errorString()));
 }
 
 void BackupActions::restoreSite()

@@ -114,7 +114,9 @@ ImportResult importSite(QWidget *parent, WebProject *project, const QString &sou
         FileSystemUtil::removeDirectory(copy, true);
         return ImportResult::ReplaceFailed;
     }
-    FileSystemUtil::removeDirectory(old, true);
+    // Whoever shares the old site's folders may exchange one for a link
+    // while it goes: each is emptied where it lies inside the old copy.
+    FileSystemUtil::removeDirectory(ContainedFile::Folder(old), old, true);
     return ImportResult::Imported;
 }
 

@@ -183,10 +183,15 @@ void UITrelmaticBackupManager::finishRestore()
     log(QStringLiteral("OK"), false);
 
     QStringList errors;
-    if (intoNewSite && !asideCopy.isEmpty())
+    if (intoNewSite && !asideCopy.isEmpty()) {
         log(QStringLiteral("Kept: '%1'").arg(asideCopy), true);
-    else if (!asideCopy.isEmpty() && !FileSystemUtil::removeDirectory(asideCopy, true, &errors))
-        log(QStringLiteral("Errors:\n") + errors.join(QLatin1Char('\n')), true);
+    } else if (!asideCopy.isEmpty()) {
+        // Emptied where each folder lies inside the old copy, whatever a
+        // folder shared with another account leads to meanwhile.
+        const ContainedFile::Folder aside(asideCopy);
+        if (!FileSystemUtil::removeDirectory(aside, asideCopy, true, &errors))
+            log(QStringLiteral("Errors:\n") + errors.join(QLatin1Char('\n')), true);
+    }
 
     if (mSites) {
         log(QStringLiteral("Loading Site..."), true);

@@ -2,6 +2,7 @@
 
 #include "app/settings/websitechooserdlg.h"
 #include "app/shell/projectloaderdialog.h"
+#include "core/foundation/containedfile.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/theme/colorpalette.h"
 #include "generation/recordskeyfile.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QMessageBox>
 #include <QToolBar>
@@ -298,7 +300,19 @@ bool SiteSession::createNewSite(bool fillEmptySite, QString *modelPath)
     const QString key = recordsKey ? recordsKey->key() : QString();
     project->close(0);
     WebProject::removeSiteContent(root);
-    FileSystemUtil::copyDirectory(*modelPath, root, QString());
+    // Copied only inside the site: a linked folder or file of the site that
+    // leads out of it keeps the model's files out of there.
+    const ContainedFile::Folder site(root);
+    QStringList refused;
+    FileSystemUtil::copyDirectory(*modelPath, root, QString(), &site, &refused);
+    if (!refused.isEmpty()) {
+        qWarning().noquote() << refused.join(QLatin1Char('\n'));
+        StylizedMessageBox::warning(
+            mWindow.windowWidget(), tr("Model not copied whole"),
+            tr("These files of the model could not be copied into the site:") + QStringLiteral("\n\n")
+                + refused.join(QLatin1Char('\n')),
+            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    }
 
     // The shop values and the records key belong to the site, not to its
     // content: they go into the new site's project file, so that what the

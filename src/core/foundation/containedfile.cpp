@@ -598,7 +598,7 @@ bool ContainedFile::remove()
         const int error = errno;
         if (error == ENOENT) {
             // Gone with its folder, unless a link on the way leads out.
-            const QString out = linkLeadingOut(parent);
+            const QString out = linkLeadingOut(path);
             if (!out.isEmpty()) {
                 refuse(Refusal::Outside, out);
                 return false;
@@ -608,11 +608,18 @@ bool ContainedFile::remove()
         refuse(Refusal::Unreadable, systemError(parent, error));
         return false;
     }
-    if (!beneath && !keepInside(folder, parent))
+    if (!beneath && !keepInside(folder, parent)) {
+        // Told of the file to be removed, and of the link on its way.
+        const QString out = linkLeadingOut(path);
+        if (!out.isEmpty())
+            m_error = out;
         return false;
+    }
     struct stat entry;
     bool removed = true;
     if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (const ReplacingHook hook = replacingHook.load())
+            hook(m_path);
         removed = ::unlinkat(folder, name.constData(), S_ISDIR(entry.st_mode) ? AT_REMOVEDIR : 0) == 0
                   || errno == ENOENT;
     }

@@ -117,9 +117,10 @@ public:
     bool replaceWith(const QByteArray &temporary, const QByteArray &name, const QString &path) const;
 
     // Called with the path of a file of a site's folder, written whole in
-    // its opened folder, just before it takes its name there; null (as in
-    // every user's run) calls nothing. A test changes the site's folders
-    // there, between the check and the write.
+    // its opened folder, just before it takes its name there, or just
+    // before it is removed from its opened folder; null (as in every user's
+    // run) calls nothing. A test changes the site's folders there, between
+    // the check and the write.
     using ReplacingHook = void (*)(const QString &path);
     static void setReplacingHook(ReplacingHook hook);
     // For a writer: removes the temporary file from the opened folder.

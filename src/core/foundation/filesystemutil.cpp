@@ -11,11 +11,14 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 #include <cerrno>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +36,45 @@ bool readWholeFile(const QString &path, QByteArray &contents)
 bool isDotEntry(const QString &name)
 {
     return name == QLatin1String(".") || name == QLatin1String("..");
+}
+
+// The entries of the folder open at descriptor but "." and "..", each
+// with its mode (a link's own where statFlags say AT_SYMLINK_NOFOLLOW),
+// listed from that folder whatever its path leads to meanwhile. An entry
+// gone before it is looked at is left out. False, with errno set, when the
+// folder could not be listed.
+using ListedEntries = QList<QPair<QByteArray, mode_t>>;
+bool listOpenedFolder(int descriptor, int statFlags, ListedEntries *listed)
+{
+    const int own = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    DIR *entries = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (!entries) {
+        const int error = errno;
+        if (own >= 0)
+            ::close(own);
+        errno = error;
+        return false;
+    }
+    while (const struct dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        struct stat status;
+        if (name != "." && name != ".."
+            && ::fstatat(descriptor, entry->d_name, &status, statFlags) == 0)
+            listed->append({name, status.st_mode});
+    }
+    ::closedir(entries);
+    return true;
+}
+
+// Removes the entry at path itself: a link goes as a link, a folder only
+// when empty. True when it is gone, or was not there; false with errno set.
+bool removeEntryItself(const QByteArray &path)
+{
+    struct stat entry;
+    if (::lstat(path.constData(), &entry) != 0)
+        return errno == ENOENT;
+    return (S_ISDIR(entry.st_mode) ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0
+           || errno == ENOENT;
 }
 
 // The absolute path with every existing leading part resolved through links,
@@ -56,9 +98,23 @@ QString resolvedPath(const QString &path)
     return canonical + rest;
 }
 
+// Where a tree is copied to: a folder of a site, held to it, when site is
+// given; what could not be copied is told in messages, when given.
+struct CopyTarget
+{
+    const ContainedFile::Folder *site = nullptr;
+    QStringList *messages = nullptr;
+
+    void tell(const QString &message) const
+    {
+        if (messages)
+            messages->append(message);
+    }
+};
+
 // Makes a link at target with the same link text as the link at source, so
 // that a copied tree keeps its links without anything being read through them.
-bool copySymbolicLink(const QString &source, const QString &target)
+bool copySymbolicLink(const QString &source, const QString &target, const CopyTarget &to)
 {
     const QByteArray encodedSource = QFile::encodeName(source);
     QByteArray linkText(4096, Qt::Uninitialized);
@@ -68,16 +124,51 @@ bool copySymbolicLink(const QString &source, const QString &target)
         return false;
     linkText.truncate(int(length));
 
+    if (to.site) {
+        // Made in its folder opened inside the site; what was at its name
+        // goes as an entry, a link as a link.
+        ContainedFile folder(*to.site, QFileInfo(target).path());
+        const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+        struct stat entry;
+        if (!folder.openFolder()) {
+            to.tell(folder.errorString());
+            return false;
+        }
+        if (::fstatat(folder.descriptor(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+            && !S_ISDIR(entry.st_mode))
+            ::unlinkat(folder.descriptor(), name.constData(), 0);
+        return ::symlinkat(linkText.constData(), folder.descriptor(), name.constData()) == 0;
+    }
     const QFileInfo existing(target);
     if ((existing.exists() || existing.isSymLink()) && !existing.isDir())
         QFile::remove(target);
     return ::symlink(linkText.constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-bool copyTree(const QString &source, const QString &target, const QRegExp &folderWildcard)
+// Makes the folder at path, inside the site where the copy goes to one.
+bool makeCopiedFolder(const QString &path, const CopyTarget &to)
 {
-    if (!QFileInfo(target).exists())
+    if (!to.site) {
+        if (!QFileInfo(path).isDir())
+            QDir().mkdir(path);
+        return true;
+    }
+    ContainedFile folder(*to.site, path);
+    if (folder.makeFolder())
+        return true;
+    to.tell(folder.errorString());
+    return false;
+}
+
+bool copyTree(const QString &source, const QString &target, const QRegExp &folderWildcard,
+              const CopyTarget &to)
+{
+    if (to.site) {
+        if (!makeCopiedFolder(target, to))
+            return false;
+    } else if (!QFileInfo(target).exists()) {
         FileSystemUtil::createPathForFile(target + QLatin1Char('/'));
+    }
 
     // Dot files are ordinary files here (".htaccess"), so hidden entries are copied.
     const QFileInfoList entries = QDir(source).entryInfoList(
@@ -92,18 +183,25 @@ bool copyTree(const QString &source, const QString &target, const QRegExp &folde
         if (entry.isSymLink()) {
             if (entry.isDir() && !folderWildcard.isEmpty() && !folderWildcard.exactMatch(name))
                 continue;
-            if (!copySymbolicLink(entry.filePath(), targetPath))
+            if (!copySymbolicLink(entry.filePath(), targetPath, to))
                 ok = false;
         } else if (entry.isDir()) {
             if (!folderWildcard.isEmpty() && !folderWildcard.exactMatch(name))
                 continue;
-            if (!QFileInfo(targetPath).isDir())
-                QDir().mkdir(targetPath);
-            if (!copyTree(entry.filePath(), targetPath, folderWildcard))
+            // A folder of the site's that leads out of it is not entered.
+            if (!makeCopiedFolder(targetPath, to)) {
+                ok = false;
+                continue;
+            }
+            if (!copyTree(entry.filePath(), targetPath, folderWildcard, to))
                 ok = false;
         } else if (entry.isFile()) {
-            if (!FileSystemUtil::copyFile(entry.filePath(), targetPath))
+            QString error;
+            if (!FileSystemUtil::copyFile(entry.filePath(), targetPath, to.site, &error)) {
+                to.tell(error.isEmpty() ? QStringLiteral("\"%1\" could not be copied").arg(targetPath)
+                                        : error);
                 ok = false;
+            }
         }
     }
     return ok;
@@ -224,6 +322,19 @@ bool FileSystemUtil::writeWhole(int descriptor, const char *data, qint64 size)
     return true;
 }
 
+void FileSystemUtil::keepOwnership(int descriptor, const struct stat &replaced)
+{
+    // A new file takes its writer's own group: the other account of a
+    // shared site, or the web server reading through the group, would lose
+    // the file it had.
+    struct stat made;
+    if (::fstat(descriptor, &made) != 0
+        || (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid))
+        return;
+    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 && made.st_gid != replaced.st_gid)
+        ::fchown(descriptor, uid_t(-1), replaced.st_gid);
+}
+
 bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPath,
                               const ContainedFile::Folder *siteFolder, QString *error)
 {
@@ -335,7 +446,8 @@ QStringList FileSystemUtil::imageNameFilters()
 }
 
 bool FileSystemUtil::copyDirectory(const QString &sourceFolder, const QString &targetFolder,
-                                   const QString &folderWildcard)
+                                   const QString &folderWildcard,
+                                   const ContainedFile::Folder *siteFolder, QStringList *messages)
 {
     const QRegExp wildcard(folderWildcard, Qt::CaseSensitive, QRegExp::Wildcard);
     const QString source = QDir::cleanPath(sourceFolder);
@@ -346,7 +458,7 @@ bool FileSystemUtil::copyDirectory(const QString &sourceFolder, const QString &t
     if (resolvedPath(target).startsWith(resolvedSource + QLatin1Char('/')))
         return false;
 
-    return copyTree(source, target, wildcard);
+    return copyTree(source, target, wildcard, CopyTarget{siteFolder, messages});
 }
 
 int FileSystemUtil::removeFiles(const QString &folder, const QString &nameFilter, bool recursive)
@@ -366,6 +478,45 @@ int FileSystemUtil::removeFiles(const QString &folder, const QString &nameFilter
         } else if (QFile::remove(path)) {
             ++removed;
         }
+    }
+    return removed;
+}
+
+int FileSystemUtil::removeFiles(const ContainedFile::Folder &siteFolder, const QString &folder,
+                                const QString &nameFilter, QString *error)
+{
+    const QString clean = QDir::cleanPath(folder);
+    ContainedFile listed(siteFolder, clean);
+    if (!listed.openFolder()) {
+        if (listed.refusal() != ContainedFile::Refusal::Missing && error)
+            *error = listed.errorString();
+        return 0;
+    }
+    // Matched as a folder's listing matches its name filters.
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(nameFilter),
+                                     QRegularExpression::CaseInsensitiveOption);
+    ListedEntries entries;
+    if (!listOpenedFolder(listed.descriptor(), 0, &entries)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" could not be listed: %2").arg(clean, qt_error_string(errno));
+        return 0;
+    }
+    QStringList names;
+    for (const auto &entry : qAsConst(entries)) {
+        const QString name = QFile::decodeName(entry.first);
+        // Hidden entries, folders and what is no regular file stay, as a
+        // listing of files leaves them out.
+        if (!name.startsWith(QLatin1Char('.')) && pattern.match(name).hasMatch()
+            && S_ISREG(entry.second))
+            names.append(name);
+    }
+    int removed = 0;
+    for (const QString &name : qAsConst(names)) {
+        ContainedFile file(siteFolder, clean + QLatin1Char('/') + name);
+        if (file.remove())
+            ++removed;
+        else if (error && error->isEmpty())
+            *error = file.errorString();
     }
     return removed;
 }
@@ -419,6 +570,67 @@ bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStr
                                  .arg(folder, asFile.errorString()));
     }
     return ok;
+}
+
+bool FileSystemUtil::removeDirectory(const ContainedFile::Folder &siteFolder, const QString &folder,
+                                     bool recursive, QStringList *messages)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QString own = QDir::cleanPath(siteFolder.path());
+    const auto removed = [&](const QString &path) {
+        if (path == own) {
+            // The folder itself, by the path it was given.
+            if (removeEntryItself(QFile::encodeName(path)))
+                return true;
+            if (messages)
+                messages->append(QStringLiteral("Failed to remove directory: %1 (%2)")
+                                     .arg(path, qt_error_string(errno)));
+            return false;
+        }
+        ContainedFile entry(siteFolder, path);
+        if (entry.remove())
+            return true;
+        if (messages)
+            messages->append(entry.errorString());
+        return false;
+    };
+    // A link to a folder goes as a link; what it leads to stays.
+    struct stat status;
+    if (::lstat(QFile::encodeName(clean).constData(), &status) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(status.st_mode))
+        return S_ISLNK(status.st_mode) && removed(clean);
+
+    ContainedFile listed(siteFolder, clean);
+    if (!listed.openFolder()) {
+        if (listed.refusal() == ContainedFile::Refusal::Missing)
+            return true;
+        if (messages)
+            messages->append(listed.errorString());
+        return false;
+    }
+    ListedEntries found;
+    if (!listOpenedFolder(listed.descriptor(), AT_SYMLINK_NOFOLLOW, &found)) {
+        if (messages)
+            messages->append(QStringLiteral("Failed to list directory: %1 (%2)")
+                                 .arg(clean, qt_error_string(errno)));
+        return false;
+    }
+
+    bool ok = true;
+    for (const auto &entry : qAsConst(found)) {
+        const QString path = clean + QLatin1Char('/') + QFile::decodeName(entry.first);
+        if (S_ISDIR(entry.second)) {
+            if (recursive && !removeDirectory(siteFolder, path, true, messages))
+                ok = false;
+        } else if (S_ISREG(entry.second) || S_ISLNK(entry.second)) {
+            if (!removed(path))
+                ok = false;
+        } else {
+            ok = false;
+        }
+    }
+    return removed(clean) && ok;
 }
 
 int FileSystemUtil::makeWritable(const QString &folder, bool recursive, bool fix)

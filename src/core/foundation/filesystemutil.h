@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 class QDir;
 
 // Static helpers for files and paths, used from the GUI thread and from worker
@@ -41,6 +43,12 @@ public:
     // takes; false, with errno set (ENOSPC where it took nothing more), when
     // it refused some.
     static bool writeWhole(int descriptor, const char *data, qint64 size);
+    // Gives the new file open at descriptor, made to replace the file of
+    // status replaced, that file's owner and group as far as the system
+    // lets this user: root keeps both, another user the group where it is
+    // one of theirs. Asked before the mode is set, which a change of owner
+    // may clear.
+    static void keepOwnership(int descriptor, const struct stat &replaced);
 
     // Copies source onto target (a file, or a folder when it ends with "/"),
     // replacing an existing file; a failed copy keeps the old target. Given
@@ -63,14 +71,32 @@ public:
 
     // Copies every file at every level, and the sub-folders whose names match
     // folderWildcard (all when empty). Refuses a target inside the source.
+    // Given siteFolder, the target is a folder of that site: each folder and
+    // file is made where it lies inside the site, never through a link that
+    // leads out of it, and messages, when given, get why one was not.
     static bool copyDirectory(const QString &sourceFolder, const QString &targetFolder,
-                              const QString &folderWildcard);
+                              const QString &folderWildcard,
+                              const ContainedFile::Folder *siteFolder = nullptr,
+                              QStringList *messages = nullptr);
     // Removes the files matching nameFilter; recursion enters only sub-folders
     // whose names match it too. Returns the number of files removed.
     static int removeFiles(const QString &folder, const QString &nameFilter, bool recursive);
+    // The same of one folder of a site, without recursion: the folder is
+    // listed where it lies inside siteFolder, and each file removed there (a
+    // link goes as a link). A folder that leads out of the site removes
+    // nothing, and error, when given, says why.
+    static int removeFiles(const ContainedFile::Folder &siteFolder, const QString &folder,
+                           const QString &nameFilter, QString *error = nullptr);
     // Failure messages go to messages when given.
     static bool removeDirectory(const QString &folder, bool recursive,
                                 QStringList *messages = nullptr);
+    // The same of a folder of a site: each folder is listed where it lies
+    // inside siteFolder and each entry removed there, so that a folder
+    // exchanged for a link meanwhile leads no removal out of the site. A
+    // folder that leads out of it removes nothing; messages get why. The
+    // folder may be siteFolder itself (a link there goes as a link).
+    static bool removeDirectory(const ContainedFile::Folder &siteFolder, const QString &folder,
+                                bool recursive, QStringList *messages = nullptr);
     // Returns the number of files left without the owner's write permission.
     static int makeWritable(const QString &folder, bool recursive, bool fix);
     // Appends the files as paths relative to the top folder; an empty

@@ -58,11 +58,18 @@ bool StoredFileBatch::add(const QString &path, const QByteArray &content, QStrin
                                      &existing, AT_SYMLINK_NOFOLLOW)
                                == 0
                            && S_ISREG(existing.st_mode);
+    // A file its owner made read-only stays as it is, as a file written
+    // alone does.
+    if (replacing
+        && ::faccessat(folder->descriptor(), folder->openedName().constData(), W_OK, 0) != 0)
+        return failWith(qt_error_string(errno));
     QByteArray temporary;
     const int descriptor = folder->createTemporary(&temporary, replacing ? 0600 : 0666);
     if (descriptor < 0)
         return failWith(qt_error_string(errno));
     // A short write (disk full, size limit) is a failure of the file.
+    if (replacing)
+        FileSystemUtil::keepOwnership(descriptor, existing);
     bool written = FileSystemUtil::writeWhole(descriptor, content.constData(), content.size());
     int reason = errno;
     if (written && replacing && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {

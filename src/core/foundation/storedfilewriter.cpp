@@ -228,6 +228,8 @@ bool StoredFileWriter::openInSite(OpenMode mode)
     }
     m_descriptor = descriptor;
     m_bufferStart = 0;
+    if (replacing)
+        FileSystemUtil::keepOwnership(descriptor, existing);
     if (replacing && !m_ownerOnly)
         ::fchmod(descriptor, existing.st_mode & 07777);
     return QIODevice::open(mode | Unbuffered);

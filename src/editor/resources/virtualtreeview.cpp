@@ -6,6 +6,7 @@
 #include "editor/resources/virtualtreeviewitem.h"
 #include "core/language/languagesupport.h"
 #include "model/resources/infoinsertion.h"
+#include "core/foundation/containedfile.h"
 #include "core/foundation/textutils.h"
 #include "model/values/hyperlink.h"
 #include "editor/resources/resourcesreferenceviewerdialog.h"
@@ -824,6 +825,11 @@ int VirtualTreeView::removeResources(const QStringList &paths)
 {
     setCurrentItem(nullptr);
     setUpdatesEnabled(false);
+    const WebProject *site = project();
+    // Each file is removed from its folder opened inside the site, whatever
+    // its path leads to once it was looked at.
+    const ContainedFile::Folder siteFolder =
+        site ? site->projectContext().siteFolder() : ContainedFile::Folder();
     int removed = 0;
     for (const QString &path : paths) {
         // A name that is not a plain file of the site stays on disk, with
@@ -833,8 +839,11 @@ int VirtualTreeView::removeResources(const QStringList &paths)
                                                    "site: \"%1\"").arg(mFolderPath + path);
             continue;
         }
-        if (!QFile::remove(mFolderPath + path))
+        ContainedFile file(siteFolder, mFolderPath + path);
+        if (!file.remove()) {
+            qWarning().noquote() << QStringLiteral("resource left alone: %1").arg(file.errorString());
             continue;
+        }
         ++removed;
         VirtualTreeViewItem *item = findFileItem(path);
         if (!item)

@@ -560,7 +560,7 @@ bool AsyncImageInsertion::savePastedImage(QWidget *dialogParent, const QImage &i
     if (!mHeldToSite)
         FileSystemUtil::createPathForFile(path);
     const std::unique_ptr<StoredFileWriter> writer =
-        StoredFileWriter::make(path, mHeldToSite ? &mSiteFolder : nullptr);
+        StoredFileWriter::make(path, heldFolder());
     StoredFileWriter &file = *writer;
     const int quality = format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? 0 : 100;
     if (!file.open(QIODevice::WriteOnly)
@@ -574,7 +574,7 @@ bool AsyncImageInsertion::savePastedImage(QWidget *dialogParent, const QImage &i
     info.sourcePath = path;
     info.destinationPath = path;
     info.targetFolder = mTargetFolder;
-    addToFolderWithCrc(mFolder, info, name, true);
+    addToFolderWithCrc(mFolder, info, name, true, heldFolder());
     return true;
 }
 
@@ -588,7 +588,7 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
 {
     if (!info.virtualPath.isEmpty() && !info.virtualPath.endsWith(QLatin1Char('/')))
         info.virtualPath += QLatin1Char('/');
-    const ContainedFile::Folder *site = mHeldToSite ? &mSiteFolder : nullptr;
+    const ContainedFile::Folder *site = heldFolder();
     if (!site)
         FileSystemUtil::createPathForFile(info.targetFolder);
 
@@ -742,14 +742,15 @@ QString AsyncImageInsertion::registerResult(InfoInsertion &info, bool addToFolde
         info.loadFailed = true;
         return info.storedName;
     }
-    if (addToFolderWithCrc(mFolder, info, info.virtualPath + info.sourceName, true))
+    if (addToFolderWithCrc(mFolder, info, info.virtualPath + info.sourceName, true, heldFolder()))
         info.storedName = QFileInfo(info.destinationPath).fileName();
     info.loadFailed = false;
     return info.storedName;
 }
 
 bool AsyncImageInsertion::addToFolderWithCrc(VirtualFolder *folder, InfoInsertion &info,
-                                             const QString &virtualPath, bool removeIfDuplicate)
+                                             const QString &virtualPath, bool removeIfDuplicate,
+                                             const ContainedFile::Folder *siteFolder)
 {
     info.alreadyPresent = false;
     const QString checksumFile =
@@ -760,7 +761,8 @@ bool AsyncImageInsertion::addToFolderWithCrc(VirtualFolder *folder, InfoInsertio
         return false;
     }
 
-    const QString identical = findIdenticalEntry(folder, info, checksum, removeIfDuplicate);
+    const QString identical =
+        findIdenticalEntry(folder, info, checksum, removeIfDuplicate, siteFolder);
     if (!identical.isEmpty()) {
         info.storedName = identical;
         info.alreadyPresent = true;
@@ -779,14 +781,20 @@ bool AsyncImageInsertion::addToFolderWithCrc(VirtualFolder *folder, InfoInsertio
 
 void AsyncImageInsertion::removeStored(const QString &path) const
 {
-    if (mHeldToSite)
-        ContainedFile(mSiteFolder, path).remove();
+    removeFile(path, heldFolder());
+}
+
+void AsyncImageInsertion::removeFile(const QString &path, const ContainedFile::Folder *siteFolder)
+{
+    if (siteFolder)
+        ContainedFile(*siteFolder, path).remove();
     else
         QFile::remove(path);
 }
 
 QString AsyncImageInsertion::findIdenticalEntry(VirtualFolder *folder, InfoInsertion &info,
-                                                quint16 checksum, bool removeIfFound)
+                                                quint16 checksum, bool removeIfFound,
+                                                const ContainedFile::Folder *siteFolder)
 {
     if (!folder)
         return QString();
@@ -800,7 +808,7 @@ QString AsyncImageInsertion::findIdenticalEntry(VirtualFolder *folder, InfoInser
         if (removeIfFound
             && QFileInfo(info.destinationPath).absoluteFilePath()
                 != QFileInfo(registered).absoluteFilePath())
-            QFile::remove(info.destinationPath);
+            removeFile(info.destinationPath, siteFolder);
         return candidate->path();
     }
     return QString();

@@ -100,12 +100,15 @@ public:
     // file: then info's storedName names that file, alreadyPresent is set,
     // the new copy is removed when removeIfDuplicate is set, and the result
     // is false. False too when the checksum cannot be read.
+    // The copy is removed where it lies inside siteFolder, when one is given.
     static bool addToFolderWithCrc(VirtualFolder *folder, InfoInsertion &info,
-                                   const QString &virtualPath, bool removeIfDuplicate);
+                                   const QString &virtualPath, bool removeIfDuplicate,
+                                   const ContainedFile::Folder *siteFolder = nullptr);
     // The file name of the first entry of folder's subtree with checksum
     // whose file equals info's destinationPath; empty when none.
     static QString findIdenticalEntry(VirtualFolder *folder, InfoInsertion &info,
-                                      quint16 checksum, bool removeIfFound);
+                                      quint16 checksum, bool removeIfFound,
+                                      const ContainedFile::Folder *siteFolder = nullptr);
     // Whether the picture at path decodes whole, shown at shown (read
     // reduced): a JPEG whose data breaks off or is damaged before its end
     // does not.
@@ -134,6 +137,10 @@ private:
     bool savePastedImage(QWidget *dialogParent, const QImage &image, InfoInsertion &info);
     // Removes a file the task wrote, inside the site's folder when held to it.
     void removeStored(const QString &path) const;
+    // Removes the file at path, where it lies inside siteFolder when given.
+    static void removeFile(const QString &path, const ContainedFile::Folder *siteFolder);
+    // The site's folder the stored files are held to, or null.
+    const ContainedFile::Folder *heldFolder() const { return mHeldToSite ? &mSiteFolder : nullptr; }
     static bool confirmResize(QWidget *parent, const QSize &size);
 
     QVector<InfoInsertion> mItems;

@@ -490,7 +490,11 @@ void WebPageData::updateTemplateSnapshot(bool force)
         || !ContainedFile::read(site, templatePath, MaxFileSize, &templateBytes))
         return;
 
-    FileSystemUtil::removeFiles(folder, snapshotPattern(QStringLiteral("*_*")), false);
+    QString refused;
+    FileSystemUtil::removeFiles(site, folder, snapshotPattern(QStringLiteral("*_*")), &refused);
+    if (!refused.isEmpty())
+        qWarning().noquote() << QStringLiteral("could not remove the snapshots of \"%1\": %2")
+                                    .arg(m_fileName, refused);
     const QImage own = QImage::fromData(ownBytes);
     QImage composed = QImage::fromData(templateBytes);
     if (own.isNull() || composed.isNull())
@@ -508,9 +512,16 @@ void WebPageData::updateTemplateSnapshot(bool force)
 
 void WebPageData::removeSnapshots()
 {
-    if (const ProjectContext *context = projectContext())
-        FileSystemUtil::removeFiles(context->snapsFolder(), snapshotPattern(QStringLiteral("*")),
-                                    false);
+    const ProjectContext *context = projectContext();
+    if (!context)
+        return;
+    // Removed only inside the site: a linked folder of snapshots is left.
+    QString refused;
+    FileSystemUtil::removeFiles(context->siteFolder(), context->snapsFolder(),
+                                snapshotPattern(QStringLiteral("*")), &refused);
+    if (!refused.isEmpty())
+        qWarning().noquote() << QStringLiteral("could not remove the snapshots of \"%1\": %2")
+                                    .arg(m_fileName, refused);
 }
 
 void WebPageData::deleteFiles()

@@ -336,15 +336,18 @@ bool WebProject::removeSiteContent(const QString &siteFolder)
     };
     // A folder reached through a linked "resources/" or "web_pages/" lies
     // elsewhere: it is left alone. A linked folder itself goes as a link.
+    // Each removed where it lies inside the site, whatever its path leads
+    // to meanwhile.
+    const ContainedFile::Folder site(root);
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     for (const QString &folder : folders) {
         const QString parent = QFileInfo(folder.chopped(1)).path();
         if (QFileInfo(root + parent).canonicalFilePath()
             != QDir::cleanPath(canonicalRoot + QLatin1Char('/') + parent))
             continue;
-        FileSystemUtil::removeDirectory(root + folder, false);
+        FileSystemUtil::removeDirectory(site, root + folder, false);
     }
-    FileSystemUtil::removeFiles(root, QStringLiteral("market_settings.xml"), false);
+    FileSystemUtil::removeFiles(site, root, QStringLiteral("market_settings.xml"));
     return true;
 }
 
@@ -623,13 +626,17 @@ void WebProject::refreshGlobalResources()
 
 void WebProject::resetPublicationState()
 {
-    for (const QString &folder : {m_projectContext.previewFolder(),
-                                  m_projectContext.distantFolder(),
-                                  m_projectContext.synchroFolder()}) {
-        // Never from an empty root: the folder would be taken relative to
-        // the working folder.
-        if (!m_projectContext.rootFolder().isEmpty())
-            FileSystemUtil::removeDirectory(folder, true);
+    // Never from an empty root: the folder would be taken relative to the
+    // working folder. Removed only inside the site.
+    if (!m_projectContext.rootFolder().isEmpty()) {
+        const ContainedFile::Folder site = m_projectContext.siteFolder();
+        for (const QString &folder : {m_projectContext.previewFolder(),
+                                      m_projectContext.distantFolder(),
+                                      m_projectContext.synchroFolder()}) {
+            QStringList refused;
+            if (!FileSystemUtil::removeDirectory(site, folder, true, &refused) && !refused.isEmpty())
+                qWarning().noquote() << refused.join(QLatin1Char('\n'));
+        }
     }
     renewModificationId();
     ResourceReferenceOperation operation(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
@@ -699,15 +706,21 @@ bool WebProject::load(const QString &path, bool acceptUnreadableFile)
 
     m_pages->forgetWarnings();
     const QString projectFile = siteFolder + m_projectFileName;
+    // Read once, where it lies inside the site: a project file that leads
+    // out of it, or no regular file, is not read, whatever its path leads
+    // to meanwhile; the site opens with default settings and the file stays
+    // as it is.
     QString error;
-    const QFileInfo projectInfo(projectFile);
-    // A project file that is a link, or no regular file, is not read: the
-    // site opens with default settings and the file stays as it is.
-    const bool foreignFile = (projectInfo.exists() || projectInfo.isSymLink())
-                             && !m_projectContext.isSiteFile(projectFile);
+    QByteArray projectBytes;
+    ContainedFile::Refusal refusal = ContainedFile::Refusal::None;
+    const bool projectRead = ContainedFile::read(m_projectContext.siteFolder(), projectFile,
+                                                 WebPageData::MaxFileSize, &projectBytes, &error,
+                                                 &refusal);
+    const bool foreignFile =
+        refusal == ContainedFile::Refusal::Outside || refusal == ContainedFile::Refusal::NotRegular;
     if (foreignFile)
         error = QStringLiteral("not a regular file inside the site: \"%1\"").arg(projectFile);
-    if (foreignFile || !loadFromFile(projectFile, QString(), &error)) {
+    if (!projectRead || !loadFromBytes(projectBytes, projectFile, QString(), &error)) {
         qWarning().noquote() << error;
         if (!acceptUnreadableFile)
             return false;

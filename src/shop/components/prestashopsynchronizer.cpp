@@ -1,5 +1,6 @@
 #include "shop/components/prestashopsynchronizer.h"
 
+#include "core/foundation/containedfile.h"
 #include "core/foundation/picturedecodingbound.h"
 #include "core/foundation/storedfilewriter.h"
 #include "core/serialization/md5.h"
@@ -456,9 +457,15 @@ PrestaShopSynchronizer::storeProducts(const QString &lang, const QVariantList &d
             asked.removeAll(QString::number(info.id()));
     }
     if (prune) {
+        // Removed only inside the site.
+        const WebProject *site = WebProject::currentIfOpen();
+        const ContainedFile::Folder siteFolder =
+            site ? site->projectContext().siteFolder() : ContainedFile::Folder();
         for (const QString &text : qAsConst(asked)) {
             const int id = text.toInt();
-            QFile::remove(imageCachePath(lang, id));
+            ContainedFile picture(siteFolder, imageCachePath(lang, id));
+            if (!picture.remove())
+                qWarning().noquote() << picture.errorString();
             QPixmapCache::remove(imageCacheKey(lang, id));
             result.append(PrestaShopProductModel::Product(id));
             held.remove(id);

@@ -5,6 +5,7 @@
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
+#include "support/folderexchange.h"
 #include "support/messageboxanswerer.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -198,6 +199,34 @@ private slots:
         // Neither the copy nor the old folder stays beside the site.
         QCOMPARE(QDir(base + "space/web_sites").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList("site_1"));
+    }
+
+    // The old site goes from inside its folder only: another account that
+    // shares its pages folder exchanges it for a link to the owner's folder
+    // elsewhere while it goes, and nothing there goes with it.
+    void importRemovesNothingOutsideTheOldSite()
+    {
+        const QString base = path("exchanged/");
+        QDir(base).removeRecursively();
+        const QString site = base + "space/web_sites/site_1/";
+        QVERIFY(writeSite(site, "open"));
+        const QString outside = base + "owner's/";
+        for (const char *page : {"a.wpml", "b.wpml"}) {
+            QVERIFY(writeText(site + "web_pages/" + page, "old page"));
+            QVERIFY(writeText(outside + page, "the owner's own"));
+        }
+        QVERIFY(writeSite(base + "other/", "imported"));
+        const QStringList outsideBefore = treeOf(outside);
+
+        WebProject project;
+        QVERIFY(project.load(site, false));
+        FolderExchange exchange("~old_copy", "web_pages", QDir::cleanPath(outside));
+        QCOMPARE(int(SiteBackup::importSite(nullptr, &project, base + "other/")),
+                 int(SiteBackup::ImportResult::Imported));
+        QVERIFY(exchange.exchanged());
+        QCOMPARE(treeOf(outside), outsideBefore);
+        QCOMPARE(readText(outside + "a.wpml"), QByteArray("the owner's own"));
+        QCOMPARE(readText(site + "version.txt"), QByteArray("imported"));
     }
 
     void connexionSettingsFromBackup_data()

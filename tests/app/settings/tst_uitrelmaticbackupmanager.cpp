@@ -6,6 +6,7 @@
 #include "model/site/webproject.h"
 #include "widgets/styled/detailledview.h"
 
+#include "support/folderexchange.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "testpaths.h"
@@ -262,6 +263,44 @@ private slots:
 
         QTest::mouseClick(managerChild(&dialog, "pbClose"), Qt::LeftButton);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+    }
+
+    // The old copy goes from inside its folder only: another account that
+    // shares its pages folder exchanges it for a link to the owner's folder
+    // elsewhere while it goes; nothing there goes with it, and the log says
+    // which file stayed and why.
+    void restoreRemovesNothingOutsideTheOldSite()
+    {
+        const QString root = path(QStringLiteral("restoreexchanged/"));
+        const QString site = root + "web_sites/site_1/";
+        QVERIFY(writeBackedUpSite(site, "v1"));
+        const QString archive = root + "backup.zip";
+        QVERIFY(pack(site, archive));
+        QVERIFY(writeText(site + "version.txt", "v2"));
+        const QString outside = root + "owner's/";
+        for (const char *page : {"index.wpml", "later.wpml"}) {
+            QVERIFY(writeText(site + "web_pages/" + page, "the site's page"));
+            QVERIFY(writeText(outside + page, "the owner's own"));
+        }
+        const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(outside);
+
+        MainWindow window;
+        WebProject &project = *WebProject::current();
+        QVERIFY(project.load(site, false));
+        MessageBoxAnswerer answerer(QDialogButtonBox::No);
+        FolderExchange exchange("~old_copy", "web_pages", QDir::cleanPath(outside));
+        UITrelmaticBackupManager dialog(archive, root + "~temp/trelmatic_tmp/", BackupManager::UnZip,
+                                        nullptr, &project, &window.sites());
+        dialog.show();
+        QVERIFY(waitForOutcome(dialog));
+
+        const QStringList lines = managerLogLines(dialog);
+        QVERIFY2(exchange.exchanged(), qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(TestFiles::entriesBelow(outside), outsideBefore);
+        QVERIFY2(!lines.filter("leads out of the site's folder").isEmpty(),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(readText(site + "version.txt"), QByteArray("v1"));
+        QVERIFY(project.isOpen());
     }
 
     void archiveOfNoSiteLeavesTheSiteOpen()

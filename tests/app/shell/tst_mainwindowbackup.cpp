@@ -148,6 +148,8 @@ private slots:
     void backupQuestion_data();
     void backupQuestion();
     void backupNeedsAnOpenSite();
+    void backupWritesNoSettingsOutside_data();
+    void backupWritesNoSettingsOutside();
 
     void restoreCancelledLeavesTheSite();
     void restoreReplacesTheSiteAndOffersItsSettings_data();
@@ -353,6 +355,54 @@ void tst_MainWindowBackup::backupQuestion()
         QVERIFY(reread.load(siteRoot(), false));
         QCOMPARE(reread.generalSettings()->save_custom_settings_on_backup, checked);
     }
+}
+
+void tst_MainWindowBackup::backupWritesNoSettingsOutside_data()
+{
+    QTest::addColumn<bool>("outsideFileThere");
+    QTest::newRow("a link to a file of the owner's") << true;
+    QTest::newRow("a link to a name outside") << false;
+}
+
+// The connexion settings travel in the archive from a file the backup makes
+// in the site's folder: a link at its name (a site copied, or shared with
+// another account) is not followed out of the site with the host's secrets.
+void tst_MainWindowBackup::backupWritesNoSettingsOutside()
+{
+    QFETCH(bool, outsideFileThere);
+    openDemo("custom");
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim");
+    if (outsideFileThere)
+        QVERIFY(writeText(victim, "the owner's own"));
+    QVERIFY(QFile::link(victim, siteRoot() + "connexion_settings.xml"));
+    const QString archive = documents() + "demo.zip";
+
+    QString outcome;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, BackupQuestion)) {
+            dialog->findChild<QCheckBox *>()->setChecked(true);
+            return ModalDialogWatcher::clickButton(dialog, "Yes");
+        }
+        return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
+    });
+    m_window->findChild<QAction *>("aBackupWebSite")->trigger();
+
+    QCOMPARE(QFileInfo::exists(victim), outsideFileThere);
+    if (outsideFileThere)
+        QCOMPARE(readText(victim), QByteArray("the owner's own"));
+    QCOMPARE(outcome, QStringLiteral("Backup succesfully done."));
+    // The archive holds the settings, not what the link led to.
+    QProcess unzip;
+    unzip.start("unzip", {"-p", archive, "site_1/connexion_settings.xml"});
+    QVERIFY(unzip.waitForFinished(30000));
+    const QByteArray packed = unzip.readAllStandardOutput();
+    QVERIFY2(packed.contains("<ConnexionSettings") && packed.contains("owner@example.org"),
+             packed.constData());
+    QVERIFY(!QFileInfo(siteRoot() + "connexion_settings.xml").isSymLink());
+    QVERIFY(!QFileInfo::exists(siteRoot() + "connexion_settings.xml"));
 }
 
 void tst_MainWindowBackup::backupNeedsAnOpenSite()

@@ -62,6 +62,7 @@
 #include <QTreeWidget>
 #include <QGroupBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -197,6 +198,7 @@ private slots:
     void loadProject();
     void newProject_data();
     void newProject();
+    void newProjectWritesNothingOutside();
     void missingWebFontsText();
     void loadProjectTakesTheSitePalette();
 
@@ -237,6 +239,9 @@ private slots:
     void toolBarFilterConsumesNothing();
 
 private:
+    // The first site of the web space Bakery in use, made afresh with the
+    // one page "shop.wpml"; its folder, empty where it could not be chosen.
+    QString freshShopSite();
     // A window with the fixture site open.
     QString openSite(MainWindow &window, const QStringList &pages = {"index.wpml"});
     // A text component inserted into the page being edited, as the user does.
@@ -415,6 +420,17 @@ void tst_MainWindowSites::loadProject()
     QCOMPARE(sitePageFiles(root), filesAfter);
 }
 
+QString tst_MainWindowSites::freshShopSite()
+{
+    CurrentWebSpace &current = CurrentWebSpace::instance();
+    if (!current.assign("Bakery", webSpace(1)) || !current.selectSite(0))
+        return QString();
+    const QString root = current.folder() + "web_sites/site_1/";
+    QDir(root).removeRecursively();
+    makeSwitchedSite(root, {"shop.wpml"}, "shop.wpml");
+    return root;
+}
+
 void tst_MainWindowSites::newProject_data()
 {
     QTest::addColumn<bool>("chosen");
@@ -432,12 +448,8 @@ void tst_MainWindowSites::newProject()
     QFETCH(bool, chosen);
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
-    CurrentWebSpace &current = CurrentWebSpace::instance();
-    QVERIFY(current.assign("Bakery", webSpace(1)));
-    QVERIFY(current.selectSite(0));
-    const QString root = current.folder() + "web_sites/site_1/";
-    QDir(root).removeRecursively();
-    makeSwitchedSite(root, {"shop.wpml"}, "shop.wpml");
+    const QString root = freshShopSite();
+    QVERIFY(!root.isEmpty());
 
     MainWindow window;
     QVERIFY(window.sites().open(root, false, false));
@@ -489,6 +501,44 @@ void tst_MainWindowSites::newProject()
     QCOMPARE(RecordsKeyFile::of(*project)->key(), key);
     QCOMPARE(RecordsKeyFile::of(stored)->key(), key);
     stored.close(0);
+}
+
+// A site replaced by a model is written inside its folder only: its site
+// file a link to a file of the owner's elsewhere (a site copied, or shared
+// with another account), the model's site file is not written through it,
+// and the owner hears which file could not be copied and why.
+void tst_MainWindowSites::newProjectWritesNothingOutside()
+{
+    const QString root = freshShopSite();
+    QVERIFY(!root.isEmpty());
+    // The next tests find no link for the site's file.
+    const auto removeLink = qScopeGuard([root] { QFile::remove(root + "web_project.xml"); });
+    MainWindow window;
+    QVERIFY(window.sites().open(root, false, false));
+
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.xml");
+    QVERIFY(TestFiles::writeText(victim, "the owner's own"));
+    QVERIFY(QFile::remove(root + "web_project.xml"));
+    QVERIFY(QFile::link(victim, root + "web_project.xml"));
+
+    QString told;
+    ModalDialogWatcher *watcher = watch(&window, [&told](QWidget *dialog, const QString &description) {
+        if (dialog->inherits("WebSiteChooserDlg")) {
+            static_cast<QDialog *>(dialog)->accept();
+            return true;
+        }
+        if (description.contains("These files of the model could not be copied into the site"))
+            told = description;
+        return ModalDialogWatcher::clickButton(dialog, "Yes") || ModalDialogWatcher::clickButton(dialog, "OK");
+    });
+    window.sites().createSite();
+
+    QCOMPARE(TestFiles::readText(victim), QByteArray("the owner's own"));
+    QVERIFY2(told.contains(root + "web_project.xml") && told.contains("leads out of the site's folder"),
+             qPrintable(watcher->seen().join('\n') + '\n' + told));
+    // The rest of the model is there.
+    QCOMPARE(sitePageFiles(root), QStringList{"index.wpml"});
 }
 
 void tst_MainWindowSites::missingWebFontsText()

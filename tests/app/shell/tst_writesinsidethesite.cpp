@@ -17,11 +17,13 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +76,35 @@ const QList<Command> &commands()
     return all;
 }
 
+// A command that removes a file of the site, the file and its folder, and
+// what it says when that folder leads out of the site (nothing where a
+// linked folder goes as a link). Its folder holds "other.html" too, removed
+// after the file.
+struct Removal
+{
+    QString name;
+    QString target;
+    QString folder;
+    QString refusal;
+};
+
+const QList<Removal> &removals()
+{
+    static const QList<Removal> all{
+        {QStringLiteral("remove a page"), QStringLiteral("web_pages/snaps/plain_wpml_snap.png"),
+         QStringLiteral("web_pages/snaps"), QStringLiteral("leads out of the site's folder")},
+        {QStringLiteral("remove a resource file"), QStringLiteral("resources/trelmatic_files/plan.pdf"),
+         QStringLiteral("resources/trelmatic_files"), QStringLiteral("not a file of the site")},
+        {QStringLiteral("refresh the web site"), QStringLiteral("$preview/sub/page.html"),
+         QStringLiteral("$preview/sub"), QString()},
+        {QStringLiteral("empty the site for a model"), QStringLiteral("$cache/page.html"),
+         QStringLiteral("$cache"), QString()},
+    };
+    return all;
+}
+
+const QString FolderExchangedAtRemoval = QStringLiteral("folder exchanged at the removal");
+
 Command commandNamed(const QString &name)
 {
     for (const Command &command : commands()) {
@@ -96,6 +127,12 @@ bool replaceByLink(const QString &path, const QString &target)
     return QDir().rename(clean, clean + QStringLiteral(".aside")) && QFile::link(target, clean);
 }
 
+// Leads a command's file at target out of the site as place says: the
+// file a link to linkTarget, its folder a link to outsideFolder, or its
+// folder exchanged for such a link at the write (the hook).
+void leadOut(const QString &place, const QString &target, const QString &linkTarget,
+             const QString &folder, const QString &outsideFolder);
+
 // The folder the hook exchanges at the first write into it, and the
 // outside folder its link then leads to.
 QString exchangedFolder;
@@ -108,6 +145,21 @@ void exchangeAtTheWrite(const QString &path)
         || !QDir::cleanPath(path).startsWith(exchangedFolder + QLatin1Char('/')))
         return;
     exchanged = replaceByLink(exchangedFolder, exchangeTarget);
+}
+
+void leadOut(const QString &place, const QString &target, const QString &linkTarget,
+             const QString &folder, const QString &outsideFolder)
+{
+    if (place == TargetLinksOut) {
+        QFile::remove(target);
+        QVERIFY(makeLink(linkTarget, target));
+    } else if (place == FolderLinksOut) {
+        QVERIFY(replaceByLink(folder, outsideFolder));
+    } else {
+        exchangedFolder = folder;
+        exchangeTarget = outsideFolder;
+        ContainedFile::setReplacingHook(exchangeAtTheWrite);
+    }
 }
 
 // What the program said while a command ran: its warnings in the log.
@@ -139,6 +191,8 @@ private slots:
     void cleanup();
     void commandsKeepInside_data();
     void commandsKeepInside();
+    void removalsKeepInside_data();
+    void removalsKeepInside();
 
 private:
     // Lays out the files the commands write, and what the outside holds.
@@ -200,6 +254,13 @@ void tst_WritesInsideTheSite::layOut()
         if (!command.newName)
             QVERIFY(TestFiles::writeText(folder + QLatin1Char('/') + QFileInfo(command.target).fileName(),
                                          OwnersBytes));
+    }
+    for (const Removal &removal : removals()) {
+        const QString folder = m_outside + QStringLiteral("folders/") + removal.folder + QLatin1Char('/');
+        for (const QString &name : {QFileInfo(removal.target).fileName(), QStringLiteral("other.html")}) {
+            QVERIFY(TestFiles::writeText(folder + name, OwnersBytes));
+            QVERIFY(TestFiles::writeText(root + removal.folder + QLatin1Char('/') + name, "the site's own"));
+        }
     }
     // What the owner picks.
     QVERIFY(TestFiles::writeText(m_chosen + QStringLiteral("plan.pdf"), "the refreshed plan"));
@@ -332,18 +393,9 @@ void tst_WritesInsideTheSite::commandsKeepInside()
     const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
 
     const auto link = [&] {
-        if (place == TargetLinksOut) {
-            QFile::remove(target);
-            QVERIFY(makeLink(m_outside + (written.newName ? QStringLiteral("fresh")
-                                                          : QStringLiteral("victim")),
-                             target));
-        } else if (place == FolderLinksOut) {
-            QVERIFY(replaceByLink(folder, outsideFolder));
-        } else {
-            exchangedFolder = folder;
-            exchangeTarget = outsideFolder;
-            ContainedFile::setReplacingHook(exchangeAtTheWrite);
-        }
+        leadOut(place, target,
+                m_outside + (written.newName ? QStringLiteral("fresh") : QStringLiteral("victim")),
+                folder, outsideFolder);
     };
     QStringList said;
     run(command, link, &said);
@@ -359,6 +411,86 @@ void tst_WritesInsideTheSite::commandsKeepInside()
     // The refusal names the link that leads out.
     const QString refusal = QStringLiteral("leads out of the site's folder");
     QVERIFY2(!said.filter(refusal).isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+}
+
+void tst_WritesInsideTheSite::removalsKeepInside_data()
+{
+    QTest::addColumn<int>("removal");
+    QTest::addColumn<QString>("place");
+    for (int i = 0; i < removals().size(); ++i) {
+        for (const QString &place : {TargetLinksOut, FolderLinksOut, FolderExchangedAtRemoval})
+            QTest::newRow(qPrintable(removals().at(i).name + QStringLiteral(", ") + place)) << i << place;
+    }
+}
+
+// What a command removes goes from the site's folder only: through a linked
+// folder, or one exchanged for a link once it was looked at, nothing of the
+// owner's outside goes with it. A link at the file's name goes as a link,
+// or stays; what it leads to stays.
+void tst_WritesInsideTheSite::removalsKeepInside()
+{
+    QFETCH(int, removal);
+    QFETCH(QString, place);
+    const Removal removed = removals().at(removal);
+    const QString root = m_site->root;
+    const QString target = root + removed.target;
+    const QString folder = QDir::cleanPath(root + removed.folder);
+    const QString outsideFolder = m_outside + QStringLiteral("folders/") + removed.folder;
+    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
+
+    WebProject &project = m_site->project;
+    project.buildVirtualFolders(false);
+    ResourcesFilesTreeView tree;
+    tree.reloadFromProject();
+    tree.setReadOnly(false);
+    tree.setProjectSaved(true);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &) {
+        // The removal's question, and what it tells after.
+        const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *ok = qobject_cast<StylizedMessageBox *>(dialog) && buttons
+                              ? buttons->button(QDialogButtonBox::Ok)
+                              : nullptr;
+        if (ok)
+            ok->click();
+        return ok != nullptr;
+    });
+
+    leadOut(place, target, m_outside + QStringLiteral("victim"), folder, outsideFolder);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList said;
+    logged = &said;
+    if (removed.name == QLatin1String("remove a page")) {
+        WebPageData *page = project.loadPage(QStringLiteral("plain.wpml"), true);
+        QVERIFY(page);
+        project.deletePage(page, true);
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("web_pages/plain.wpml")));
+    } else if (removed.name == QLatin1String("refresh the web site")
+               || removed.name == QLatin1String("empty the site for a model")) {
+        if (removed.name == QLatin1String("refresh the web site"))
+            project.resetPublicationState();
+        else
+            QVERIFY(WebProject::removeSiteContent(root));
+        // Where no folder was put aside, the whole folder went.
+        const QString top = removed.folder.section(QLatin1Char('/'), 0, 0);
+        if (place == TargetLinksOut)
+            QVERIFY2(!QFileInfo::exists(root + top), qPrintable(top));
+    } else {
+        QTreeWidgetItem *item = tree.findFileItem(QStringLiteral("plan.pdf"));
+        QVERIFY(item);
+        tree.setCurrentItem(item);
+        item->setSelected(true);
+        tree.removeElements();
+    }
+    logged = nullptr;
+
+    said += watcher.seen();
+    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+    if (place == FolderExchangedAtRemoval)
+        QVERIFY2(exchanged, qPrintable(said.join(QLatin1Char('\n'))));
+    if (place == FolderLinksOut && !removed.refusal.isEmpty())
+        QVERIFY2(!said.filter(removed.refusal).isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
 }
 
 QUILLORA_TEST_MAIN(tst_WritesInsideTheSite)

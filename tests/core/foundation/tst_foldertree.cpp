@@ -209,6 +209,94 @@ private slots:
         QCOMPARE(locked.readAll(), QByteArray("locked.txt"));
     }
 
+    // A copy into a folder of a site (a site's model copied in) makes each
+    // folder and file inside the site: a folder or file of the site that is
+    // a link out of it is neither entered nor written through, the copy
+    // says so, naming it, and copies the rest.
+    void copyDirectory_intoASiteStaysInside_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("linkTarget");
+        QTest::newRow("a folder of the site links out") << "img" << "outside";
+        QTest::newRow("a file of the site links out") << "a.txt" << "outside/victim.txt";
+        QTest::newRow("a file of the site links to a name outside") << "a.txt" << "outside/new.txt";
+    }
+
+    void copyDirectory_intoASiteStaysInside()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, linkTarget);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("model"));
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        makeTree(source, {"a.txt", "img/i.png", "web_pages/index.wpml"});
+        makeTree(outside, {"victim.txt", "i.png"});
+        QVERIFY(QDir().mkpath(site));
+        QVERIFY(QFile::link(dir.filePath(linkTarget), site + QLatin1Char('/') + link));
+        const QStringList outsideBefore = treeOf(outside);
+
+        const ContainedFile::Folder siteFolder(site);
+        QStringList messages;
+        QVERIFY(!FileSystemUtil::copyDirectory(source, site, QString(), &siteFolder, &messages));
+        QCOMPARE(treeOf(outside), outsideBefore);
+        QFile victim(outside + QStringLiteral("/victim.txt"));
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("victim.txt"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(link) && messages.first().contains("leads out of the site's folder"),
+                 qPrintable(messages.first()));
+        // The rest of the model is there.
+        QVERIFY(QFileInfo::exists(site + QStringLiteral("/web_pages/index.wpml")));
+        QVERIFY(QFileInfo(site + QLatin1Char('/') + link).isSymLink());
+    }
+
+    // Files removed from a folder of a site go from that folder only: a
+    // folder that leads out of the site removes nothing and says why, a
+    // link goes as a link.
+    void removeFiles_inASiteStaysInside_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no link") << QString() << 2 << QStringList{"x.tmp/", "x.tmp/y.tmp"} << false;
+        QTest::newRow("a file of the folder links out") << "c.tmp" << 3
+                                                        << QStringList{"x.tmp/", "x.tmp/y.tmp"} << false;
+        QTest::newRow("the folder links out") << "." << 0 << QStringList{} << true;
+    }
+
+    void removeFiles_inASiteStaysInside()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, removed);
+        QFETCH(QStringList, left);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        makeTree(outside, {"a.tmp", "b.tmp", "c.tmp", ".h.tmp"});
+        QString folder = site + QStringLiteral("/snaps");
+        if (link == QLatin1String(".")) {
+            QVERIFY(QDir().mkpath(site));
+            QVERIFY(QFile::link(outside, folder));
+        } else {
+            makeTree(folder, {"a.tmp", "B.TMP", ".h.tmp", "x.tmp/y.tmp"});
+            if (!link.isEmpty())
+                QVERIFY(QFile::link(outside + QLatin1Char('/') + link, folder + QLatin1Char('/') + link));
+        }
+        const QStringList outsideBefore = treeOf(outside);
+
+        QString error;
+        QCOMPARE(FileSystemUtil::removeFiles(ContainedFile::Folder(site), folder, QStringLiteral("*.tmp"),
+                                             &error),
+                 removed);
+        QCOMPARE(treeOf(outside), outsideBefore);
+        QCOMPARE(error.contains("leads out of the site's folder"), refused);
+        if (!refused)
+            QCOMPARE(treeOf(folder), sorted(left << QStringLiteral(".h.tmp")));
+    }
+
     void removeFiles_data()
     {
         QTest::addColumn<QString>("filter");
@@ -305,6 +393,82 @@ private slots:
         QVERIFY(FileSystemUtil::removeDirectory(dir.filePath(QStringLiteral("toplink2/")), true));
         QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("toplink2"))).isSymLink());
         QCOMPARE(treeOf(outside), (QStringList{"precious.txt", "sub/", "sub/deep.txt"}));
+    }
+
+    // A folder of a site goes from the site's folder only: a link in it goes
+    // as a link, and a folder reached through a link that leads out of the
+    // site removes nothing there and says why.
+    void removeDirectory_inASiteStaysInside_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("linkTarget");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("refused");
+        const QStringList none;
+        QTest::newRow("no link") << "top" << QString() << QString() << true << none << false;
+        QTest::newRow("the site's folder itself") << "." << "top/a/out" << "outside" << true << none
+                                                  << false;
+        QTest::newRow("a folder deep in it links out")
+            << "top" << "top/a/out" << "outside" << true << none << false;
+        QTest::newRow("a file in it links out")
+            << "top" << "top/a/b/f.txt" << "outside/precious.txt" << true << none << false;
+        QTest::newRow("flat, its sub-folders stay")
+            << "top" << "top/f.txt" << "outside/precious.txt" << false
+            << QStringList{"top/", "top/a/", "top/a/b/", "top/a/b/c.txt", "top/empty/"} << false;
+        QTest::newRow("it lies below a folder that links out")
+            << "up/sub" << "up" << "outside" << true
+            << QStringList{"top/", "top/.hidden", "top/a/", "top/a/b/", "top/a/b/c.txt", "top/empty/",
+                           "top/g.txt", "up"}
+            << true;
+    }
+
+    void removeDirectory_inASiteStaysInside()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, link);
+        QFETCH(QString, linkTarget);
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, left);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        makeTree(site, {"top/.hidden", "top/a/b/c.txt", "top/empty/", "top/g.txt"});
+        makeTree(outside, {"precious.txt", "sub/deep.txt", "sub/.hidden"});
+        if (!link.isEmpty()) {
+            QFile::remove(site + QLatin1Char('/') + link);
+            QVERIFY(QFile::link(dir.filePath(linkTarget), site + QLatin1Char('/') + link));
+        }
+        const QStringList outsideBefore = treeOf(outside);
+
+        QStringList messages;
+        QCOMPARE(FileSystemUtil::removeDirectory(ContainedFile::Folder(site),
+                                                 site + QLatin1Char('/') + folder, recursive, &messages),
+                 !refused && recursive);
+        QCOMPARE(treeOf(outside), outsideBefore);
+        QCOMPARE(treeOf(site), sorted(left));
+        QCOMPARE(QFileInfo::exists(site), folder != QLatin1String("."));
+        QCOMPARE(!messages.filter("leads out of the site's folder").isEmpty(), refused);
+        if (!refused && recursive)
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+
+    // A site's folder may be a link to where the site lies: removing the
+    // folder removes the link, and the site where it leads stays.
+    void removeDirectory_aSiteFolderThatIsALinkGoesAsALink()
+    {
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        const QString lying = dir.filePath(QStringLiteral("lying"));
+        makeTree(lying, {"web_pages/index.wpml", "web_project.xml"});
+        QVERIFY(QFile::link(lying, site));
+        QStringList messages;
+        QVERIFY(FileSystemUtil::removeDirectory(ContainedFile::Folder(site), site, true, &messages));
+        QCOMPARE(messages, QStringList());
+        QVERIFY(!QFileInfo(site).isSymLink());
+        QCOMPARE(treeOf(lying), (QStringList{"web_pages/", "web_pages/index.wpml", "web_project.xml"}));
     }
 
     // As an ordinary user: a file in a folder the user cannot write stays, and

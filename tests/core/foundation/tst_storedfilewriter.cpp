@@ -1,5 +1,7 @@
 #include "core/foundation/storedfilewriter.h"
 
+#include "core/foundation/storedfilebatch.h"
+
 #include "support/smallfilesystem.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -13,6 +15,8 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include <fcntl.h>
@@ -39,6 +43,38 @@ QImage noiseImage(const QSize &size)
             line[x] = random.generate() | 0xff000000u;
     }
     return image;
+}
+
+// A group that the account of the test's child shares with the web
+// server, or with the other owner of a shared site.
+constexpr uint SharedGroup = 4242;
+const char ReplacingChildFlag[] = "--replace-as-child";
+
+// The writers of a site's files.
+const QStringList &siteWriters()
+{
+    static const QStringList writers{QStringLiteral("stored file writer"),
+                                     QStringLiteral("stored file batch")};
+    return writers;
+}
+
+// A folder every account may enter and list.
+bool openToEveryone(const QString &folder)
+{
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                             | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                             | QFileDevice::ExeOther);
+}
+
+// Replaces the file at path of the site in folder site with "new" through
+// the writer named; false, with why in error, where it could not.
+bool replaceInSite(const QString &writer, const QString &path, const QString &site, QString *error)
+{
+    if (writer == QLatin1String("stored file batch")) {
+        StoredFileBatch batch{ContainedFile::Folder(site)};
+        return batch.add(path, "new", error) && batch.commit();
+    }
+    return StoredFileWriter::writeAll(path, site, "new", error);
 }
 
 // What a folder holds besides the small file system's filler.
@@ -76,6 +112,10 @@ private slots:
     void earlierReaderGetsNothingAfterRestriction_data();
     void earlierReaderGetsNothingAfterRestriction();
     void otherUserCannotReadOwnerOnlyFile();
+    void replacedSiteFileKeepsItsOwnerAndGroup_data();
+    void replacedSiteFileKeepsItsOwnerAndGroup();
+    void readOnlySiteFileStays_data();
+    void readOnlySiteFileStays();
 
 private:
     // A folder on a file system that gives temporary files a name from their
@@ -486,8 +526,103 @@ void tst_StoredFileWriter::otherUserCannotReadOwnerOnlyFile()
     QVERIFY(!reader.standardOutput().contains("hunter2"));
 }
 
+void tst_StoredFileWriter::replacedSiteFileKeepsItsOwnerAndGroup_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("byTheAccount");
+    for (const QString &writer : siteWriters()) {
+        QTest::newRow(qPrintable(writer + QStringLiteral(", root replacing an account's file")))
+            << writer << false;
+        QTest::newRow(qPrintable(writer + QStringLiteral(", the account replacing its file of a shared group")))
+            << writer << true;
+    }
+}
+
+// A file of a site replaced by a new one under its name keeps the owner and
+// group it had, as far as the writer may give them: otherwise it takes its
+// writer's own group, and whoever read or wrote it through that group (the
+// web server, the other account of a shared site) loses it.
+void tst_StoredFileWriter::replacedSiteFileKeepsItsOwnerAndGroup()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, byTheAccount);
+    QTemporaryDir site;
+    QVERIFY(openToEveryone(site.path()));
+    const QString path = site.filePath(QStringLiteral("page.wpml"));
+    QVERIFY(TestFiles::writeText(path, OldContent));
+    const QByteArray encoded = QFile::encodeName(path);
+    QCOMPARE(::chown(encoded.constData(), UnprivilegedProcess::NobodyId, SharedGroup), 0);
+    QCOMPARE(::chmod(encoded.constData(), 0660), 0);
+
+    if (byTheAccount) {
+        // The account owns the site's folder, and is of the shared group.
+        QCOMPARE(::chown(QFile::encodeName(site.path()).constData(), UnprivilegedProcess::NobodyId,
+                         UnprivilegedProcess::NobodyId),
+                 0);
+        UnprivilegedProcess account;
+        account.setGroups({SharedGroup});
+        QVERIFY(account.run(QCoreApplication::applicationFilePath(),
+                            TestProgram::childArguments(
+                                {QString::fromLatin1(ReplacingChildFlag), writer, path, site.path()})));
+        QVERIFY2(account.exitCode() == 0, account.standardError().constData());
+    } else {
+        QString error;
+        QVERIFY2(replaceInSite(writer, path, site.path(), &error), qPrintable(error));
+    }
+
+    QCOMPARE(TestFiles::readText(path), QByteArray("new"));
+    struct stat status;
+    QCOMPARE(::stat(encoded.constData(), &status), 0);
+    QCOMPARE(uint(status.st_uid), uint(UnprivilegedProcess::NobodyId));
+    QCOMPARE(uint(status.st_gid), SharedGroup);
+    QCOMPARE(TestFiles::modeOf(path), QStringLiteral("660"));
+    QCOMPARE(entriesOf(site.path()), QStringList{QStringLiteral("page.wpml")});
+}
+
+void tst_StoredFileWriter::readOnlySiteFileStays_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (const QString &writer : siteWriters())
+        QTest::newRow(qPrintable(writer)) << writer;
+}
+
+// A file of a site its owner made read-only is not replaced, whether it is
+// written alone or with others: the writing fails, naming the file.
+void tst_StoredFileWriter::readOnlySiteFileStays()
+{
+    QFETCH(QString, writer);
+    QTemporaryDir site;
+    QVERIFY(openToEveryone(site.path()));
+    const QString path = site.filePath(QStringLiteral("page.wpml"));
+    QVERIFY(TestFiles::writeText(path, OldContent));
+    QVERIFY(UnprivilegedProcess::handOver(site.path()));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+
+    UnprivilegedProcess owner;
+    QVERIFY(owner.run(QCoreApplication::applicationFilePath(),
+                      TestProgram::childArguments(
+                          {QString::fromLatin1(ReplacingChildFlag), writer, path, site.path()})));
+    QCOMPARE(owner.exitCode(), 1);
+    QVERIFY2(owner.standardError().contains("page.wpml")
+                 && owner.standardError().contains("Permission denied"),
+             owner.standardError().constData());
+    QCOMPARE(TestFiles::readText(path), OldContent);
+    QCOMPARE(TestFiles::modeOf(path), QStringLiteral("444"));
+    QCOMPARE(entriesOf(site.path()), QStringList{QStringLiteral("page.wpml")});
+}
+
 static int runTestClass(int argc, char *argv[])
 {
+    // The account's child replaces one file and says whether it could.
+    if (argc > 4 && std::strcmp(argv[1], ReplacingChildFlag) == 0) {
+        QCoreApplication app(argc, argv);
+        QString error;
+        if (replaceInSite(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]), &error))
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
     if (!SmallFileSystem::inOwnMountNamespace())
         return SmallFileSystem::runInOwnMountNamespace(argc, argv);
     QCoreApplication app(argc, argv);

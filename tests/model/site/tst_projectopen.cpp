@@ -72,6 +72,7 @@ private slots:
     void folderWithoutProjectFile_data();
     void folderWithoutProjectFile();
     void damagedProjectFileIsKept();
+    void oversizedProjectFileIsNotRead();
     void nothingLeaksIntoTheNextSite();
     void siteSurvivesSaveAndReopen();
     void pagesReadAtOnce();
@@ -183,6 +184,31 @@ void tst_ProjectOpen::damagedProjectFileIsKept()
     QCOMPARE(TestFiles::readText(root + "$corrupted_web_project.xml"), damaged);
     QCOMPARE(XmlTestUtils::parseRoot(TestFiles::readText(root + "web_project.xml")).tagName(),
              QStringLiteral("web_project"));
+}
+
+// A site file past the bound of what a site file can be is not read at
+// all: the site opens with default settings, says why, and the file stays.
+void tst_ProjectOpen::oversizedProjectFileIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString root = makeOpenedSite(dir.path() + "/site", SiteFiles::currentProjectText());
+    const qint64 size = WebPageData::MaxFileSize + 1;
+    {
+        QFile file(root + "web_project.xml");
+        QVERIFY(file.resize(size));
+    }
+    WebProject project;
+    QStringList warnings;
+    connect(&project, &WebProject::sig_sendWarning, this,
+            [&](const QString &, const QString &message) { warnings << message; });
+
+    QVERIFY(project.load(root, true));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("is larger than %1 bytes").arg(WebPageData::MaxFileSize)),
+             qPrintable(warnings.first()));
+    QCOMPARE(project.siteName(), QStringLiteral("site"));
+    QCOMPARE(QFileInfo(root + "web_project.xml").size(), size);
+    QVERIFY(!QFileInfo::exists(root + "$corrupted_web_project.xml"));
 }
 
 void tst_ProjectOpen::nothingLeaksIntoTheNextSite()

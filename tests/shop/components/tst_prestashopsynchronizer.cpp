@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <QPixmapCache>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -365,6 +367,39 @@ private slots:
         QCOMPARE(shop.product("de", 3).name, QStringLiteral("Red boots"));
         QVERIFY(!QFile::exists(picture));
         QFile::remove(cacheFile());
+    }
+
+    // The site's cache folder is a link to a folder of the owner's, holding
+    // a file of the name a pruned product's picture has: the prune removes
+    // nothing there, and says why.
+    void pruneRemovesNothingOutsideTheSite()
+    {
+        const QString cache = QDir::cleanPath(mProject->projectContext().cacheFolder());
+        QVERIFY(QDir().mkpath(cache));
+        QVERIFY(QDir().rename(cache, cache + ".aside"));
+        QTemporaryDir outside;
+        QVERIFY(QFile::link(outside.path(), cache));
+        const auto restore = qScopeGuard([&] {
+            QFile::remove(cache);
+            QDir().rename(cache + ".aside", cache);
+        });
+        const QString owners = outside.filePath("de-5.jpg");
+        {
+            QFile file(owners);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the owner's own");
+        }
+        PrestaShopSynchronizer shop(mProject);
+        shop.setShopUrl(mShop.shopUrl());
+        QSignalSpy products(&shop, QOverload<const QString &, const Product::List &>::of(
+                                       &PrestaShopSynchronizer::productsReceived));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("de-5.jpg.*leads out of the site's folder"));
+        shop.requestProducts("de", {"3", "5"}, 1, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(products.count(), 1, 10000);
+        QCOMPARE(products.first().at(1).value<Product::List>(), Product::List({Product(3), Product(5)}));
+        QFile file(owners);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the owner's own"));
     }
 
     void cacheRoundTrip()
