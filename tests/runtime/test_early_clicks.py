@@ -501,10 +501,11 @@ class EarlyClicks(WaitingPages):
                 for name, start in fetched:
                     self.assertGreaterEqual(start, painted, name)
                 # The site's dialog style, asked for without holding up that
-                # paint, is in force.
-                self.assertEqual(self.js('return [].map.call(document.querySelectorAll('
-                                         '"link[href=\'zu_global_style.css\']"),'
-                                         ' function (l) { return l.media; });'), ['all'])
+                # paint, applies to the screen.
+                self.assertEqual(self.js('return [].filter.call(document.styleSheets,'
+                                         ' function (s) { return /zu_global_style/.test(s.href)'
+                                         ' && matchMedia(s.media.mediaText || "all").matches; })'
+                                         '.length;'), 1)
                 self.new_visitor()
 
     def test_nothing_moves_when_the_scripts_arrive(self):
