@@ -22,11 +22,14 @@
 // (20 workers) to blogs kept as records, each from an address of its own,
 // to blogs of their own in each run, each of which took a comment before:
 // "one_blog", 10 posts at once to one blog; "two_blogs", 10 at once to
-// each of two blogs, 20 in all. Counters:
-// "ms", the median time until the last post is answered, and, of
-// "two_blogs", "to_one_blog", that time over one_blog's: posts to one
-// blog that wait on nothing of another's take as long while another's
-// come (1.0), given cores for them.
+// each of two blogs, 20 in all, each run of them beside a run of 10 to one
+// blog, now before it, now after it. Counters: "ms", the median time until
+// the last post is answered; of "two_blogs", "to_one_blog", that time over
+// one_blog's, "one_blog_ms", the median of the runs to one blog beside
+// it, and "to_one_blog_beside", the median of each run's time over the one
+// blog's beside it, which a load the machine runs meanwhile weighs on
+// alike: posts to one blog that wait on nothing of another's take as long
+// while another's come (1.0), given cores for them.
 
 #include "generation/recordskeyfile.h"
 
@@ -354,6 +357,31 @@ double postAtOnce(quint16 port, const QList<QByteArray> &blogs)
     return kept ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
 }
 
+// The blogs a run of blogs posts to, PostsToABlog posts to each: "one" and
+// the run's number for one blog, "a" and "b" with it for two.
+QList<QByteArray> postedBlogs(int blogs, int run)
+{
+    QList<QByteArray> posted;
+    for (int i = 0; i < PostsToABlog; ++i) {
+        if (blogs == 1)
+            posted << "one" + QByteArray::number(run);
+        else
+            posted << "a" + QByteArray::number(run) << "b" + QByteArray::number(run);
+    }
+    return posted;
+}
+
+// The time posted takes at once, its blogs numbered, and their first
+// comments kept, beforehand, out of the time of state; -1 where a post
+// was not kept.
+double timedPosts(benchmark::State &state, quint16 port, const QList<QByteArray> &posted)
+{
+    state.PauseTiming();
+    const bool numbered = postAtOnce(port, QSet<QByteArray>(posted.cbegin(), posted.cend()).values()) >= 0;
+    state.ResumeTiming();
+    return numbered ? postAtOnce(port, posted) : -1.0;
+}
+
 void BM_BlogPosts(benchmark::State &state, int blogs)
 {
     static double oneBlog = 0.0;
@@ -364,36 +392,41 @@ void BM_BlogPosts(benchmark::State &state, int blogs)
         return;
     }
     std::vector<double> times;
+    // Of two blogs: the time of the posts to one blog of the same run, and
+    // the ratio of the two.
+    std::vector<double> oneBlogTimes;
+    std::vector<double> ratios;
     for (auto _ : state) {
         if (run == PostRuns) {
             state.SkipWithError("every blog of the site took its posts");
             return;
         }
-        QList<QByteArray> posted;
-        for (int i = 0; i < PostsToABlog; ++i) {
-            if (blogs == 1) {
-                posted << "one" + QByteArray::number(run);
-            } else {
-                posted << "a" + QByteArray::number(run) << "b" + QByteArray::number(run);
-            }
-        }
-        ++run;
-        // Each blog numbered, and its first comment kept, beforehand.
-        state.PauseTiming();
-        const bool numbered = postAtOnce(host->port, QSet<QByteArray>(posted.cbegin(), posted.cend()).values()) >= 0;
-        state.ResumeTiming();
-        const double took = numbered ? postAtOnce(host->port, posted) : -1.0;
-        if (took < 0) {
+        const int thisRun = run++;
+        // Two blogs' posts are measured beside one blog's of the same run,
+        // now one first, now the other: what else the machine runs meanwhile
+        // weighs on both alike.
+        const bool oneFirst = blogs == 2 && thisRun % 2 == 0;
+        const double before = oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun)) : 0.0;
+        const double took = timedPosts(state, host->port, postedBlogs(blogs, thisRun));
+        const double after = blogs == 2 && !oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun))
+                                                     : 0.0;
+        if (took < 0 || before < 0 || after < 0) {
             state.SkipWithError("a post was not kept");
             return;
         }
         times.push_back(took);
+        if (blogs == 2) {
+            oneBlogTimes.push_back(before + after);
+            ratios.push_back(took / (before + after));
+        }
     }
     const double ms = median(times);
     if (blogs == 1)
         oneBlog = ms;
     state.counters["ms"] = ms;
     state.counters["to_one_blog"] = oneBlog > 0 ? ms / oneBlog : 0.0;
+    state.counters["one_blog_ms"] = blogs == 2 ? median(oneBlogTimes) : ms;
+    state.counters["to_one_blog_beside"] = blogs == 2 ? median(ratios) : 1.0;
 }
 BENCHMARK_CAPTURE(BM_BlogPosts, one_blog, 1)
     ->Unit(benchmark::kMillisecond)->Iterations(PostRuns / 2)->UseRealTime();

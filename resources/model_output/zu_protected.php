@@ -23,6 +23,15 @@ define('ZU_GATE_FORGET', 3600);
 // than a few, and a member of another network logs in meanwhile.
 $zuGateShares = array(56 => 2, 48 => 4, 32 => 8);
 $zuGateSharesIpv4 = array(24 => 4);
+// A network counts the wrong tries of the last ZU_GATE_NETWORK_WINDOW
+// seconds (by sixths of it, so up to a sixth more), a right password
+// taking its own back: the members of a network many share (a company's
+// or a carrier's) log in and mistype day long without spending its tries.
+// The window is shorter than the lock that ends an address's tries, so
+// that the tries of one address, which its lock holds back for
+// ZU_GATE_LOCK, never count twice in it: one guesser locks his address,
+// not the network around it.
+define('ZU_GATE_NETWORK_WINDOW', 750);
 define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
 define('ZU_GATE_DIGEST_FILE', '@DIGEST_FILE@');
 define('ZU_GATE_CLOSED_PAGE', '@CLOSED_PAGE@');
@@ -239,11 +248,12 @@ function zuGateFromElsewhere()
 // wait before the next one is checked); null, and nothing checked, when
 // the tries cannot be counted. A try is counted as a wrong one, for the
 // address and each network around it, before the password is checked, so
-// that none is checked that was not counted; the count of the address goes
-// with a right password. A password posted from another site's page is
-// neither counted nor checked: it locks out no one, and gives no one more
-// tries, whatever the headers say. Nor is one that holds U+0000, where
-// bcrypt's comparison would stop.
+// that none is checked that was not counted; a right password takes it
+// back from the networks, and the count of the address goes with it. A
+// password posted from another site's page is neither counted nor
+// checked: it locks out no one, and gives no one more tries, whatever the
+// headers say. Nor is one that holds U+0000, where bcrypt's comparison
+// would stop.
 function zuGateCheck($password)
 {
     global $zuDigest, $zuDecomposedDigest, $zuGateShares, $zuGateSharesIpv4;
@@ -256,14 +266,15 @@ function zuGateCheck($password)
         return array(true, 0);
     };
     $shares = $zuGateShares + $zuGateSharesIpv4;
-    foreach (array_reverse(zuVisitorNetworksOf($zuGateShares, $zuGateSharesIpv4), true) as $length => $network) {
+    $around = zuVisitorNetworksOf($zuGateShares, $zuGateSharesIpv4);
+    foreach (array_reverse($around, true) as $length => $network) {
         $share = $shares[$length];
         $networks = function () use ($length, $network, $share, $now, $networks) {
             return zuGateCountNetwork((string)$length, $network, $share, $now, $networks);
         };
     }
     $counted = zuCrowdWork('gate', 'a', zuVisitorAddress(), function ($kept, $keep) use ($now, $networks) {
-        $tries = zuGateTries($kept, $now, ZU_GATE_LOCK_TRIES);
+        $tries = zuGateTries($kept, $now);
         if ($tries['until'] > $now) {
             // Locked: nothing is checked and nothing changes, so that the
             // lock ends when it was set to, whoever keeps trying meanwhile
@@ -305,21 +316,58 @@ function zuGateCheck($password)
     zuCrowdWork('gate', 'a', zuVisitorAddress(), function ($kept, $keep) {
         return $keep(null);
     }, false);
+    foreach ($around as $length => $network)
+        zuGateTakeBack((string)$length, $network, $shares[$length], $now);
     return array(true, 0);
 }
 
-// The tries kept ({"tries", "last", "until"}) as they count now: none
-// where they do not read, an hour passed since the last, or the lock that
-// locking tries set has ended.
-function zuGateTries($kept, $now, $locking)
+// The tries an address kept ({"tries", "last", "until"}) as they count
+// now: none where they do not read, an hour passed since the last, or the
+// lock that ZU_GATE_LOCK_TRIES set has ended. A try later than now, or a
+// wait or lock that ends later than one set now would (the clock set back
+// since), was made, or ends, now.
+function zuGateTries($kept, $now)
 {
     $none = array('tries' => 0, 'last' => $now, 'until' => 0);
     if (!is_array($kept) || !isset($kept['tries'], $kept['last'], $kept['until'])
         || !is_int($kept['tries']) || !is_int($kept['last']) || !is_int($kept['until'])
-        || $kept['last'] <= $now - ZU_GATE_FORGET || $kept['until'] > $now + ZU_GATE_LOCK
-        || ($kept['tries'] >= $locking && $kept['until'] <= $now))
+        || $kept['last'] <= $now - ZU_GATE_FORGET
+        || ($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
         return $none;
+    $kept['last'] = min($kept['last'], $now);
+    $kept['until'] = min($kept['until'], $now + ZU_GATE_LOCK);
     return $kept;
+}
+
+// The tries a network kept ({"parts", "until"}) as they count now: the
+// parts of ZU_GATE_NETWORK_WINDOW that have not left it, each [start,
+// tries] (see ZU_VISITOR_PARTS), and the end of its lock (0 for none).
+// None where they do not read. A part later than now, or a lock that ends
+// later than one set now would (the clock set back since), is of now.
+function zuGateNetworkTries($kept, $now)
+{
+    $tries = array('parts' => array(), 'until' => 0);
+    if (!is_array($kept) || !isset($kept['parts'], $kept['until']) || !is_array($kept['parts'])
+        || !is_int($kept['until']))
+        return $tries;
+    if ($kept['until'] > $now)
+        $tries['until'] = min($kept['until'], $now + ZU_GATE_LOCK);
+    $part = intdiv(ZU_GATE_NETWORK_WINDOW, ZU_VISITOR_PARTS);
+    foreach ($kept['parts'] as $entry) {
+        if (is_array($entry) && count($entry) === 2 && is_int($entry[0]) && is_int($entry[1])
+            && $entry[1] > 0 && $entry[0] + $part > $now - ZU_GATE_NETWORK_WINDOW)
+            $tries['parts'][] = array(min($entry[0], $now - $now % $part), $entry[1]);
+    }
+    return $tries;
+}
+
+// The number of tries of a network's (see zuGateNetworkTries()).
+function zuGateNetworkCount($tries)
+{
+    $count = 0;
+    foreach ($tries['parts'] as $entry)
+        $count += $entry[1];
+    return $count;
 }
 
 // Counts a try for the network of the table length (see zuCrowdWork()),
@@ -330,18 +378,43 @@ function zuGateTries($kept, $now, $locking)
 function zuGateCountNetwork($length, $network, $share, $now, $within)
 {
     return zuCrowdWork('gate', $length, $network, function ($kept, $keep) use ($share, $now, $within) {
-        $tries = zuGateTries($kept, $now, $share * ZU_GATE_LOCK_TRIES);
+        $tries = zuGateNetworkTries($kept, $now);
         if ($tries['until'] > $now)
             return array(false, $tries['until'] - $now);
         $wider = $within();
         if ($wider === null || !$wider[0])
             return $wider;
-        ++$tries['tries'];
-        $tries['last'] = $now;
-        if ($tries['tries'] >= $share * ZU_GATE_LOCK_TRIES)
+        $start = $now - $now % intdiv(ZU_GATE_NETWORK_WINDOW, ZU_VISITOR_PARTS);
+        $last = count($tries['parts']) - 1;
+        if ($last >= 0 && $tries['parts'][$last][0] === $start)
+            ++$tries['parts'][$last][1];
+        else
+            $tries['parts'][] = array($start, 1);
+        if (zuGateNetworkCount($tries) >= $share * ZU_GATE_LOCK_TRIES)
             $tries['until'] = $now + ZU_GATE_LOCK;
         return $keep($tries) ? array(true, 0) : null;
     }, null);
+}
+
+// Takes back from the network of the table length, of share times an
+// address's tries, the try a right password counted at now: a lock that
+// try set ends with it. Where the try is no longer kept, nothing changes.
+function zuGateTakeBack($length, $network, $share, $now)
+{
+    zuCrowdWork('gate', $length, $network, function ($kept, $keep) use ($share, $now) {
+        $tries = zuGateNetworkTries($kept, time());
+        $start = $now - $now % intdiv(ZU_GATE_NETWORK_WINDOW, ZU_VISITOR_PARTS);
+        foreach ($tries['parts'] as $i => $entry) {
+            if ($entry[0] !== $start)
+                continue;
+            if (--$tries['parts'][$i][1] === 0)
+                array_splice($tries['parts'], $i, 1);
+            if (zuGateNetworkCount($tries) < $share * ZU_GATE_LOCK_TRIES)
+                $tries['until'] = 0;
+            return $keep($tries);
+        }
+        return false;
+    }, false);
 }
 
 // What a visitor who posts a password gets where the gate cannot count

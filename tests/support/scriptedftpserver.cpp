@@ -194,6 +194,14 @@ void ScriptedFtpServer::onReadyRead()
 
 void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argument)
 {
+    if (m_delays.contains(verb) && !m_delayed) {
+        QTimer::singleShot(m_delays.value(verb), this, [this, verb, argument] {
+            m_delayed = true;
+            answer(verb, argument);
+            m_delayed = false;
+        });
+        return;
+    }
     QByteArray reply;
     if (m_endlessAnswers.contains(verb)) {
         sendEndless(m_control, m_endlessAnswers.value(verb));
@@ -258,7 +266,8 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         reply = "502 Not implemented.";
     }
 
-    if (m_listsKept && !m_answers.contains(verb))
+    // An upload the script lets through is kept as an unscripted one is.
+    if (m_listsKept && (!m_answers.contains(verb) || (verb == "STOR" && reply == Transfer)))
         keep(verb, argument);
     if (reply == Silence)
         return;

@@ -73,6 +73,12 @@ public:
     // comes; the last one is repeated. "<argument>" in an answer stands for
     // the command's argument.
     void setAnswers(const QByteArray &verb, const QList<QByteArray> &answers);
+    // The answers to a command (the verb in capitals) come that many
+    // milliseconds after it, as from a server far away or busy.
+    void setAnswerDelay(const QByteArray &verb, int milliseconds)
+    {
+        m_delays.insert(verb, milliseconds);
+    }
     // The first line sent on a new connection; Silence sends none.
     void setGreeting(const QByteArray &line) { m_greeting = line; }
     void setListing(const QByteArray &text) { m_listing = text; }
@@ -100,7 +106,7 @@ public:
     // Each listing shows, after what setListing() gives, the files that
     // uploads placed in the folder listed and the folders on their way, as
     // the unscripted answers to STOR, RNFR and RNTO, DELE, MKD and RMD
-    // leave them, by the paths CWD leads to.
+    // leave them (and a STOR answered Transfer), by the paths CWD leads to.
     void setListsWhatItKeeps(bool enabled) { m_listsKept = enabled; }
 
     // Every command received, in order, over all connections ("CWD a").
@@ -146,6 +152,9 @@ private:
     QByteArray m_buffer;
     QHash<QByteArray, QList<QByteArray>> m_answers;
     QHash<QByteArray, int> m_asked;
+    QHash<QByteArray, int> m_delays;
+    // The answer under way is one a delay held back.
+    bool m_delayed = false;
     QByteArray m_greeting = "220 Scripted server ready.";
     QPair<QByteArray, QByteArray> m_endlessGreeting;
     QHash<QByteArray, QPair<QByteArray, QByteArray>> m_endlessAnswers;

@@ -1,10 +1,10 @@
 #include "silentftpphases.h"
 
+#include "concurrentoperations.h"
 #include "englishtexts.h"
 #include "scriptedftpserver.h"
 #include "serversilencesetting.h"
 #include "testfiles.h"
-#include "timedoperation.h"
 #include "unansweredport.h"
 
 #include "publishing/vfs/vfscurl.h"
@@ -16,7 +16,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,10 +56,63 @@ bool isTls(TransferProtocol protocol)
     return protocol == TransferProtocol::ExplicitFtps || protocol == TransferProtocol::ImplicitFtps;
 }
 
+
+// One row: its server, its transport, the operation that meets the
+// silence, and what the row must see.
+struct PhaseRun
+{
+    TransferProtocol protocol = TransferProtocol::Ftp;
+    QByteArray phase;
+    std::unique_ptr<ScriptedFtpServer> server;
+    std::unique_ptr<UnansweredPort> unanswered;
+    std::unique_ptr<VirtualFileSystem> vfs;
+    // The command the server falls silent at, where it is one.
+    QByteArray verb;
+    // The operation's failure message (none for the goodbye).
+    QString expected;
+    // A step that must go well before the operation (the goodbye's
+    // session), and the operation, which must fail.
+    std::function<bool()> before;
+    std::function<bool()> operation;
+    // Set by the row's thread.
+    bool beforeWentWell = true;
+    qint64 beforeTook = 0;
+    bool failed = false;
+    // Once the rows ran: the operation's time, when it ended and when the
+    // server was asked for the listing, from the rows' start on.
+    qint64 took = 0;
+    qint64 endedAt = 0;
+    qint64 listingAskedAt = -1;
+    // What went wrong in the row; empty while nothing did.
+    QString failure;
+};
+
+using RowKey = QPair<TransferProtocol, QByteArray>;
+
+QList<RowKey> &recordedRows()
+{
+    static QList<RowKey> rows;
+    return rows;
+}
+
+// Each row's failure (empty where it passed), once the rows ran.
+QHash<QString, QString> &outcomes()
+{
+    static QHash<QString, QString> failures;
+    return failures;
+}
+
+QString keyOf(TransferProtocol protocol, const QByteArray &phase)
+{
+    return QString::number(int(protocol)) + QLatin1Char('/') + QString::fromLatin1(phase);
+}
+
 } // namespace
 
 void SilentFtpPhases::addRows(const QList<TransferProtocol> &protocols)
 {
+    recordedRows().clear();
+    outcomes().clear();
     QTest::addColumn<TransferProtocol>("protocol");
     QTest::addColumn<QByteArray>("phase");
     for (const TransferProtocol protocol : protocols) {
@@ -78,31 +133,24 @@ void SilentFtpPhases::addRows(const QList<TransferProtocol> &protocols)
                            : protocol == TransferProtocol::CurlFtp      ? "FTP Optimized"
                            : protocol == TransferProtocol::ExplicitFtps ? "FTPS explicit"
                                                                         : "FTPS implicit";
-        for (const QByteArray &phase : qAsConst(phases))
+        for (const QByteArray &phase : qAsConst(phases)) {
             QTest::addRow("%s, %s", name, phase.constData()) << protocol << phase;
+            recordedRows().append({protocol, phase});
+        }
     }
 }
 
-void SilentFtpPhases::run(const TestCertificates *certificates)
-{
-    QFETCH(TransferProtocol, protocol);
-    QFETCH(QByteArray, phase);
-    const ServerSilenceSetting silence(Seconds);
-    // The texts as a user who chose English reads them.
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    QTemporaryDir local;
-    QVERIFY(local.isValid());
-    const QString small = local.filePath("a.txt");
-    QVERIFY(TestFiles::writeText(small, "a small page"));
-    // Far more than the buffers on the way hold once the server stops reading.
-    const QString large = local.filePath("large.bin");
-    {
-        QFile file(large);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20));
-    }
+namespace {
 
-    ScriptedFtpServer server;
+// Sets up the row's server and transport and the operation that meets the
+// silence, with small and large as the files it sends.
+void prepare(PhaseRun &row, const QString &small, const QString &large,
+             const TestCertificates *certificates)
+{
+    const TransferProtocol protocol = row.protocol;
+    const QByteArray &phase = row.phase;
+    row.server = std::make_unique<ScriptedFtpServer>();
+    ScriptedFtpServer &server = *row.server;
     using Tls = ScriptedFtpServer::Tls;
     using Handshake = ScriptedFtpServer::SilentHandshake;
     const Tls tls = protocol == TransferProtocol::ExplicitFtps   ? Tls::Explicit
@@ -112,14 +160,21 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
                   phase == "TLS handshake"             ? Handshake::Control
                   : phase == "TLS handshake of the data" ? Handshake::Data
                                                          : Handshake::None);
-    QVERIFY(server.listen());
-    const UnansweredPort unanswered;
-    const quint16 port = phase == "connecting" ? unanswered.port() : server.port();
-    QVERIFY(port != 0);
+    if (!server.listen()) {
+        row.failure = QStringLiteral("the scripted server does not listen");
+        return;
+    }
+    quint16 port = server.port();
+    if (phase == "connecting") {
+        row.unanswered = std::make_unique<UnansweredPort>();
+        port = row.unanswered->port();
+    }
+    if (port == 0) {
+        row.failure = QStringLiteral("no port to connect to");
+        return;
+    }
 
     const QByteArray silent = ScriptedFtpServer::Silence;
-    // The command the server falls silent at, where it is one.
-    QByteArray verb;
     // The login starts in a folder of its own: the client goes to no other
     // before the operation.
     server.setAnswers("PWD", {"257 \"/home\" is the current directory"});
@@ -132,34 +187,34 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
         {"rename", "RNTO"},  {"deletion", "DELE"},     {"folder removal", "RMD"},
         {"QUIT", "QUIT"}};
     if (silentVerbs.contains(phase)) {
-        verb = silentVerbs.value(phase);
-        server.setAnswers(verb, {silent});
+        row.verb = silentVerbs.value(phase);
+        server.setAnswers(row.verb, {silent});
     } else if (phase == "greeting") {
         server.setGreeting(silent);
     } else if (phase == "unfinished greeting") {
         // The first line of a greeting of several, and no more.
         server.setGreeting("220-Welcome to the scripted server.");
     } else if (phase == "end of a listing") {
-        verb = "LIST";
-        server.setAnswers(verb, {ScriptedFtpServer::TransferWithoutEnd});
+        row.verb = "LIST";
+        server.setAnswers(row.verb, {ScriptedFtpServer::TransferWithoutEnd});
     } else if (phase == "trickled listing") {
         // A byte each time most of the bound passed, never the whole
         // listing.
-        verb = "LIST";
-        server.setTrickleInterval(Seconds * 750);
-        server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
+        row.verb = "LIST";
+        server.setTrickleInterval(SilentFtpPhases::Seconds * 750);
+        server.setAnswers(row.verb, {ScriptedFtpServer::TrickledTransfer});
     } else if (phase == "listing trickled by the kilobyte") {
         // A kilobyte each time most of the bound passed: enough to move
         // within the bound, never enough to keep moving.
-        verb = "LIST";
-        server.setTrickleInterval(Seconds * 750);
+        row.verb = "LIST";
+        server.setTrickleInterval(SilentFtpPhases::Seconds * 750);
         server.setTricklePiece(1024);
-        server.setAnswers(verb, {ScriptedFtpServer::TrickledTransfer});
+        server.setAnswers(row.verb, {ScriptedFtpServer::TrickledTransfer});
     } else if (phase == "middle of the data") {
         server.setUploadReadLimit(1 << 20);
     } else if (phase == "end of the data") {
-        verb = "STOR";
-        server.setAnswers(verb, {ScriptedFtpServer::TransferWithoutEnd});
+        row.verb = "STOR";
+        server.setAnswers(row.verb, {ScriptedFtpServer::TransferWithoutEnd});
     }
 
     VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
@@ -168,88 +223,182 @@ void SilentFtpPhases::run(const TestCertificates *certificates)
     // The look at whether a server that does not greet waits for TLS comes
     // after the bound, not with it: the scripted server takes a connection
     // at a time, and the look's would end the transport's.
-    info.greetingLookMilliseconds = 8000 * Seconds;
-    std::unique_ptr<VirtualFileSystem> vfs;
+    info.greetingLookMilliseconds = 8000 * SilentFtpPhases::Seconds;
     if (protocol == TransferProtocol::Ftp)
-        vfs = std::make_unique<VFSFTP>();
+        row.vfs = std::make_unique<VFSFTP>();
     else
-        vfs = std::make_unique<VFSCurl>();
-    QVERIFY(vfs->connectTo(info));
+        row.vfs = std::make_unique<VFSCurl>();
+    VirtualFileSystem *vfs = row.vfs.get();
+    if (!vfs->connectTo(info)) {
+        row.failure = QStringLiteral("the transport took no connection: ") + vfs->errorString();
+        return;
+    }
 
-    // The operation ends in a failure, with expected as its message (none for
-    // the goodbye).
-    QString expected;
-    std::function<bool()> operation;
     if (phase == "connecting" || phase == "greeting"
         || (phase == "TLS handshake" && tls == Tls::Implicit)) {
-        expected = noAnswer(port);
-        operation = [&] { return vfs->list("/site/").isEmpty(); };
+        row.expected = noAnswer(port);
+        row.operation = [vfs] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "unfinished greeting") {
         // Nothing was sent, nor could be.
-        expected = noAnswer(port);
-        operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
+        row.expected = noAnswer(port);
+        row.operation = [vfs, small] { return !vfs->putFile(small, "/site/a.txt", true); };
     } else if (phase == "TLS handshake" || phase == "login") {
         // Whatever the operation, it never began.
-        expected = stopped("logging in");
-        operation = [&] { return vfs->list("/site/").isEmpty(); };
+        row.expected = stopped("logging in");
+        row.operation = [vfs] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "PWD" || phase == "listing" || phase == "end of a listing"
                || phase == "trickled listing" || phase == "listing trickled by the kilobyte") {
-        expected = stopped("listing /site/");
-        operation = [&] { return vfs->list("/site/").isEmpty(); };
+        row.expected = stopped("listing /site/");
+        row.operation = [vfs] { return vfs->list("/site/").isEmpty(); };
     } else if (phase == "MKD") {
-        expected = stopped("creating the folder /site/new");
-        operation = [&] { return !vfs->putFile(small, "/site/new/a.txt", true); };
+        row.expected = stopped("creating the folder /site/new");
+        row.operation = [vfs, small] { return !vfs->putFile(small, "/site/new/a.txt", true); };
     } else if (phase == "rename") {
-        expected = stopped("putting /site/a.txt in its place");
-        operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
+        row.expected = stopped("putting /site/a.txt in its place");
+        row.operation = [vfs, small] { return !vfs->putFile(small, "/site/a.txt", true); };
     } else if (phase == "mode change") {
-        expected = stopped("setting the mode of /site/a.txt");
-        operation = [&] { return !vfs->setPublishedMode("/site/a.txt"); };
+        row.expected = stopped("setting the mode of /site/a.txt");
+        row.operation = [vfs] { return !vfs->setPublishedMode("/site/a.txt"); };
     } else if (phase == "middle of the data") {
-        expected = linkStopped("sending /site/large.bin");
-        operation = [&] { return !vfs->putFile(large, "/site/large.bin", true); };
+        row.expected = linkStopped("sending /site/large.bin");
+        row.operation = [vfs, large] { return !vfs->putFile(large, "/site/large.bin", true); };
     } else if (phase == "deletion") {
-        expected = stopped("removing /site/a.txt");
-        operation = [&] { return !vfs->removeResource("/site/a.txt"); };
+        row.expected = stopped("removing /site/a.txt");
+        row.operation = [vfs] { return !vfs->removeResource("/site/a.txt"); };
     } else if (phase == "folder removal") {
-        expected = stopped("removing /site/x");
-        operation = [&] { return !vfs->removeEmptyFolder("/site/x"); };
+        row.expected = stopped("removing /site/x");
+        row.operation = [vfs] { return !vfs->removeEmptyFolder("/site/x"); };
     } else if (phase == "QUIT") {
         // The goodbye after a session that went well.
-        bool found = false;
-        const qint64 looked = TimedOperation::run([&] { found = vfs->resourceExists("/site/"); },
-                                                  4000 * Seconds, [&] { vfs->abort(); });
-        QVERIFY2(found && looked < 4000 * Seconds, qPrintable(vfs->errorString()));
-        operation = [&] {
+        row.before = [vfs] { return vfs->resourceExists("/site/"); };
+        row.operation = [vfs] {
             vfs->disconnect();
             return true;
         };
     } else {
-        expected = stopped("sending /site/a.txt");
-        operation = [&] { return !vfs->putFile(small, "/site/a.txt", true); };
+        row.expected = stopped("sending /site/a.txt");
+        row.operation = [vfs, small] { return !vfs->putFile(small, "/site/a.txt", true); };
     }
+}
 
-    bool failed = false;
-    const qint64 took =
-        TimedOperation::run([&] { failed = operation(); }, 4000 * Seconds, [&] { vfs->abort(); });
-    QVERIFY2(took <= 4000 * Seconds, qPrintable(QStringLiteral("%1 ms: %2")
-                                                    .arg(took)
-                                                    .arg(vfs->errorString())));
-    QVERIFY(!vfs->isAborted());
-    QVERIFY(failed);
+// What went wrong in the row once its operation ended; empty where nothing
+// did.
+QString judge(const PhaseRun &row)
+{
+    constexpr int limit = 4000 * SilentFtpPhases::Seconds;
+    VirtualFileSystem &vfs = *row.vfs;
+    if (!row.beforeWentWell || row.beforeTook >= limit)
+        return QStringLiteral("the session before the goodbye: %1 ms: %2")
+            .arg(row.beforeTook)
+            .arg(vfs.errorString());
+    if (row.took > limit)
+        return QStringLiteral("%1 ms: %2").arg(row.took).arg(vfs.errorString());
+    if (vfs.isAborted())
+        return QStringLiteral("the transport was aborted");
+    if (!row.failed)
+        return QStringLiteral("the operation did not fail");
     // A listing that trickles ends within the bound of its start, as one
     // that stopped does: its trickle is no progress.
-    if (phase == "listing trickled by the kilobyte")
-        QVERIFY2(took <= 1500 * Seconds, qPrintable(QString::number(took)));
+    if (row.phase == "listing trickled by the kilobyte"
+        && (row.listingAskedAt < 0
+            || row.endedAt - row.listingAskedAt > 1500 * SilentFtpPhases::Seconds))
+        return QStringLiteral("the trickled listing ended %1 ms after it was asked")
+            .arg(row.endedAt - row.listingAskedAt);
     // The server fell silent there, not before.
-    if (!verb.isEmpty()) {
-        const QStringList commands = server.commands();
-        QVERIFY2(std::any_of(commands.cbegin(), commands.cend(),
-                             [&verb](const QString &command) {
-                                 return command.startsWith(QString::fromLatin1(verb));
-                             }),
-                 qPrintable(commands.join(", ")));
+    if (!row.verb.isEmpty()) {
+        const QStringList commands = row.server->commands();
+        const QString verb = QString::fromLatin1(row.verb);
+        if (std::none_of(commands.cbegin(), commands.cend(),
+                         [&verb](const QString &command) { return command.startsWith(verb); }))
+            return QStringLiteral("never asked %1: %2").arg(verb, commands.join(", "));
     }
-    if (!expected.isEmpty())
-        QCOMPARE(vfs->errorString(), expected);
+    if (!row.expected.isEmpty() && vfs.errorString() != row.expected)
+        return QStringLiteral("said \"%1\", not \"%2\"").arg(vfs.errorString(), row.expected);
+    return QString();
+}
+
+// Runs every recorded row at once, each with a server and a transport of
+// its own: a row waits out the bound of a silent server, and the rows wait
+// it out together. The servers and the program's own FTP client are
+// driven by this thread's events, each operation runs in a thread of its
+// own; one still running past its limit is stopped, and fails its row.
+void runRecordedRows(const TestCertificates *certificates)
+{
+    const ServerSilenceSetting silence(SilentFtpPhases::Seconds);
+    // The texts as a user who chose English reads them.
+    const EnglishTexts english;
+    QTemporaryDir local;
+    const QString small = local.filePath("a.txt");
+    // Far more than the buffers on the way hold once the server stops reading.
+    const QString large = local.filePath("large.bin");
+    QString setupFailure;
+    {
+        QFile file(large);
+        if (!english.isLoaded())
+            setupFailure = QStringLiteral("the English texts are not loaded");
+        else if (!local.isValid() || !TestFiles::writeText(small, "a small page")
+                 || !file.open(QIODevice::WriteOnly) || !file.resize(qint64(64) << 20))
+            setupFailure = QStringLiteral("the files to send could not be made");
+    }
+
+    std::vector<std::unique_ptr<PhaseRun>> rows;
+    for (const RowKey &key : qAsConst(recordedRows())) {
+        rows.push_back(std::make_unique<PhaseRun>());
+        PhaseRun &row = *rows.back();
+        row.protocol = key.first;
+        row.phase = key.second;
+        row.failure = setupFailure;
+        if (row.failure.isEmpty())
+            prepare(row, small, large, certificates);
+    }
+
+    ConcurrentOperations operations;
+    QHash<PhaseRun *, int> indexes;
+    for (const std::unique_ptr<PhaseRun> &each : rows) {
+        PhaseRun *row = each.get();
+        if (!row->failure.isEmpty())
+            continue;
+        indexes.insert(row, operations.add(
+                                [row](const ConcurrentOperations::Clock &restart) {
+                                    if (row->before) {
+                                        row->beforeWentWell = row->before();
+                                        row->beforeTook = restart();
+                                    }
+                                    row->failed = row->operation();
+                                },
+                                [row] { row->vfs->abort(); }));
+    }
+    operations.run(4000 * SilentFtpPhases::Seconds, [&] {
+        // The listing's start, as the server sees it: the rows' logins and
+        // handshakes, all at once, take their time.
+        for (auto it = indexes.cbegin(); it != indexes.cend(); ++it) {
+            PhaseRun *row = it.key();
+            if (row->listingAskedAt < 0 && row->phase == "listing trickled by the kilobyte"
+                && operations.endedAt(it.value()) < 0
+                && !row->server->commands().filter(QRegularExpression("^LIST")).isEmpty())
+                row->listingAskedAt = operations.elapsed();
+        }
+    });
+    for (auto it = indexes.cbegin(); it != indexes.cend(); ++it) {
+        it.key()->took = operations.took(it.value());
+        it.key()->endedAt = operations.endedAt(it.value());
+    }
+    for (const std::unique_ptr<PhaseRun> &row : rows) {
+        const QString failure = row->failure.isEmpty() ? judge(*row) : row->failure;
+        outcomes().insert(keyOf(row->protocol, row->phase), failure);
+    }
+}
+
+} // namespace
+
+void SilentFtpPhases::run(const TestCertificates *certificates)
+{
+    QFETCH(TransferProtocol, protocol);
+    QFETCH(QByteArray, phase);
+    const QString key = keyOf(protocol, phase);
+    if (!outcomes().contains(key))
+        runRecordedRows(certificates);
+    QVERIFY2(outcomes().contains(key), "the row was not run");
+    const QString failure = outcomes().value(key);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }

@@ -13,15 +13,19 @@ class TestCertificates;
 // that it stopped answering, or taking the bytes on their way to it, while
 // the transport did what it did. Every row runs
 // with the time a transport waits for a silent server set to Seconds, and
-// must end within four times that.
+// must end within four times that. The rows of a test function are
+// independent, each with a server and a transport of its own: they run
+// all at once, when the first of them runs, and wait out the bound
+// together.
 namespace SilentFtpPhases {
 
 constexpr int Seconds = 2;
 
 // Adds the rows of the protocols (columns "protocol" and "phase") to the
-// data of the test function that runs.
+// data of the test function that runs, and keeps them for run().
 void addRows(const QList<TransferProtocol> &protocols);
-// Runs the row of the test function that runs; a failure fails it. FTPS
+// Fails the row of the test function that runs where it failed; the first
+// row to come runs every row addRows() kept. FTPS
 // rows need the certificates the server shows, which the test's trusted
 // store holds.
 void run(const TestCertificates *certificates);

@@ -315,6 +315,10 @@
             <source>Quillora closes once this run has ended.</source>
             <translation>Quillora closes once this run has ended.</translation>
         </message>
+        <message>
+            <source>Quillora stays open so that you can read how the run ended: close it again to quit.</source>
+            <translation>Quillora stays open so that you can read how the run ended: close it again to quit.</translation>
+        </message>
     </context>
     <context>
         <name>PublicationActions</name>

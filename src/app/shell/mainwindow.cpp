@@ -5,6 +5,7 @@
 #include "app/settings/backupactions.h"
 #include "app/settings/missingpasswordsdialog.h"
 #include "app/settings/webspaceactions.h"
+#include "app/shell/blockedwindowclose.h"
 #include "app/shell/editionactions.h"
 #include "app/shell/helpmenuactions.h"
 #include "app/shell/interfacetranslations.h"
@@ -251,6 +252,13 @@ void MainWindow::addActionSets()
     mPublication->setPasswordsCheck([this](WebProject *project) {
         return MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
                                                            project);
+    });
+    // While the run's dialog blocks the window, Qt drops the close its
+    // title bar's button asks for: it is taken up here, and done once the
+    // run has ended.
+    connect(new BlockedWindowClose(this), &BlockedWindowClose::closeAsked, this, [this] {
+        if (mPublication->isRunning())
+            mPublication->closeWindowWhenTheRunEnds();
     });
     connect(mPublication, &PublicationActions::publicationSettingsRequested, mWebSpaces,
             [this] { mWebSpaces->editPublicationSettings(QString()); });

@@ -168,6 +168,9 @@ void PublicationActions::runPublication()
         mRunDialog = &dialog;
         dialog.exec();
         mRunDialog = nullptr;
+        // The dialog drops the close where the owner must read how the run
+        // ended.
+        mCloseAtTheRunsEnd = mCloseAtTheRunsEnd && dialog.closesWithTheRun();
     }
     // A quit closes the dialog once its run has ended, and this window next,
     // which lets go of the site: nothing may take it back.

@@ -9,9 +9,10 @@
 
 #include <utility>
 
-PublishedSiteRepair::PublishedSiteRepair(VirtualFileSystem &transport, Log log)
+PublishedSiteRepair::PublishedSiteRepair(VirtualFileSystem &transport, Log log, Log progress)
     : m_transport(transport)
     , m_log(std::move(log))
+    , m_progress(std::move(progress))
 {
 }
 
@@ -55,6 +56,7 @@ void PublishedSiteRepair::repair(const Site &site)
             gone.append(site.publishedName(name));
     }
     PublishedModeRepair repair(m_transport);
+    repair.setFolderStarted(m_progress);
     repair.setSentInto(sentInto);
     repair.setFormerNames(formerNames);
     repair.setGoneNames(gone);
@@ -100,6 +102,7 @@ void PublishedSiteRepair::removeShopConfigurationLeftovers(const QString &target
 {
     const int slash = target.lastIndexOf(QLatin1Char('/'));
     PublishedModeRepair repair(m_transport);
+    repair.setFolderStarted(m_progress);
     repair.setGoneNames({target.mid(slash + 1)});
     if (!repair.repair(target.left(slash + 1), QStringList()))
         m_log(QStringLiteral("# leftovers left as they are: ") + m_transport.errorString());

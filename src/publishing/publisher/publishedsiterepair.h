@@ -41,7 +41,9 @@ public:
         bool folder = false;
     };
 
-    PublishedSiteRepair(VirtualFileSystem &transport, Log log);
+    // progress is told each folder as its listing is asked for (see
+    // PublishedModeRepair::setFolderStarted()).
+    PublishedSiteRepair(VirtualFileSystem &transport, Log log, Log progress = Log());
 
     // Mends the modes and removes the leftovers of site, lists in hand.
     void repair(const Site &site);
@@ -69,6 +71,7 @@ private:
 
     VirtualFileSystem &m_transport;
     Log m_log;
+    Log m_progress;
     QStringList m_lostOnServer;
     QStringList m_sentButNotListed;
     QStringList m_unreadable;

@@ -716,9 +716,9 @@ bool Publisher::sendAgainWhatTheServerLost()
     // Sent again, they are listed now, unless the server lists nothing it
     // took.
     emit stepStarted(ReadingBack, info->mDestinationCompletePath);
-    PublishedSiteRepair look(*m_transport, [this](const QString &line) {
-        emit consoleInformations(line);
-    });
+    PublishedSiteRepair look(
+        *m_transport, [this](const QString &line) { emit consoleInformations(line); },
+        [this](const QString &folder) { emit stepStarted(ReadingBack, folder); });
     look.repair(siteOnServer(m_sentAgain, m_sentAgain, QStringList()));
     if (m_aborted || m_transport->hasConnectionError())
         return !m_aborted;
@@ -752,10 +752,12 @@ PublishedSiteRepair::Site Publisher::siteOnServer(const QStringList &published,
 
 void Publisher::repairModes()
 {
+    // Each folder's listing is a step of its own: a server that answers
+    // each one reads as answering.
     emit stepStarted(ReadingBack, info->mDestinationCompletePath);
-    PublishedSiteRepair repair(*m_transport, [this](const QString &line) {
-        emit consoleInformations(line);
-    });
+    PublishedSiteRepair repair(
+        *m_transport, [this](const QString &line) { emit consoleInformations(line); },
+        [this](const QString &folder) { emit stepStarted(ReadingBack, folder); });
     repair.repair(siteOnServer(m_publishedStatus.names(), m_sentFiles, m_remoteStatus.names()));
     m_lostOnServer = repair.lostOnServer();
     m_sentButNotListed = repair.sentButNotListed();
@@ -797,7 +799,6 @@ void Publisher::removeEmptiedFolders()
     if (emptied.isEmpty())
         return;
     emit consoleInformations(QStringLiteral("# Cleaning empty folders... "));
-    emit stepStarted(RemovingFolders, info ? info->mDestinationCompletePath : QString());
     // A folder's sub-folders sort after it: walking backwards empties them
     // first. A folder still holding files of the user's own stays.
     const QString root = info ? info->mDestinationCompletePath : QString();
@@ -809,6 +810,7 @@ void Publisher::removeEmptiedFolders()
         const QString folder = ContainedPath::join(root, *it);
         if (folder.isEmpty())
             continue;
+        emit stepStarted(RemovingFolders, folder);
         if (m_transport->removeEmptyFolder(folder))
             emit consoleInformations(QStringLiteral("remove empty folder: ") + *it);
     }

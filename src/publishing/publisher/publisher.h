@@ -45,7 +45,9 @@ public:
     enum Status { Undecided = 0, Aborted = 2, Published = 3, NothingToPublish = 4, Failed = 5 };
     // What the run asks of the server while it transfers, besides sending
     // a file (transfertStarted()), announced by stepStarted() with what the
-    // step works on: the host, a file, the site's folder on the server.
+    // step works on: the host, a file, the site's folder on the server. A
+    // step of many requests (the folders read back, or removed) is announced
+    // again with each, the folder it works on.
     enum Step { Connecting = 1, Removing, ReadingBack, RemovingFolders, LookingAtRecords };
 
     // info is not owned and must outlive the publisher.

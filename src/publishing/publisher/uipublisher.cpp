@@ -111,7 +111,10 @@ void UIPublisher::reject()
 
 void UIPublisher::closeWhenTheRunEnds()
 {
+    // Asked once the run has ended, by an owner who has its outcome before
+    // him: the close stands, the window behind goes too.
     if (mFinished) {
+        mCloseWhenFinished = true;
         close();
         return;
     }
@@ -198,8 +201,20 @@ void UIPublisher::internal_publisherFinished(bool)
     ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(true);
 
     if (mCloseWhenFinished) {
-        QMetaObject::invokeMethod(this, &UIPublisher::close, Qt::QueuedConnection);
-        return;
+        // A program that quits at once would leave the owner believing the
+        // site published: what went wrong, or what he must look at, stays
+        // before him, and he closes again once he has read it.
+        const bool told = status == Publisher::Failed
+                          || (mThread && mThread->publisher()
+                              && !mThread->publisher()->endNotice().isEmpty());
+        if (!told) {
+            QMetaObject::invokeMethod(this, &UIPublisher::close, Qt::QueuedConnection);
+            return;
+        }
+        mCloseWhenFinished = false;
+        appendLog(QStringLiteral("*** ")
+                  + tr("Quillora stays open so that you can read how the run ended: close it "
+                       "again to quit."));
     }
     if (mInformations && mInformations->Preview && status == Publisher::Undecided)
         reject();
@@ -482,7 +497,8 @@ void UIPublisher::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (mInformations && mInformations->Preview && mThread
+    // A preview closed as the program quits opens no browser.
+    if (mInformations && mInformations->Preview && mThread && !mCloseWhenFinished
         && mThread->publisherStatus() == Publisher::Undecided)
         emit openWebSite();
     event->accept();

@@ -22,7 +22,8 @@ struct PublisherInformations;
 // outcome. While the server answers nothing, it says within a second that
 // the run waits for the server, at which step, and for how long. It cannot
 // be closed while the run goes on: asking to close asks the run to stop.
-// Asked to close once the run ends, it closes then, whatever the outcome.
+// Asked to close once the run ends, it closes then, unless the run failed
+// or ended with a notice: the owner reads it first, and closes again.
 class UIPublisher : public QDialog
 {
     Q_OBJECT
@@ -43,9 +44,16 @@ signals:
 public slots:
     void appendLog(const QString &text, bool newParagraph = true);
     void reject() override;
-    // Closes the dialog once the run has ended (at once when it has), as
-    // the window behind it closes then.
+    // Closes the dialog once the run has ended, as the window behind it
+    // closes then; unless the run failed or ended with a notice the owner
+    // must read: the dialog stays then, and the close is dropped (see
+    // closesWithTheRun()). Asked once the run has ended, the dialog closes
+    // at once, and the close stands.
     void closeWhenTheRunEnds();
+
+public:
+    // Whether the close asked during the run stands at its end.
+    bool closesWithTheRun() const { return mCloseWhenFinished; }
 
 private slots:
     void lInformations_linkActivated(const QString &link);

@@ -82,9 +82,13 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsGeneral::browseSshKeyFile);
     connect(ui->cbGeneralManualProtocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PublicationSettingsGeneral::protocolChanged);
-    // Typed away, the port is none of the owner's.
-    connect(ui->leGeneralManualHostPort, &QLineEdit::textEdited, this,
-            [this](const QString &text) { portChosen = !text.trimmed().isEmpty(); });
+    // Typed away, or typed as the transport's own default (the "22" a
+    // host's help gives for SFTP), the port is none of the owner's.
+    connect(ui->leGeneralManualHostPort, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString typed = text.trimmed();
+        portChosen =
+            !typed.isEmpty() && typed.toInt() != VFSConnectionInfo::defaultPort(protocolCode());
+    });
     // A failure may quote the server (its reply, its certificate's names):
     // the label, which shows markup of its own, shows it as it stands.
     ui->lGeneralManualConnectionTest->setTextFormat(Qt::RichText);

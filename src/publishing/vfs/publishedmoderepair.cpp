@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <utility>
+
 namespace {
 
 // The entry's own name, without its folder and a folder's "/".
@@ -45,6 +47,11 @@ void PublishedModeRepair::setFormerNames(const QMap<QString, QStringList> &forme
 void PublishedModeRepair::setGoneNames(const QStringList &names)
 {
     m_goneNames = names;
+}
+
+void PublishedModeRepair::setFolderStarted(std::function<void(const QString &)> started)
+{
+    m_folderStarted = std::move(started);
 }
 
 void PublishedModeRepair::collectLeftovers(const QString &folder, const QString &name)
@@ -137,6 +144,8 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
         if (isBelowAbsentFolder(folder))
             continue;
         const QString path = root + folder;
+        if (m_folderStarted)
+            m_folderStarted(path);
         m_transport.clearError();
         // An empty path would answer the last listing again.
         const VirtualFileList entries = m_transport.list(path.isEmpty() ? QStringLiteral("./")

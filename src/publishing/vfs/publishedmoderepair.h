@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class VirtualFileSystem;
 
 // Puts right the modes of a publication already on the server: every
@@ -55,6 +57,9 @@ public:
     // ("a/b.html"): only what runs cut short left beside them is looked
     // for, in their folders, which need not be there any more.
     void setGoneNames(const QStringList &names);
+    // Told each folder (as the transport takes it) as its listing is asked
+    // for: the repair's progress on the server, a request at a time.
+    void setFolderStarted(std::function<void(const QString &)> started);
     // root is the publication's folder as the transport takes paths, with
     // its "/" (or empty for the login's folder); names are the published
     // files below it ("a/b.html"). A folder that cannot be listed keeps its
@@ -115,6 +120,7 @@ private:
     QMap<QString, QSet<QString>> m_held;
     QMap<QString, QStringList> m_formerNames;
     QStringList m_goneNames;
+    std::function<void(const QString &)> m_folderStarted;
     // The folders listed only for the leftovers of gone names.
     QSet<QString> m_goneFolders;
     // Each folder's leftover names, with the published name that must be in

@@ -1,4 +1,5 @@
 #include "support/othersreading.h"
+#include "support/smallfilesystem.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -8,6 +9,7 @@
 #include "model/resources/librariesresource.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,9 +34,12 @@ namespace {
 // written; "put KEY JSON" and "read KEY", as "set" and "get", of a record
 // of the key given; "spend" spends the hour's mails to the site's owner;
 // "message ADDRESS TEXT" sends a form's message from the address and
-// prints the answer as JSON, "messages COUNT" that many, "Message N" from
-// networks of their own, and prints the answers; "held" prints the texts of the messages kept
-// for the owner, oldest first, or "unread".
+// prints the answer as JSON, "messages COUNT [LENGTH]" that many, "Message
+// N" (and LENGTH characters more) from networks of their own, and prints
+// the answers; "held" prints the texts of the messages kept for the owner,
+// oldest first, or "unread"; "login ADDRESS" keeps what a member's login
+// from the address keeps (a try of the gate's, a session) and prints
+// "kept" or "refused".
 const char Driver[] = R"(<?php
 require __DIR__ . '/zuVisitorLimit.php';
 $command = $argv[1];
@@ -58,9 +63,18 @@ if ($command === 'put') {
     for ($i = 0; $i < intval($argv[2]); ++$i) {
         $_SERVER['REMOTE_ADDR'] = sprintf('127.%d.%d.1', 10 + intdiv($i, 200), $i % 200);
         $mail = false;
-        $answers[zuVisitorMessageRefusal('Subject', 'Message ' . $i, $mail)] = true;
+        $text = 'Message ' . $i . str_repeat('x', isset($argv[3]) ? intval($argv[3]) : 0);
+        $answers[zuVisitorMessageRefusal('Subject', $text, $mail)] = true;
     }
     echo json_encode(array_keys($answers));
+} elseif ($command === 'login') {
+    $tried = zuCrowdWork('gate', 'a', $argv[2], function ($kept, $keep) {
+        return $keep(array('tries' => 1, 'last' => time(), 'until' => 0));
+    }, false);
+    $session = zuPrivateUpdate('sessions', bin2hex(random_bytes(32)), function ($kept) {
+        return array(array('end' => time() + 43200), true);
+    }, false);
+    echo $tried && $session ? 'kept' : 'refused';
 } elseif ($command === 'held') {
     $held = zuVisitorHeldMessages();
     $texts = array();
@@ -119,6 +133,8 @@ private slots:
     void firstRequestsAtOnceMakeOneFolder();
     void heldMessagesOutliveKillsAtEachWrite();
     void heldListThatDoesNotReadIsMadeAgain();
+    void heldMessagesOfAnEarlierVersionAreKept();
+    void heldMessagesLeaveTheDiskItsLastRoom();
     void valueThatDoesNotEncodeIsRefused();
     void recordThatDoesNotReadIsNotWrittenOver_data();
     void recordThatDoesNotReadIsNotWrittenOver();
@@ -358,6 +374,74 @@ void TestPrivateRecords::heldListThatDoesNotReadIsMadeAgain()
     }
 }
 
+// A site whose scripts an earlier version published kept messages for its
+// owner in a list of its own ("held", {"next", "waiting", "mailed",
+// "refused"}, each message's entry [number, time, network]) and a record
+// per message ("message|NUMBER", [subject, text]): published again, the
+// owner's page shows them still, and they are kept beside the next one,
+// for the owner's next summary.
+void TestPrivateRecords::heldMessagesOfAnEarlierVersionAreKept()
+{
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    QCOMPARE(run(site, {QStringLiteral("spend")}), QByteArray("spent"));
+    const QString owner = site + recordsFolders(site).value(0) + QStringLiteral("/owner/");
+    QVERIFY(QDir().mkdir(owner));
+    QVERIFY(::chmod(QFile::encodeName(owner).constData(), 0700) == 0);
+    const auto earlier = [&](const QByteArray &key, const QByteArray &value) {
+        return TestFiles::writeText(owner + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex())
+                                        + QStringLiteral(".php"),
+                                    QByteArray(Guard) + value);
+    };
+    const QByteArray time = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 600);
+    QVERIFY(earlier("held", "{\"next\":4,\"waiting\":[[1," + time + ",\"127.1.0.0/24\"],[2," + time
+                                + ",\"127.2.0.0/24\"]],\"mailed\":[[3," + time + ",\"127.3.0.0/24\"]],\"refused\":0}"));
+    QVERIFY(earlier("message|1", "[\"Subject\",\"Earlier 1\"]"));
+    QVERIFY(earlier("message|2", "[\"Subject\",\"Earlier 2\"]"));
+    QVERIFY(earlier("message|3", "[\"Subject\",\"Mailed 3\"]"));
+    const auto held = [&]() {
+        return QJsonDocument::fromJson(run(site, {QStringLiteral("held")})).toVariant().toStringList();
+    };
+    QCOMPARE(held(), (QStringList{QStringLiteral("Earlier 1"), QStringLiteral("Earlier 2")}));
+    QCOMPARE(run(site, {QStringLiteral("message"), QStringLiteral("127.9.0.1"), QStringLiteral("New")}),
+             QByteArray("\"\""));
+    QCOMPARE(held(), (QStringList{QStringLiteral("Earlier 1"), QStringLiteral("Earlier 2"), QStringLiteral("New")}));
+    QCOMPARE(run(site, {QStringLiteral("message"), QStringLiteral("127.9.1.1"), QStringLiteral("Newer")}),
+             QByteArray("\"\""));
+    QCOMPARE(held(), (QStringList{QStringLiteral("Earlier 1"), QStringLiteral("Earlier 2"), QStringLiteral("New"),
+                                  QStringLiteral("Newer")}));
+}
+
+// Messages past the hour's mails, from a wave of networks, on a disk with
+// half a megabyte left: they are kept while the disk keeps room for the
+// records of the members' logins and the visitors' counts, which are
+// written still after the wave; past that they are refused as messages
+// the site cannot take now, never answered as taken.
+void TestPrivateRecords::heldMessagesLeaveTheDiskItsLastRoom()
+{
+    QTemporaryDir folder;
+    const QString site = folder.path() + QStringLiteral("/site/");
+    QVERIFY(makeSite(site));
+    const QString records = site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff");
+    QVERIFY(QDir().mkpath(records));
+    SmallFileSystem disk(2 << 20, records);
+    QVERIFY2(disk.mount(), qPrintable(disk.errorString()));
+    QVERIFY(::chmod(QFile::encodeName(records).constData(), 0700) == 0);
+    QCOMPARE(run(site, {QStringLiteral("spend")}), QByteArray("spent"));
+    QVERIFY(disk.fill(512 << 10));
+    const QStringList answers =
+        QJsonDocument::fromJson(run(site, {QStringLiteral("messages"), QStringLiteral("400"), QStringLiteral("2000")}))
+            .toVariant()
+            .toStringList();
+    QVERIFY(answers.contains(QString()));
+    for (const QString &answer : answers)
+        QVERIFY2(answer.isEmpty() || answer == QLatin1String("Posts cannot be counted"), qPrintable(answer));
+    QCOMPARE(run(site, {QStringLiteral("login"), QStringLiteral("127.250.0.1")}), QByteArray("kept"));
+    QCOMPARE(run(site, {QStringLiteral("login"), QStringLiteral("127.251.0.1")}), QByteArray("kept"));
+    QVERIFY(disk.release());
+}
+
 void TestPrivateRecords::valueThatDoesNotEncodeIsRefused()
 {
     QTemporaryDir folder;
@@ -546,5 +630,15 @@ void TestPrivateRecords::logNeverGoesThroughWhatOthersPut()
     }
 }
 
-QUILLORA_TEST_GUILESS_MAIN(TestPrivateRecords)
+// A nearly full disk is a small file system of the test's own, which only
+// a process in a mount namespace of its own may mount.
+static int run_tst_privaterecords(int argc, char *argv[])
+{
+    if (!SmallFileSystem::inOwnMountNamespace())
+        return SmallFileSystem::runInOwnMountNamespace(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPrivateRecords test;
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_privaterecords)
 #include "tst_privaterecords.moc"

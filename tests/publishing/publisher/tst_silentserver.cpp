@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/concurrentoperations.h"
 #include "support/englishtexts.h"
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
@@ -20,6 +21,7 @@
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -30,6 +32,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -115,8 +118,15 @@ private:
     // scripted targets.
     bool suspend(Target target, bool suspended);
     QString remoteFolder() const { return m_account.rootPath() + "/site/"; }
+    // Runs the rows of transferWithoutEndCostsTwoBounds() at once (see
+    // ConcurrentOperations).
+    void runTransfersWithoutEnd(const QList<Target> &targets);
 
     QTemporaryDir m_dir;
+    // The rows of transferWithoutEndCostsTwoBounds(), and each one's
+    // failure (empty where it passed), by its target.
+    QList<Target> m_transferWithoutEndTargets;
+    QHash<int, QString> m_transferWithoutEndOutcomes;
     QString m_previousFolder;
     TestAccount m_account;
     TestCertificates m_certificates;
@@ -125,7 +135,7 @@ private:
     VsftpdServer m_implicitTls;
     // Behind a relay that may fall silent at a request.
     SshServer m_ssh;
-    // The same, asking for signs of life every five seconds.
+    // The same, asking for signs of life every second.
     SshServer m_keptAlive;
 };
 
@@ -146,7 +156,7 @@ void TestSilentServer::initTestCase()
     m_ssh.setRelayed(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
     m_keptAlive.setRelayed(true);
-    m_keptAlive.setClientAliveInterval(5);
+    m_keptAlive.setClientAliveInterval(1);
     QVERIFY2(m_keptAlive.start(m_account), qPrintable(m_keptAlive.errorString()));
     QFile known(WebSpaceConnection::knownHostsFile("space"));
     QVERIFY(known.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -428,12 +438,13 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun_data()
 {
     // The bound of a silent server, the milliseconds between two bytes of
     // a trickle (none: the SFTP server is frozen), and whether sshd asks
-    // for signs of life every five seconds meanwhile (it first asks within
-    // ten seconds of the client's last bytes).
+    // for signs of life every second meanwhile (it first asks within two
+    // seconds of the client's last bytes): within the bound, it asks
+    // several times.
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("trickle");
     QTest::addColumn<bool>("keptAlive");
-    QTest::newRow("SFTP, sshd's keep-alives, its SFTP server frozen") << 12 << 0 << true;
+    QTest::newRow("SFTP, sshd's keep-alives, its SFTP server frozen") << 4 << 0 << true;
     QTest::newRow("SFTP, answers trickled") << 4 << 3000 << false;
 }
 
@@ -500,60 +511,109 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
 void TestSilentServer::transferWithoutEndCostsTwoBounds_data()
 {
     QTest::addColumn<Target>("target");
-    QTest::newRow("FTP, scripted") << Target::Ftp;
-    QTest::newRow("FTP Optimized, scripted") << Target::FtpOptimized;
-    QTest::newRow("FTPS explicit, scripted") << Target::FtpsExplicit;
+    m_transferWithoutEndTargets = {Target::Ftp, Target::FtpOptimized, Target::FtpsExplicit};
+    for (const Target target : qAsConst(m_transferWithoutEndTargets))
+        QTest::addRow("%s, scripted", target == Target::Ftp            ? "FTP"
+                                      : target == Target::FtpOptimized ? "FTP Optimized"
+                                                                       : "FTPS explicit")
+            << target;
+    m_transferWithoutEndOutcomes.clear();
 }
 
 // The server takes every file whole, and never ends a transfer: the first
 // file meets the bound, then once more on a new connection, and the run
 // ends there, failed, naming it, within the two bounds. No other file is
-// sent to wait the bound again: each would meet the same.
+// sent to wait the bound again: each would meet the same. The rows, each
+// with a server of its own, run at once as the first of them runs.
 void TestSilentServer::transferWithoutEndCostsTwoBounds()
 {
+    if (m_transferWithoutEndOutcomes.isEmpty())
+        runTransfersWithoutEnd(m_transferWithoutEndTargets);
     QFETCH(Target, target);
+    QVERIFY2(m_transferWithoutEndOutcomes.contains(int(target)), "the row was not run");
+    const QString failure = m_transferWithoutEndOutcomes.value(int(target));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestSilentServer::runTransfersWithoutEnd(const QList<Target> &targets)
+{
     const ServerSilenceSetting silence(Seconds);
     const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    PublishSite site;
-    ScriptedFtpServer server;
-    server.setTls(target == Target::FtpsExplicit ? ScriptedFtpServer::Tls::Explicit
-                                                 : ScriptedFtpServer::Tls::None,
-                  &m_certificates);
-    server.setAnswers("STOR", {ScriptedFtpServer::TransferWithoutEnd});
-    QVERIFY(server.listen());
-    PublisherInformations info =
-        site.informations(target, QString(), server.port(), "user", "secret");
-    Publisher publisher(nullptr, &info);
-    publisher.prepareRun();
-    const auto stores = [&server] {
+    struct Row
+    {
+        Target target = Target::Ftp;
+        std::unique_ptr<PublishSite> site;
+        std::unique_ptr<ScriptedFtpServer> server;
+        PublisherInformations info;
+        std::unique_ptr<Publisher> publisher;
+        // When the first file's transfer began and the run ended, from the
+        // rows' start on.
+        qint64 firstStoreAt = -1;
+        qint64 endedAt = -1;
+        int index = -1;
+    };
+    std::vector<std::unique_ptr<Row>> rows;
+    ConcurrentOperations operations;
+    const auto stores = [](const ScriptedFtpServer &server) {
         return server.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size();
     };
-    qint64 took = 0;
-    bool ended = false;
-    {
-        BackgroundRun run(publisher);
-        QVERIFY(QTest::qWaitFor([&] { return stores() > 0 || run.isDone(); }, 60000));
-        QElapsedTimer clock;
-        clock.start();
-        ended = run.waitForEnd(8000 * Seconds);
-        took = clock.elapsed();
+    for (const Target target : targets) {
+        rows.push_back(std::make_unique<Row>());
+        Row &row = *rows.back();
+        row.target = target;
+        row.site = std::make_unique<PublishSite>();
+        row.server = std::make_unique<ScriptedFtpServer>();
+        row.server->setTls(target == Target::FtpsExplicit ? ScriptedFtpServer::Tls::Explicit
+                                                          : ScriptedFtpServer::Tls::None,
+                           &m_certificates);
+        row.server->setAnswers("STOR", {ScriptedFtpServer::TransferWithoutEnd});
+        if (!english.isLoaded() || !row.server->listen())
+            continue;
+        row.info = row.site->informations(target, QString(), row.server->port(), "user", "secret");
+        row.publisher = std::make_unique<Publisher>(nullptr, &row.info);
+        row.publisher->prepareRun();
+        Publisher *publisher = row.publisher.get();
+        row.index = operations.add(
+            [publisher](const ConcurrentOperations::Clock &) { publisher->completeRun(); },
+            [publisher] { publisher->abort(); });
     }
-    qInfo("The run ended %lld ms after the first file's transfer began", took);
-    QVERIFY2(ended, "the run went on waiting for the server");
-    QCOMPARE(stores(), 2);
-    QVERIFY2(took <= 2000 * Seconds + 1000, qPrintable(QString::number(took)));
-    QCOMPARE(publisher.status(), int(Publisher::Failed));
-    const QString sent = server.commands()
-                             .filter(QRegularExpression(QStringLiteral("^STOR ")))
-                             .constFirst()
-                             .mid(5);
-    const QString file = PartFileNames::targetOfMarkedPart(sent);
-    QVERIFY2(publisher.lastError().startsWith(QStringLiteral("127.0.0.1 stopped answering while "
-                                                             "sending ")),
-             qPrintable(publisher.lastError()));
-    QVERIFY2(publisher.lastError().contains(QStringLiteral("/") + file + "."),
-             qPrintable(publisher.lastError() + " / " + file));
+    // A run that went on waiting is stopped, and fails its row.
+    operations.run(60000 + 8000 * Seconds, [&] {
+        for (const std::unique_ptr<Row> &row : rows) {
+            if (row->index >= 0 && row->firstStoreAt < 0 && stores(*row->server) > 0)
+                row->firstStoreAt = operations.elapsed();
+        }
+    });
+    for (const std::unique_ptr<Row> &each : rows) {
+        const Row &row = *each;
+        QString failure;
+        if (row.index < 0) {
+            failure = QStringLiteral("the row's server or texts could not be made");
+        } else {
+            const qint64 took = operations.endedAt(row.index) - row.firstStoreAt;
+            qInfo("The run ended %lld ms after the first file's transfer began", took);
+            const QStringList sent =
+                row.server->commands().filter(QRegularExpression(QStringLiteral("^STOR ")));
+            const QString error = row.publisher->lastError();
+            const QString file =
+                sent.isEmpty() ? QString() : PartFileNames::targetOfMarkedPart(sent.first().mid(5));
+            if (row.firstStoreAt < 0)
+                failure = QStringLiteral("no file was sent: ") + error;
+            else if (sent.size() != 2)
+                failure = QStringLiteral("sent %1 times, not twice").arg(sent.size());
+            else if (took > 2000 * Seconds + 1000)
+                failure = QStringLiteral("the run ended %1 ms after the first file's transfer "
+                                         "began")
+                              .arg(took);
+            else if (row.publisher->status() != int(Publisher::Failed))
+                failure = QStringLiteral("the run did not fail");
+            else if (!error.startsWith(
+                         QStringLiteral("127.0.0.1 stopped answering while sending "))
+                     || !error.contains(QStringLiteral("/") + file + "."))
+                failure = error + QStringLiteral(" / ") + file;
+        }
+        m_transferWithoutEndOutcomes.insert(int(row.target), failure);
+    }
 }
 
 QUILLORA_TEST_MAIN(TestSilentServer)

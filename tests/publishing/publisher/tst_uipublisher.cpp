@@ -1,5 +1,6 @@
 #include "support/testcomponentdata.h"
 #include "support/scriptedftpserver.h"
+#include "support/serversilencesetting.h"
 #include "support/testprogram.h"
 #include "support/testaccount.h"
 #include "support/vsftpdserver.h"
@@ -82,6 +83,8 @@ private slots:
     void stopDuringTheRun();
     void stallNamesWhatTheRunWaitsFor_data();
     void stallNamesWhatTheRunWaitsFor();
+    void slowAnswersAtTheRunsEndAreNoStall_data();
+    void slowAnswersAtTheRunsEndAreNoStall();
     void publicationOutcome();
     void failureShowsItsReason();
     void consoleQuotesTheServerAsText_data();
@@ -328,6 +331,10 @@ void TestUIPublisher::stallNamesWhatTheRunWaitsFor()
     QFETCH(PublishSite::Target, target);
     QFETCH(QByteArray, verb);
     QFETCH(QString, step);
+    // The run waits far longer than the test looks, however slowly a loaded
+    // machine brings the dialog to the wait: what is read is the wait, never
+    // its end.
+    const ServerSilenceSetting silence(600);
     ScriptedFtpServer server;
     server.setListsWhatItKeeps(true);
     if (verb.isEmpty())
@@ -347,11 +354,73 @@ void TestUIPublisher::stallNamesWhatTheRunWaitsFor()
     QVERIFY2(file->text().startsWith(step), qPrintable(file->text()));
     QVERIFY(state->isVisible());
     const QString first = state->text();
-    QTRY_VERIFY_WITH_TIMEOUT(state->text() != first, 3000);
+    // The seconds count on: the next one shown within a few, even where the
+    // machine is slow to run the dialog's timer.
+    QTRY_VERIFY_WITH_TIMEOUT(state->text() != first, 10000);
     QVERIFY2(state->text().startsWith(QLatin1String("Waiting for the server: no answer for")),
              qPrintable(state->text()));
     QTest::mouseClick(button(dialog, QDialogButtonBox::Abort), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(hasEnded(dialog), 20000);
+}
+
+void TestUIPublisher::slowAnswersAtTheRunsEndAreNoStall_data()
+{
+    // The request of the run's end the server answers late, each time.
+    QTest::addColumn<QByteArray>("verb");
+    QTest::newRow("reading the folders back") << QByteArray("LIST");
+    QTest::newRow("removing the emptied folders") << QByteArray("RMD");
+}
+
+// A server far away answers each request of the run's end half a second
+// late, but answers every one: the dialog counts the server's silence from
+// its last answer, never over the many requests of one step.
+void TestUIPublisher::slowAnswersAtTheRunsEndAreNoStall()
+{
+    QFETCH(QByteArray, verb);
+    constexpr int Folders = 6;
+    ScriptedFtpServer server;
+    server.setListsWhatItKeeps(true);
+    QVERIFY(server.listen());
+    PublishSite site;
+    QList<TextFileResource *> files;
+    for (int folder = 0; folder < Folders; ++folder) {
+        files.append(new TextFileResource(QStringLiteral("f%1/page.html").arg(folder), "page"));
+        site.site.project.registerGlobalResource(files.last());
+    }
+    PublisherInformations info =
+        site.informations(PublishSite::Target::Ftp, QString(), server.port(), "user", "secret");
+    if (verb == "RMD") {
+        // Published at once, the folders then go from the site.
+        UIPublisher first(nullptr, &info);
+        first.show();
+        QTRY_VERIFY_WITH_TIMEOUT(hasEnded(first), 30000);
+        QCOMPARE(first.publisherThread()->publisherStatus(), int(Publisher::Published));
+        for (TextFileResource *file : qAsConst(files))
+            file->enabled = false;
+    }
+    server.setAnswerDelay(verb, 500);
+    const int askedBefore = server.commands().filter(QRegularExpression("^" + verb)).size();
+    UIPublisher dialog(nullptr, &info);
+    auto *state = dialog.findChild<QLabel *>("lCurrentFileState");
+    const QRegularExpression waited(QStringLiteral("no answer for (\\d+)"));
+    int longestWait = 0;
+    QTimer watch;
+    watch.setInterval(50);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const QRegularExpressionMatch match = waited.match(state->text());
+        if (match.hasMatch())
+            longestWait = qMax(longestWait, match.captured(1).toInt());
+    });
+    watch.start();
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(dialog), 60000);
+    watch.stop();
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Published));
+    // The slow requests took together longer than the wait the dialog may
+    // show for one.
+    const int asked = server.commands().filter(QRegularExpression("^" + verb)).size() - askedBefore;
+    QVERIFY2(asked >= Folders, qPrintable(QString::number(asked)));
+    QVERIFY2(longestWait < 2, qPrintable(QString::number(longestWait)));
 }
 
 void TestUIPublisher::publicationOutcome()

@@ -253,6 +253,10 @@ void TestPublicationSettingsGeneral::portFollowsTheTransportChosen_data()
         << ftp << 2121 << QString() << "set" << QList<int>{sftp, implicitFtps} << "2121";
     QTest::newRow("stored port of another transport's default")
         << ftp << 22 << QString() << "set" << QList<int>{sftp, explicitFtps} << "22";
+    // The transport's own default typed, as a host's help gives it, is no
+    // port of the owner's: it follows the transport.
+    QTest::newRow("typed the transport's own default")
+        << sftp << 22 << "22" << "set" << QList<int>{explicitFtps} << "21";
     // A port typed away is none.
     QTest::newRow("port emptied") << sftp << 2222 << "" << "set" << QList<int>{explicitFtps}
                                   << "21";

@@ -1,19 +1,21 @@
+#include "support/concurrentoperations.h"
 #include "support/englishtexts.h"
 #include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "support/timedoperation.h"
 
 #include "publishing/vfs/vfscurl.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -58,7 +60,9 @@ QString lost(const QString &underWay)
 // OpenSSH's SFTP server falling silent at each moment of a session, frozen
 // or behind a relay that stops passing anything on at a given request:
 // libcurl's SFTP and the session of its replacing rename give it up within
-// the bound of a silent server, and say so.
+// the bound of a silent server, and say so. The rows are independent, each
+// with a server and a folder of its own: they run all at once, as the
+// first of them runs, and wait out the bound together.
 class TestSilentSftpServer : public QObject
 {
     Q_OBJECT
@@ -66,27 +70,61 @@ class TestSilentSftpServer : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init();
-    void cleanup();
 
     void phaseEnds_data();
     void phaseEnds();
 
 private:
-    std::unique_ptr<VFSCurl> connected() const;
+    // A row of phaseEnds_data().
+    struct Phase
+    {
+        QByteArray name;
+        int request = 0;
+        qint64 after = 0;
+        QString operation;
+        bool listedFirst = false;
+        QString message;
+        int trickle = 0;
+    };
+    // A row as it runs: its server, its folder, its transport.
+    struct PhaseRun
+    {
+        Phase phase;
+        // The row's own folder, as the transport names it ("site3/").
+        QString folder;
+        std::unique_ptr<SshServer> ssh;
+        std::unique_ptr<VFSCurl> vfs;
+        // Set by the row's thread.
+        bool failed = false;
+        // The operation's time, once the rows ran.
+        qint64 took = 0;
+        // What went wrong in the row; empty while nothing did.
+        QString failure;
+    };
+
+    // Runs every row of phaseEnds_data() at once (see
+    // ConcurrentOperations); one still running past its limit fails its
+    // row.
+    void runEveryRow();
+    // Makes the row's folder, server and transport; false, with the row's
+    // failure, where one could not be made.
+    bool prepare(PhaseRun &row, int index) const;
+    // The row's operation, which fails (but for the goodbye).
+    bool operate(PhaseRun &row) const;
+    // What went wrong in the row once it ran; empty where nothing did.
+    QString judge(const PhaseRun &row) const;
 
     TestAccount m_account;
-    SshServer m_ssh;
     QTemporaryDir m_local;
+    QList<Phase> m_rows;
+    // Each row's failure (empty where it passed), by its name.
+    QHash<QByteArray, QString> m_outcomes;
 };
 
 void TestSilentSftpServer::initTestCase()
 {
     QVERIFY(m_local.isValid());
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
-    m_ssh.setRelayed(true);
-    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(m_ssh.recordHostKey(m_local.filePath("known_hosts")));
     QVERIFY(TestFiles::writeText(m_local.filePath("a.txt"), "a small page"));
     QFile large(m_local.filePath("large.bin"));
     QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(qint64(64) << 20));
@@ -94,34 +132,8 @@ void TestSilentSftpServer::initTestCase()
 
 void TestSilentSftpServer::cleanupTestCase()
 {
-    m_ssh.stop();
     m_account.endSessions();
     m_account.remove();
-}
-
-void TestSilentSftpServer::init()
-{
-    QDir(m_account.rootPath() + "/site").removeRecursively();
-    QVERIFY(!m_account.makeFolder("site/x").isEmpty());
-    QVERIFY(TestFiles::writeText(m_account.rootPath() + "/site/a.txt", "published"));
-}
-
-void TestSilentSftpServer::cleanup()
-{
-    QVERIFY(m_ssh.setSilentRequest(0));
-    m_ssh.setSuspended(false);
-    // The relays that fell silent wait for nothing.
-    m_account.endSessions();
-}
-
-std::unique_ptr<VFSCurl> TestSilentSftpServer::connected() const
-{
-    VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(TransferProtocol::Sftp);
-    info.setHost(QStringLiteral("127.0.0.1"), m_ssh.port());
-    info.setKnownHostsFile(m_local.filePath("known_hosts"));
-    auto vfs = std::make_unique<VFSCurl>();
-    return vfs->connectTo(info) ? std::move(vfs) : nullptr;
 }
 
 void TestSilentSftpServer::phaseEnds_data()
@@ -129,8 +141,9 @@ void TestSilentSftpServer::phaseEnds_data()
     // Where the server falls silent: frozen before the first request or
     // after a session's work, or at an SFTP request (after so many bytes
     // of a write); the operation that meets it, and what the transport
-    // says. The folder "site/" is listed first where the look at it would
-    // meet the request before the operation's own.
+    // says ("site/" stands for the row's own folder). The folder is listed
+    // first where the look at it would meet the request before the
+    // operation's own.
     QTest::addColumn<int>("request");
     QTest::addColumn<qint64>("after");
     QTest::addColumn<QString>("operation");
@@ -139,96 +152,177 @@ void TestSilentSftpServer::phaseEnds_data()
     // The relay trickles the answers from there, a byte each time most of
     // the bound passed, instead of falling silent.
     QTest::addColumn<int>("trickle");
-    QTest::newRow("SSH handshake")
-        << 0 << qint64(0) << "list" << false
-        << "127.0.0.1 does not answer on port <port>: check the host name and the port in the "
-           "publication settings, and that the server is running." << 0;
-    QTest::newRow("home folder") << int(RealPath) << qint64(0) << "list" << false
-                                 << stopped("listing site/") << 0;
-    QTest::newRow("look-up") << int(Stat) << qint64(0) << "exists" << false
-                             << stopped("looking for site/a.txt") << 0;
-    QTest::newRow("listing") << int(OpenDirectory) << qint64(0) << "list" << false
-                             << stopped("listing site/") << 0;
-    QTest::newRow("MKD") << int(MakeDirectory) << qint64(0) << "put into new" << false
-                         << stopped("creating the folder site/new") << 0;
-    QTest::newRow("mode change") << int(SetStat) << qint64(0) << "mode" << false
-                                 << stopped("setting the mode of site/a.txt") << 0;
-    QTest::newRow("start of the data") << int(Open) << qint64(0) << "put" << true
-                                       << stopped("sending site/a.txt") << 0;
-    QTest::newRow("middle of the data") << int(Write) << qint64(1 << 20) << "put large" << true
-                                        << stopped("sending site/large.bin") << 0;
-    QTest::newRow("end of the data") << int(Close) << qint64(0) << "put" << true
-                                     << stopped("sending site/a.txt") << 0;
-    QTest::newRow("replacing rename") << int(Extended) << qint64(0) << "put" << true
-                                      << lost("putting site/a.txt in its place") << 0;
-    QTest::newRow("deletion") << int(Remove) << qint64(0) << "remove" << false
-                              << stopped("removing site/a.txt") << 0;
-    QTest::newRow("folder removal") << int(RemoveDirectory) << qint64(0) << "remove folder"
-                                    << false << stopped("removing site/x") << 0;
-    QTest::newRow("listing, answers trickled") << int(OpenDirectory) << qint64(0) << "list" << false
-                                               << stopped("listing site/") << Seconds * 750;
-    QTest::newRow("middle of the data, answers trickled")
-        << int(Write) << qint64(1 << 20) << "put large" << true << stopped("sending site/large.bin")
-        << Seconds * 750;
-    QTest::newRow("replacing rename, answers trickled")
-        << int(Extended) << qint64(0) << "put" << true << lost("putting site/a.txt in its place")
-        << Seconds * 750;
-    QTest::newRow("channel close") << 0 << qint64(0) << "disconnect" << true << QString() << 0;
+    m_rows.clear();
+    m_outcomes.clear();
+    const auto addPhase = [this](const char *name, int request, qint64 after,
+                                 const QString &operation, bool listedFirst,
+                                 const QString &message, int trickle) {
+        QTest::newRow(name) << request << after << operation << listedFirst << message << trickle;
+        m_rows.append({name, request, after, operation, listedFirst, message, trickle});
+    };
+    addPhase("SSH handshake", 0, qint64(0), "list", false, "127.0.0.1 does not answer on port <port>: check the host name and the port in the "
+           "publication settings, and that the server is running.", 0);
+    addPhase("home folder", int(RealPath), qint64(0), "list", false, stopped("listing site/"), 0);
+    addPhase("look-up", int(Stat), qint64(0), "exists", false, stopped("looking for site/a.txt"), 0);
+    addPhase("listing", int(OpenDirectory), qint64(0), "list", false, stopped("listing site/"), 0);
+    addPhase("MKD", int(MakeDirectory), qint64(0), "put into new", false, stopped("creating the folder site/new"), 0);
+    addPhase("mode change", int(SetStat), qint64(0), "mode", false, stopped("setting the mode of site/a.txt"), 0);
+    addPhase("start of the data", int(Open), qint64(0), "put", true, stopped("sending site/a.txt"), 0);
+    addPhase("middle of the data", int(Write), qint64(1 << 20), "put large", true, stopped("sending site/large.bin"), 0);
+    addPhase("end of the data", int(Close), qint64(0), "put", true, stopped("sending site/a.txt"), 0);
+    addPhase("replacing rename", int(Extended), qint64(0), "put", true, lost("putting site/a.txt in its place"), 0);
+    addPhase("deletion", int(Remove), qint64(0), "remove", false, stopped("removing site/a.txt"), 0);
+    addPhase("folder removal", int(RemoveDirectory), qint64(0), "remove folder", false, stopped("removing site/x"), 0);
+    addPhase("listing, answers trickled", int(OpenDirectory), qint64(0), "list", false, stopped("listing site/"), Seconds * 750);
+    addPhase("middle of the data, answers trickled", int(Write), qint64(1 << 20), "put large", true, stopped("sending site/large.bin"), Seconds * 750);
+    addPhase("replacing rename, answers trickled", int(Extended), qint64(0), "put", true, lost("putting site/a.txt in its place"), Seconds * 750);
+    addPhase("channel close", 0, qint64(0), "disconnect", true, QString(), 0);
 }
 
 void TestSilentSftpServer::phaseEnds()
 {
-    QFETCH(int, request);
-    QFETCH(qint64, after);
-    QFETCH(QString, operation);
-    QFETCH(bool, listedFirst);
-    QFETCH(QString, message);
-    QFETCH(int, trickle);
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    const auto vfs = connected();
-    QVERIFY(vfs);
-    if (listedFirst)
-        QVERIFY2(!vfs->list("site/").isEmpty(), qPrintable(vfs->errorString()));
-    if (request != 0)
-        QVERIFY(m_ssh.setSilentRequest(request, after, trickle));
-    else
-        m_ssh.setSuspended(true);
+    if (m_outcomes.isEmpty())
+        runEveryRow();
+    const QByteArray name = QTest::currentDataTag();
+    QVERIFY2(m_outcomes.contains(name), "the row was not run");
+    const QString failure = m_outcomes.value(name);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
 
+bool TestSilentSftpServer::prepare(PhaseRun &row, int index) const
+{
+    row.folder = QStringLiteral("site%1/").arg(index);
+    const QString root = m_account.rootPath() + QLatin1Char('/') + row.folder;
+    QDir(root).removeRecursively();
+    if (m_account.makeFolder(row.folder + QStringLiteral("x")).isEmpty()
+        || !TestFiles::writeText(root + QStringLiteral("a.txt"), "published")) {
+        row.failure = QStringLiteral("the row's folder could not be made");
+        return false;
+    }
+    row.ssh = std::make_unique<SshServer>();
+    row.ssh->setRelayed(true);
+    const QString knownHosts = m_local.filePath(QStringLiteral("known_hosts_%1").arg(index));
+    if (!row.ssh->start(m_account) || !row.ssh->recordHostKey(knownHosts)) {
+        row.failure = QStringLiteral("sshd did not start: ") + row.ssh->errorString();
+        return false;
+    }
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), row.ssh->port());
+    info.setKnownHostsFile(knownHosts);
+    row.vfs = std::make_unique<VFSCurl>();
+    if (!row.vfs->connectTo(info)) {
+        row.failure = QStringLiteral("the transport took no connection");
+        return false;
+    }
+    return true;
+}
+
+bool TestSilentSftpServer::operate(PhaseRun &row) const
+{
+    VFSCurl &vfs = *row.vfs;
     const QString small = m_local.filePath("a.txt");
     const QString large = m_local.filePath("large.bin");
-    // Each fails, but for the goodbye.
+    const QString &folder = row.folder;
     const std::map<QString, std::function<bool()>> operations{
-        {"list", [&] { return vfs->list("site/").isEmpty(); }},
-        {"exists", [&] { return !vfs->resourceExists("site/a.txt"); }},
-        {"put into new", [&] { return !vfs->putFile(small, "site/new/a.txt", true); }},
-        {"mode", [&] { return !vfs->setPublishedMode("site/a.txt"); }},
-        {"put", [&] { return !vfs->putFile(small, "site/a.txt", true); }},
-        {"put large", [&] { return !vfs->putFile(large, "site/large.bin", true); }},
-        {"remove", [&] { return !vfs->removeResource("site/a.txt"); }},
-        {"remove folder", [&] { return !vfs->removeEmptyFolder("site/x"); }},
+        {"list", [&] { return vfs.list(folder).isEmpty(); }},
+        {"exists", [&] { return !vfs.resourceExists(folder + "a.txt"); }},
+        {"put into new", [&] { return !vfs.putFile(small, folder + "new/a.txt", true); }},
+        {"mode", [&] { return !vfs.setPublishedMode(folder + "a.txt"); }},
+        {"put", [&] { return !vfs.putFile(small, folder + "a.txt", true); }},
+        {"put large", [&] { return !vfs.putFile(large, folder + "large.bin", true); }},
+        {"remove", [&] { return !vfs.removeResource(folder + "a.txt"); }},
+        {"remove folder", [&] { return !vfs.removeEmptyFolder(folder + "x"); }},
         {"disconnect",
          [&] {
-             vfs->disconnect();
+             vfs.disconnect();
              return true;
          }},
     };
-    bool failed = false;
-    const qint64 took = TimedOperation::run([&] { failed = operations.at(operation)(); },
-                                            4000 * Seconds, [&] { vfs->abort(); });
-    QVERIFY2(took <= 4000 * Seconds,
-             qPrintable(QStringLiteral("%1 ms: %2").arg(took).arg(vfs->errorString())));
-    QVERIFY(!vfs->isAborted());
-    QVERIFY(failed);
+    return operations.at(row.phase.operation)();
+}
+
+QString TestSilentSftpServer::judge(const PhaseRun &row) const
+{
+    const VFSCurl &vfs = *row.vfs;
+    if (row.took > 4000 * Seconds)
+        return QStringLiteral("%1 ms: %2").arg(row.took).arg(vfs.errorString());
+    if (vfs.isAborted())
+        return QStringLiteral("the transport was aborted");
+    if (!row.failed)
+        return QStringLiteral("the operation did not fail");
     // The server fell silent there, not at another request.
-    QVERIFY(request == 0 || m_ssh.isSilentRequestMet());
-    if (!message.isEmpty())
-        QCOMPARE(vfs->errorString(), message.replace("<port>", QString::number(m_ssh.port())));
+    if (row.phase.request != 0 && !row.ssh->isSilentRequestMet())
+        return QStringLiteral("the server never met the silent request");
+    QString message = row.phase.message;
+    message.replace(QStringLiteral("<port>"), QString::number(row.ssh->port()))
+        .replace(QStringLiteral("site/"), row.folder);
+    if (!message.isEmpty() && vfs.errorString() != message)
+        return QStringLiteral("said \"%1\", not \"%2\"").arg(vfs.errorString(), message);
     // What the site held is still there; a trickle passes the request on,
     // which may put the new file whole in its place.
-    const QByteArray held = TestFiles::readText(m_account.rootPath() + "/site/a.txt");
-    QVERIFY2(held == "published" || (trickle > 0 && held == "a small page"), held.constData());
+    const QByteArray held =
+        TestFiles::readText(m_account.rootPath() + QLatin1Char('/') + row.folder + "a.txt");
+    if (held != "published" && (row.phase.trickle == 0 || held != "a small page"))
+        return QStringLiteral("the site's file holds \"%1\"").arg(QString::fromUtf8(held));
+    return QString();
+}
+
+void TestSilentSftpServer::runEveryRow()
+{
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    std::vector<std::unique_ptr<PhaseRun>> rows;
+    for (const Phase &phase : qAsConst(m_rows)) {
+        rows.push_back(std::make_unique<PhaseRun>());
+        rows.back()->phase = phase;
+        if (!english.isLoaded())
+            rows.back()->failure = QStringLiteral("the English texts are not loaded");
+        else
+            prepare(*rows.back(), int(rows.size()));
+    }
+
+    ConcurrentOperations operations;
+    QHash<PhaseRun *, int> indexes;
+    for (const std::unique_ptr<PhaseRun> &each : rows) {
+        PhaseRun *row = each.get();
+        if (!row->failure.isEmpty())
+            continue;
+        const auto operation = [this, row](const ConcurrentOperations::Clock &restart) {
+            const Phase &phase = row->phase;
+            if (phase.listedFirst && row->vfs->list(row->folder).isEmpty()) {
+                row->failure = QStringLiteral("the folder was not listed first: ")
+                               + row->vfs->errorString();
+                return;
+            }
+            if (phase.request != 0
+                && !row->ssh->setSilentRequest(phase.request, phase.after, phase.trickle)) {
+                row->failure = QStringLiteral("the silent request could not be set");
+                return;
+            }
+            if (phase.request == 0)
+                row->ssh->setSuspended(true);
+            restart();
+            row->failed = operate(*row);
+        };
+        indexes.insert(row, operations.add(operation, [row] { row->vfs->abort(); }));
+    }
+    operations.run(4000 * Seconds);
+    for (auto it = indexes.cbegin(); it != indexes.cend(); ++it)
+        it.key()->took = operations.took(it.value());
+    for (const std::unique_ptr<PhaseRun> &row : rows)
+        m_outcomes.insert(row->phase.name, row->failure.isEmpty() ? judge(*row) : row->failure);
+    // The transports go first, then the silence; the relays that fell
+    // silent wait for nothing.
+    for (const std::unique_ptr<PhaseRun> &row : rows)
+        row->vfs.reset();
+    for (const std::unique_ptr<PhaseRun> &row : rows) {
+        if (!row->ssh)
+            continue;
+        row->ssh->setSilentRequest(0);
+        row->ssh->setSuspended(false);
+    }
+    m_account.endSessions();
 }
 
 QUILLORA_TEST_MAIN(TestSilentSftpServer)

@@ -84,10 +84,16 @@ define('ZU_VISITOR_OWNER_HOUR', 3600);
 // texts of all of them and of those of the last summary take: room for a
 // wave of a message from each of a thousand networks. A message is always
 // kept: where they leave no room, the oldest of those of the last summary
-// go first, then the oldest of the network that holds most of them.
+// go first, then the oldest of the network that holds most of the room
+// (see zuVisitorHeldDrop()).
 define('ZU_VISITOR_HELD', 1000);
 define('ZU_VISITOR_HELD_TEXT', 8192);
 define('ZU_VISITOR_HELD_BYTES', 1048576);
+// No message is kept while the disk has less than this left beyond it: a
+// wave of them on a disk nearly full leaves the rest to the visitors'
+// counts and the members' tries and logins (the blog's comments stop
+// before, with more left: see ZU_BLOG_ROOM).
+define('ZU_VISITOR_HELD_ROOM', 131072);
 // What zuVisitorOwnerMail() answers where the hour leaves this visitor's
 // network no mail now.
 define('ZU_VISITOR_SITE_BUSY', 'Site busy');
@@ -191,9 +197,11 @@ function zuCrowdWork($folder, $table, $key, $work, $fallback)
         function ($kept, $keep) use ($id, $now, $work) {
             $entries = array();
             foreach (is_array($kept) ? $kept : array() as $name => $entry) {
+                // One touched later than now (the clock set back since) was
+                // touched now.
                 if (is_string($name) && is_array($entry) && count($entry) === 2 && is_int($entry[0])
-                        && $entry[0] > $now - ZU_CROWD_FORGET && $entry[0] <= $now)
-                    $entries[$name] = $entry;
+                        && $entry[0] > $now - ZU_CROWD_FORGET)
+                    $entries[$name] = array(min($entry[0], $now), $entry[1]);
             }
             $write = function ($value) use (&$entries, $id, $now, $keep) {
                 if ($value === null)
@@ -239,7 +247,8 @@ function zuCrowdFit(&$entries, $mine)
 // one of them is reached; ZU_VISITOR_CANNOT_COUNT when the count cannot be
 // kept. then, when given, runs before the count is kept, and a refusal of
 // its stops it. Each window's count is kept by parts of it (see
-// ZU_VISITOR_PARTS): [start, posts] each.
+// ZU_VISITOR_PARTS): [start, posts] each; a part that starts later than
+// now (the clock set back since) is the part of now.
 function zuVisitorCount($table, $key, $limits, $share, $then = null)
 {
     $now = time();
@@ -249,19 +258,19 @@ function zuVisitorCount($table, $key, $limits, $share, $then = null)
             $i = 0;
             foreach ($limits as $window => $count) {
                 $part = max(1, intdiv($window, ZU_VISITOR_PARTS));
+                $start = $now - $now % $part;
                 $parts = array();
                 $inWindow = 0;
                 foreach (is_array($kept) && isset($kept[$i]) && is_array($kept[$i]) ? $kept[$i] : array()
                          as $entry) {
                     if (is_array($entry) && count($entry) === 2 && is_int($entry[0]) && is_int($entry[1])
-                            && $entry[1] > 0 && $entry[0] + $part > $now - $window && $entry[0] <= $now) {
-                        $parts[] = $entry;
+                            && $entry[1] > 0 && $entry[0] + $part > $now - $window) {
+                        $parts[] = array(min($entry[0], $start), $entry[1]);
                         $inWindow += $entry[1];
                     }
                 }
                 if ($inWindow >= $count * $share)
                     return ZU_VISITOR_TRY_LATER;
-                $start = $now - $now % $part;
                 $last = count($parts) - 1;
                 if ($last >= 0 && $parts[$last][0] === $start)
                     ++$parts[$last][1];
@@ -343,8 +352,11 @@ function zuVisitorOwnerMail()
             $fresh = array('start' => $now, 'sent' => 0, 'more' => 0, 'networks' => array());
             $known = is_array($kept) && isset($kept['start'], $kept['sent'], $kept['more'], $kept['networks'])
                 && is_int($kept['start']) && is_int($kept['sent']) && is_int($kept['more'])
-                && is_array($kept['networks']) && $kept['start'] <= $now;
+                && is_array($kept['networks']);
             $hour = $known ? $kept : $fresh;
+            // One that starts later than now (the clock set back since)
+            // starts now, its mails counted still.
+            $hour['start'] = min($hour['start'], $now);
             // A new hour: what the one before did not mail goes first.
             $past = $known ? null : array($now, 0);
             if ($now >= $hour['start'] + ZU_VISITOR_OWNER_HOUR) {
@@ -408,7 +420,10 @@ function zuVisitorHasSummary($more)
 {
     if ($more > 0)
         return true;
-    $list = zuVisitorHeldList(zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held'));
+    $value = zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'held');
+    $list = zuVisitorHeldList($value);
+    if ($list === null)
+        $list = zuVisitorEarlierHeld($value);
     return $list !== null && ($list['waiting'] !== array() || $list['dropped'] > 0);
 }
 
@@ -544,6 +559,12 @@ function zuVisitorHeldRoom($list, $bytes)
     $last = end($list['waiting']);
     if ($last !== false && $list['last'] + $bytes <= ZU_VISITOR_HELD_PAGE)
         return $last;
+    return zuVisitorHeldFreePage($list);
+}
+
+// The first page no message of list uses; null for none.
+function zuVisitorHeldFreePage($list)
+{
     $used = array_flip(array_merge($list['waiting'], $list['mailed']));
     for ($p = 0; $p < ZU_VISITOR_HELD_PAGES; ++$p) {
         if (!isset($used[$p]))
@@ -554,9 +575,12 @@ function zuVisitorHeldRoom($list, $bytes)
 
 // Makes room in list for newer messages: the pages of the last summary go
 // (named in gone), or where there are none, the oldest messages waiting of
-// the networks that hold most of them, until a tenth of the room is free
+// the networks that hold most of the room, until a tenth of it is free
 // (each page that held them written without them, the networks counted
-// among those whose messages went). False where a page cannot be written.
+// among those whose messages went). A network holds the larger of its
+// share of the messages and its share of their bytes: a wave of long
+// messages from many networks makes room before a short one of a network
+// that sent no other. False where a page cannot be written.
 function zuVisitorHeldDrop(&$list, &$gone)
 {
     if ($list['mailed'] !== array()) {
@@ -568,28 +592,36 @@ function zuVisitorHeldDrop(&$list, &$gone)
     $pages = array();
     $order = array();
     $counts = array();
+    $sizes = array();
     foreach ($list['waiting'] as $p) {
         $pages[$p] = zuVisitorHeldPage($p);
         foreach ($pages[$p]['m'] as $j => $message) {
-            $order[] = array($p, $j, $message[2]);
+            $size = zuVisitorHeldBytes($message);
+            $order[] = array($p, $j, $message[2], $size);
             $counts[$message[2]] = (isset($counts[$message[2]]) ? $counts[$message[2]] : 0) + 1;
+            $sizes[$message[2]] = (isset($sizes[$message[2]]) ? $sizes[$message[2]] : 0) + $size;
         }
     }
+    // A network's share of the room, in a unit that takes both whole.
+    $held = function ($network) use (&$counts, &$sizes) {
+        return max($counts[$network] * ZU_VISITOR_HELD_BYTES, $sizes[$network] * ZU_VISITOR_HELD);
+    };
     $count = count($order);
     $bytes = $list['bytes'];
     $dropped = array();
     while ($count > 0 && ($count > ZU_VISITOR_HELD * 9 / 10 || $bytes > ZU_VISITOR_HELD_BYTES * 9 / 10
                           || count($dropped) === 0)) {
-        $most = max($counts);
+        $most = max(array_map($held, array_keys($counts)));
         foreach ($order as $i => $entry) {
-            if ($counts[$entry[2]] === $most)
+            if ($held($entry[2]) === $most)
                 break;
         }
-        list($p, $j, $network) = $entry;
+        list($p, $j, $network, $size) = $entry;
         array_splice($order, $i, 1);
         --$counts[$network];
+        $sizes[$network] -= $size;
         --$count;
-        $bytes -= zuVisitorHeldBytes($pages[$p]['m'][$j]);
+        $bytes -= $size;
         $dropped[$p][$j] = true;
         ++$list['dropped'];
         $from = isset($list['from'][$network]) || count($list['from']) < ZU_VISITOR_HELD_FROM ? $network : '';
@@ -627,9 +659,9 @@ function zuVisitorHold($subject, $text)
     $gone = array();
     $answer = zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held',
         function ($value, $keep) use ($network, $now, $subject, $text, &$gone) {
-            $list = zuVisitorHeldList($value);
+            $list = zuVisitorHeldOf($value, $earlier);
             if ($list === null)
-                $list = zuVisitorHeldFromPages();
+                return ZU_VISITOR_CANNOT_COUNT;
             $message = array($list['next'], $now, $network, $subject, $text);
             $bytes = zuVisitorHeldBytes($message);
             while (($p = zuVisitorHeldRoom($list, $bytes)) === null) {
@@ -639,7 +671,9 @@ function zuVisitorHold($subject, $text)
             $appended = $p === end($list['waiting']);
             $page = $appended ? zuVisitorHeldPage($p) : array('round' => $list['round'], 'm' => array());
             $page['m'][] = $message;
-            if (!zuVisitorWriteHeldPage($p, $page))
+            if (!zuPrivateHasRoom(ZU_VISITOR_HELD_FOLDER, ZU_VISITOR_HELD_ROOM, ZU_VISITOR_HELD_TEXT + ZU_PRIVATE_PAGE,
+                                  'held')
+                || !zuVisitorWriteHeldPage($p, $page))
                 return ZU_VISITOR_CANNOT_COUNT;
             if (!$appended) {
                 $list['waiting'][] = $p;
@@ -649,7 +683,10 @@ function zuVisitorHold($subject, $text)
             $list['bytes'] += $bytes;
             ++$list['count'];
             ++$list['next'];
-            return $keep($list) ? '' : ZU_VISITOR_CANNOT_COUNT;
+            if (!$keep($list))
+                return ZU_VISITOR_CANNOT_COUNT;
+            zuVisitorForgetEarlier($earlier);
+            return '';
         }, ZU_VISITOR_CANNOT_COUNT, ZU_PRIVATE_SET_ASIDE);
     if ($answer === '')
         zuVisitorClearHeldPages($gone);
@@ -681,12 +718,128 @@ function zuVisitorClearHeldPages($pages)
 function zuVisitorHeldTexts($pages)
 {
     $messages = array();
-    foreach ($pages as $p) {
-        foreach (zuVisitorHeldPage($p)['m'] as $message)
-            $messages[] = array('number' => $message[0], 'time' => $message[1], 'network' => $message[2],
-                                'subject' => $message[3], 'text' => $message[4]);
-    }
+    foreach ($pages as $p)
+        $messages = array_merge($messages, zuVisitorHeldNamed(zuVisitorHeldPage($p)['m']));
     return $messages;
+}
+
+// Messages kept ([number, time, network, subject, text] each) as
+// zuVisitorHeldTexts() gives them.
+function zuVisitorHeldNamed($messages)
+{
+    $named = array();
+    foreach ($messages as $message)
+        $named[] = array('number' => $message[0], 'time' => $message[1], 'network' => $message[2],
+                         'subject' => $message[3], 'text' => $message[4]);
+    return $named;
+}
+
+// The list of the messages kept of value, the record "held" as read (see
+// zuVisitorHeldList()); where that does not read, the list made again from
+// the pages, with the messages an earlier version kept taken in (see
+// zuVisitorEarlierHeld()), which earlier names then, for
+// zuVisitorForgetEarlier() once the list is kept; else earlier is null.
+// null where a page of them cannot be written.
+function zuVisitorHeldOf($value, &$earlier)
+{
+    $earlier = null;
+    $list = zuVisitorHeldList($value);
+    if ($list !== null)
+        return $list;
+    $list = zuVisitorHeldFromPages();
+    $earlier = zuVisitorEarlierHeld($value);
+    return $earlier === null || zuVisitorHeldTakeIn($list, $earlier) ? $list : null;
+}
+
+// The messages an earlier version kept for the site's owner, where value
+// is the list it kept them in ("held", {"next", "waiting", "mailed",
+// "refused"}, each message [number, time, network], its subject and text
+// in the record "message|NUMBER"), as a list of this version's holds them:
+// array("waiting", "mailed") of [number, time, network, subject, text]
+// each, "next", "dropped" (the messages it refused), "from" and "numbers"
+// (those of the records); null where value is no such list.
+function zuVisitorEarlierHeld($value)
+{
+    if (!is_array($value) || isset($value['round']) || !isset($value['waiting'])
+        || !is_array($value['waiting']))
+        return null;
+    $refused = isset($value['refused']) && is_int($value['refused']) ? max(0, $value['refused']) : 0;
+    $earlier = array('waiting' => array(), 'mailed' => array(), 'next' => 1, 'dropped' => $refused,
+                     'from' => $refused > 0 ? array('' => $refused) : array(), 'numbers' => array());
+    foreach (array('waiting', 'mailed') as $part) {
+        $entries = isset($value[$part]) && is_array($value[$part]) ? $value[$part] : array();
+        // It kept a hundred at most: a list of more is no list of its.
+        foreach (array_slice($entries, 0, ZU_VISITOR_HELD) as $entry) {
+            if (!is_array($entry) || count($entry) !== 3 || !is_int($entry[0]) || $entry[0] < 1
+                    || !is_int($entry[1]) || !is_string($entry[2]))
+                continue;
+            $earlier['next'] = max($earlier['next'], $entry[0] + 1);
+            $earlier['numbers'][] = $entry[0];
+            $kept = zuPrivateRead(ZU_VISITOR_HELD_FOLDER, 'message|' . $entry[0]);
+            if (is_array($kept) && count($kept) === 2 && is_string($kept[0]) && is_string($kept[1]))
+                $earlier[$part][] = array_merge(array($entry[0], $entry[1], $entry[2]),
+                                                zuVisitorHeldCut($kept[0], $kept[1]));
+        }
+    }
+    return $earlier;
+}
+
+// Takes the messages an earlier version kept (see zuVisitorEarlierHeld())
+// into list, made from the pages, in pages of their own: those waiting
+// for the next summary as this list's, those of the last one as its last
+// summary's; those the pages hold already (a taking in cut short) once.
+// False where a page cannot be written.
+function zuVisitorHeldTakeIn(&$list, $earlier)
+{
+    $known = array();
+    foreach (zuVisitorHeldTexts(array_merge($list['waiting'], $list['mailed'])) as $message)
+        $known[$message['number']] = true;
+    $list['round'] = max($list['round'], 1);
+    $list['next'] = max($list['next'], $earlier['next']);
+    $list['dropped'] += $earlier['dropped'];
+    foreach ($earlier['from'] as $network => $count)
+        $list['from'][$network] = (isset($list['from'][$network]) ? $list['from'][$network] : 0) + $count;
+    foreach (array('mailed' => $list['round'] - 1, 'waiting' => $list['round']) as $part => $round) {
+        $page = null;
+        foreach ($earlier[$part] as $message) {
+            if (isset($known[$message[0]]))
+                continue;
+            $bytes = zuVisitorHeldBytes($message);
+            if ($page === null || $used + $bytes > ZU_VISITOR_HELD_PAGE) {
+                if ($page !== null && !zuVisitorWriteHeldPage($p, $page))
+                    return false;
+                $p = zuVisitorHeldFreePage($list);
+                if ($p === null)
+                    return false;
+                $list[$part][] = $p;
+                $page = array('round' => $round, 'm' => array());
+                $used = 0;
+            }
+            $page['m'][] = $message;
+            $used += $bytes;
+            if ($part === 'waiting') {
+                ++$list['count'];
+                $list['bytes'] += $bytes;
+                $list['last'] = $used;
+            } else {
+                $list['kept'] += $bytes;
+            }
+        }
+        if ($page !== null && !zuVisitorWriteHeldPage($p, $page))
+            return false;
+    }
+    return true;
+}
+
+// Removes the records of the messages an earlier version kept, once
+// taken in (see zuVisitorHeldOf()).
+function zuVisitorForgetEarlier($earlier)
+{
+    foreach ($earlier === null ? array() : $earlier['numbers'] as $number) {
+        zuPrivateUpdate(ZU_VISITOR_HELD_FOLDER, 'message|' . $number, function ($old) {
+            return array(null, true);
+        }, false);
+    }
 }
 
 // The messages waiting for the owner's next summary, which now become
@@ -697,10 +850,8 @@ function zuVisitorTakeHeld()
 {
     $gone = array();
     $taken = zuPrivateWithRecord(ZU_VISITOR_HELD_FOLDER, 'held', function ($value, $keep) use (&$gone) {
-        $list = zuVisitorHeldList($value);
-        if ($list === null)
-            $list = zuVisitorHeldFromPages();
-        if ($list['waiting'] === array() && $list['dropped'] === 0)
+        $list = zuVisitorHeldOf($value, $earlier);
+        if ($list === null || ($list['waiting'] === array() && $list['dropped'] === 0))
             return null;
         $summary = array(zuVisitorHeldTexts($list['waiting']), $list['dropped'], $list['from']);
         $gone = $list['mailed'];
@@ -713,7 +864,10 @@ function zuVisitorTakeHeld()
         $list['kept'] = $list['bytes'];
         $list['bytes'] = 0;
         ++$list['round'];
-        return $keep($list) ? $summary : null;
+        if (!$keep($list))
+            return null;
+        zuVisitorForgetEarlier($earlier);
+        return $summary;
     }, null, ZU_PRIVATE_SET_ASIDE);
     zuVisitorClearHeldPages($gone);
     return $taken === null ? array(array(), 0, array()) : $taken;
@@ -729,10 +883,14 @@ function zuVisitorHeldMessages()
     if ($value === false)
         return null;
     $list = zuVisitorHeldList($value);
+    $earlier = $list === null ? zuVisitorEarlierHeld($value) : null;
     if ($list === null)
         $list = zuVisitorHeldFromPages();
-    return array('waiting' => array_reverse(zuVisitorHeldTexts($list['waiting'])),
-                 'mailed' => array_reverse(zuVisitorHeldTexts($list['mailed'])));
+    $shown = array();
+    foreach (array('waiting', 'mailed') as $part)
+        $shown[$part] = array_reverse(array_merge(
+            $earlier === null ? array() : zuVisitorHeldNamed($earlier[$part]), zuVisitorHeldTexts($list[$part])));
+    return $shown;
 }
 
 // The text of key among the site's messages, in its own language.
@@ -746,10 +904,14 @@ function zuVisitorOwnerText($key)
 }
 
 // text quoted as a mail quotes what it holds, each line after "> ": what a
-// visitor wrote never reads as a line of the mail's own.
+// visitor wrote never reads as a line of the mail's own. A line ends
+// wherever some mail reader starts a new one (a line or paragraph
+// separator, a next-line, a vertical tab, a form feed too).
 function zuVisitorQuoted($text)
 {
-    $lines = preg_split('/\r\n|\r|\n/', (string)$text);
+    $lines = preg_split('/\R/u', (string)$text);
+    if (!is_array($lines))
+        $lines = preg_split('/\r\n|[\n\r\x0b\x0c]/', (string)$text);
     return rtrim('> ' . implode("\n> ", $lines), ' ');
 }
 
