@@ -1,7 +1,11 @@
 #include "core/foundation/containedfile.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QVector>
 
 #include <atomic>
 #include <cerrno>
@@ -143,19 +147,34 @@ std::atomic<ContainedFile::ReplacingHook> replacingHook{nullptr};
 
 struct ContainedFile::Folder::Anchor
 {
-    ~Anchor() { closeDescriptor(descriptor); }
+    ~Anchor()
+    {
+        closeDescriptor(descriptor);
+        for (const int folder : qAsConst(held))
+            closeDescriptor(folder);
+        for (const int folder : qAsConst(letGo))
+            closeDescriptor(folder);
+    }
 
     int descriptor = -1;
     struct stat status;
+    bool holdsSubfolders = false;
+    // The folders held open below it, by the path their writer asked, and
+    // those let go of: a writer may still be writing into one, so that it
+    // is closed only with the Folder.
+    mutable QMutex heldMutex;
+    mutable QHash<QByteArray, int> held;
+    mutable QVector<int> letGo;
 };
 
-ContainedFile::Folder::Folder(const QString &path)
+ContainedFile::Folder::Folder(const QString &path, Subfolders subfolders)
     : m_path(path)
 {
     if (path.isEmpty())
         return;
     m_encoded = withoutTrailingSlashes(QFile::encodeName(path));
     auto anchor = std::make_shared<Anchor>();
+    anchor->holdsSubfolders = subfolders == Subfolders::HeldOpen;
     anchor->descriptor = openPath(m_encoded, O_PATH | O_DIRECTORY);
     if (anchor->descriptor < 0 || ::fstat(anchor->descriptor, &anchor->status) != 0)
         return;
@@ -192,6 +211,43 @@ bool ContainedFile::Folder::isAncestorOf(int descriptor) const
     if (current != descriptor)
         closeDescriptor(current);
     return inside;
+}
+
+int ContainedFile::Folder::heldFolder(const QByteArray &path) const
+{
+    if (!m_anchor || !m_anchor->holdsSubfolders)
+        return -1;
+    const QMutexLocker locker(&m_anchor->heldMutex);
+    return m_anchor->held.value(path, -1);
+}
+
+bool ContainedFile::Folder::holdFolder(const QByteArray &path, int descriptor) const
+{
+    if (!m_anchor || !m_anchor->holdsSubfolders)
+        return false;
+    const QMutexLocker locker(&m_anchor->heldMutex);
+    // Another writer may have held the same folder meanwhile.
+    if (m_anchor->held.size() + m_anchor->letGo.size() >= MaxHeldFolders
+        || m_anchor->held.contains(path))
+        return false;
+    m_anchor->held.insert(path, descriptor);
+    return true;
+}
+
+void ContainedFile::Folder::releaseHeldFolders(const QByteArray &path) const
+{
+    if (!m_anchor || !m_anchor->holdsSubfolders)
+        return;
+    const QMutexLocker locker(&m_anchor->heldMutex);
+    for (auto it = m_anchor->held.begin(); it != m_anchor->held.end();) {
+        const QByteArray &held = it.key();
+        if (held == path || (held.startsWith(path) && held.at(path.size()) == '/')) {
+            m_anchor->letGo.append(it.value());
+            it = m_anchor->held.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool ContainedFile::Folder::holds(const QByteArray &resolved) const
@@ -261,15 +317,18 @@ ContainedFile::~ContainedFile()
 
 void ContainedFile::releaseDescriptor()
 {
-    closeDescriptor(m_descriptor);
+    if (!m_descriptorHeldByFolder)
+        closeDescriptor(m_descriptor);
     m_descriptor = -1;
+    m_descriptorHeldByFolder = false;
     m_resolved.clear();
     m_openedAs.clear();
 }
 
-void ContainedFile::hold(int descriptor, const QByteArray &openedAs)
+void ContainedFile::hold(int descriptor, const QByteArray &openedAs, bool heldByFolder)
 {
     m_descriptor = descriptor;
+    m_descriptorHeldByFolder = heldByFolder;
     m_openedAs = openedAs;
 }
 
@@ -439,6 +498,12 @@ bool ContainedFile::openForReading()
 bool ContainedFile::openMadeFolder(const QByteArray &folderPath)
 {
     releaseDescriptor();
+    // Opened and looked at by an earlier file of the folder's.
+    const int held = m_folder.heldFolder(folderPath);
+    if (held >= 0) {
+        hold(held, folderPath, true);
+        return true;
+    }
     // The nearest folder there is, then each missing one made and looked at
     // in turn: a link put in the place of one is followed only inside.
     QList<QByteArray> missing;
@@ -486,7 +551,7 @@ bool ContainedFile::openMadeFolder(const QByteArray &folderPath)
             return false;
         folder = next;
     }
-    hold(folder, existing);
+    hold(folder, existing, m_folder.holdFolder(folderPath, folder));
     return true;
 }
 
@@ -592,6 +657,8 @@ bool ContainedFile::remove()
         return false;
     }
     const QByteArray parent = parentOf(path);
+    // A folder removed is no more written into, nor is any below it.
+    m_folder.releaseHeldFolders(path);
     bool beneath = false;
     const int folder = openEntry(parent, O_PATH | O_DIRECTORY, &beneath);
     if (folder < 0) {

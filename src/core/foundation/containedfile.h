@@ -44,8 +44,20 @@ public:
     class Folder
     {
     public:
+        // What becomes of the folder a writer opens below this one to hold
+        // its file: closed with the file, or held open by the Folder, so that
+        // a run writing thousands of files into a few folders opens and
+        // looks at each of them once, at its first file. Every later file of
+        // a held folder is written into the folder then opened and looked
+        // at: a link put on its path since is never followed, as nothing
+        // resolves that path again. At most MaxHeldFolders are held, for as
+        // long as a copy of the Folder lives; the others are opened for each
+        // file. A folder removed through a writer of the Folder is let go.
+        enum class Subfolders { OpenedForEachFile, HeldOpen };
+        static constexpr int MaxHeldFolders = 64;
+
         Folder() = default;
-        explicit Folder(const QString &path);
+        explicit Folder(const QString &path, Subfolders subfolders = Subfolders::OpenedForEachFile);
 
         QString path() const { return m_path; }
         // False when the folder does not exist or could not be resolved.
@@ -62,6 +74,13 @@ public:
         // Whether the folder open at descriptor is this folder or lies in
         // it, by device and inode, climbing its ".." entries.
         bool isAncestorOf(int descriptor) const;
+        // The folder held open for the path (encoded) a writer asked, or -1.
+        int heldFolder(const QByteArray &path) const;
+        // Takes descriptor, opened and looked at for path, to hold it: false
+        // (the caller keeps it) where this Folder holds none or no more.
+        bool holdFolder(const QByteArray &path, int descriptor) const;
+        // Lets go of the folders held at path and below it.
+        void releaseHeldFolders(const QByteArray &path) const;
 
         QString m_path;
         // The path as given, encoded and without a trailing slash.
@@ -162,8 +181,9 @@ private:
     void close();
     // Closes what is open, and forgets what it was.
     void releaseDescriptor();
-    // Keeps descriptor open, as opened by the path openedAs.
-    void hold(int descriptor, const QByteArray &openedAs);
+    // Keeps descriptor open, as opened by the path openedAs; heldByFolder:
+    // the descriptor is one the Folder holds, and is not closed here.
+    void hold(int descriptor, const QByteArray &openedAs, bool heldByFolder = false);
     // The real path of what is open, found the first time it is asked.
     QByteArray resolved() const;
     // Opens path (encoded) from the folder held open where it lies below
@@ -191,6 +211,8 @@ private:
     Folder m_folder;
     QString m_path;
     int m_descriptor = -1;
+    // The descriptor is one of the Folder's held folders.
+    bool m_descriptorHeldByFolder = false;
     // The real path of what is open (found when asked, where the system
     // kept the open below the folder), and for a writer the name of the
     // file in the opened folder.

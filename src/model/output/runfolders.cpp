@@ -4,17 +4,18 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-ContainedFile::Folder RunFolders::resolve(Resolved &resolved, const QString &path) const
+ContainedFile::Folder RunFolders::resolve(Resolved &resolved, const QString &path,
+                                          ContainedFile::Folder::Subfolders subfolders) const
 {
     const QMutexLocker locker(&m_mutex);
     if (resolved.path != path || !resolved.folder.isValid())
-        resolved = Resolved{path, ContainedFile::Folder(path), QString(), QString()};
+        resolved = Resolved{path, ContainedFile::Folder(path, subfolders), QString(), QString()};
     return resolved.folder;
 }
 
 ContainedFile::Folder RunFolders::site(const QString &root) const
 {
-    return resolve(m_site, root);
+    return resolve(m_site, root, ContainedFile::Folder::Subfolders::OpenedForEachFile);
 }
 
 ContainedFile::Folder RunFolders::output(const QString &root, const QString &outputFolder) const
@@ -31,7 +32,9 @@ ContainedFile::Folder RunFolders::output(const QString &root, const QString &out
     // An output folder of its own, outside any site, is made as it is.
     if (!inSite && !output.isEmpty() && !QFileInfo(output).isDir())
         QDir().mkpath(output);
-    const ContainedFile::Folder bound = resolve(m_output, inSite ? root : outputFolder);
+    // The run writes thousands of files into a few folders of its output.
+    const ContainedFile::Folder bound = resolve(m_output, inSite ? root : outputFolder,
+                                                ContainedFile::Folder::Subfolders::HeldOpen);
     const QMutexLocker locker(&m_mutex);
     m_output.root = root;
     m_output.output = outputFolder;

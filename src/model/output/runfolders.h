@@ -7,8 +7,9 @@
 
 // The folders a generation run reads and writes its files in, each resolved
 // and opened once a run and then handed to every file (see ContainedFile):
-// the site's folder, and the one its output is held to. Asked from any of
-// the run's threads.
+// the site's folder, and the one its output is held to, which holds open
+// each folder of the output it writes into. Asked from any of the run's
+// threads.
 class RunFolders
 {
 public:
@@ -31,7 +32,8 @@ private:
         QString root;
         QString output;
     };
-    ContainedFile::Folder resolve(Resolved &resolved, const QString &path) const;
+    ContainedFile::Folder resolve(Resolved &resolved, const QString &path,
+                                  ContainedFile::Folder::Subfolders subfolders) const;
 
     mutable QMutex m_mutex;
     mutable Resolved m_site;

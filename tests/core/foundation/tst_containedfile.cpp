@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +30,57 @@ bool hasProc()
     return ::access("/proc/self/fd", X_OK) == 0;
 }
 
+using Subfolders = ContainedFile::Folder::Subfolders;
+
+// Writes bytes as the file at path through folder, as a run's files are:
+// made under a temporary name in the folder opened, renamed over the name.
+bool writeThrough(const ContainedFile::Folder &folder, const QString &path, const QByteArray &bytes)
+{
+    ContainedFile file(folder, path);
+    if (!file.openForWriting())
+        return false;
+    QByteArray temporary;
+    const int descriptor = file.createTemporary(&temporary, 0644);
+    if (descriptor < 0)
+        return false;
+    const bool written = ::write(descriptor, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(descriptor);
+    if (written && file.replaceWith(temporary))
+        return true;
+    file.removeTemporary(temporary);
+    return false;
+}
+
+// The process may open no more than about extra descriptors besides those
+// it has open, while it lives: a new one takes the lowest number free below
+// the limit.
+class DescriptorLimit
+{
+public:
+    explicit DescriptorLimit(rlim_t extra)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_before);
+        rlim_t open = 0;
+        for (int descriptor = 0; rlim_t(descriptor) < m_before.rlim_cur && descriptor < 65536;
+             ++descriptor) {
+            if (::fcntl(descriptor, F_GETFD) != -1)
+                ++open;
+        }
+        struct rlimit tight = m_before;
+        tight.rlim_cur = qMin(m_before.rlim_cur, open + extra);
+        m_set = ::setrlimit(RLIMIT_NOFILE, &tight) == 0;
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_before); }
+    bool isSet() const { return m_set; }
+
+private:
+    struct rlimit m_before = {};
+    bool m_set = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Subfolders)
 
 // A file of a site's folder is read or written only where it lies inside
 // the folder once every link on its path is resolved: a link that stays
@@ -52,6 +104,12 @@ private slots:
     void readingStopsAtItsBound();
     void storedFileWriterKeepsInside_data();
     void storedFileWriterKeepsInside();
+    void heldFolderIsWrittenIntoAsOpened_data();
+    void heldFolderIsWrittenIntoAsOpened();
+    void heldFoldersAreBounded_data();
+    void heldFoldersAreBounded();
+    void folderRemovedIsMadeAgain_data();
+    void folderRemovedIsMadeAgain();
 
 private:
     // Lays out the site and the world beside it for one row: "site/" (the
@@ -366,6 +424,88 @@ void TestContainedFile::storedFileWriterKeepsInside()
         QVERIFY2(writer.errorString().contains(path) && writer.errorString().contains(m_outside),
                  qPrintable(writer.errorString()));
     QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+}
+
+void TestContainedFile::heldFolderIsWrittenIntoAsOpened_data()
+{
+    QTest::addColumn<Subfolders>("subfolders");
+    // Where the second file lands once its folder is put aside and a link
+    // that leads out takes its name; empty: refused.
+    QTest::addColumn<QString>("written");
+    QTest::newRow("opened for each file") << Subfolders::OpenedForEachFile << "";
+    QTest::newRow("held open") << Subfolders::HeldOpen << "resources/aside/second.js";
+}
+
+void TestContainedFile::heldFolderIsWrittenIntoAsOpened()
+{
+    QFETCH(Subfolders, subfolders);
+    QFETCH(QString, written);
+    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
+    const ContainedFile::Folder site(m_site, subfolders);
+    QVERIFY(writeThrough(site, m_site + "resources/files/first.js", "first"));
+    QVERIFY(QDir().rename(m_site + "resources/files", m_site + "resources/aside"));
+    QVERIFY(makeLink(m_outside + "empty", m_site + "resources/files"));
+
+    QCOMPARE(writeThrough(site, m_site + "resources/files/second.js", "second"), !written.isEmpty());
+    if (!written.isEmpty())
+        QCOMPARE(TestFiles::readText(m_site + written), QByteArray("second"));
+    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+}
+
+void TestContainedFile::heldFoldersAreBounded_data()
+{
+    QTest::addColumn<int>("folders");
+    // Whether the last folder is held: written into as opened once put
+    // aside for a link that leads out, rather than refused.
+    QTest::addColumn<bool>("lastHeld");
+    const int most = ContainedFile::Folder::MaxHeldFolders;
+    QTest::newRow("as many folders as may be held") << most << true;
+    QTest::newRow("one more") << most + 1 << false;
+    QTest::newRow("a site of many folders") << most * 5 << false;
+}
+
+void TestContainedFile::heldFoldersAreBounded()
+{
+    QFETCH(int, folders);
+    QFETCH(bool, lastHeld);
+    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
+    // Room for the folders that may be held and a few files open at once:
+    // a folder held past the bound would leave none for the files.
+    const DescriptorLimit limit(rlim_t(ContainedFile::Folder::MaxHeldFolders + 16));
+    QVERIFY(limit.isSet());
+    const ContainedFile::Folder site(m_site, Subfolders::HeldOpen);
+    for (int i = 0; i < folders; ++i) {
+        const QString path = m_site + QStringLiteral("$preview/f%1/a.html").arg(i);
+        QVERIFY2(writeThrough(site, path, "a"), qPrintable(path));
+    }
+    const QString last = m_site + QStringLiteral("$preview/f%1").arg(folders - 1);
+    QVERIFY(QDir().rename(last, last + "-aside"));
+    QVERIFY(makeLink(m_outside + "empty", last));
+    QCOMPARE(writeThrough(site, last + "/b.html", "b"), lastHeld);
+    if (lastHeld)
+        QCOMPARE(TestFiles::readText(last + "-aside/b.html"), QByteArray("b"));
+    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+}
+
+void TestContainedFile::folderRemovedIsMadeAgain_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::newRow("the file's folder") << QStringList{"$preview/fr"};
+    QTest::newRow("the folder above it") << QStringList{"$preview/fr", "$preview"};
+}
+
+void TestContainedFile::folderRemovedIsMadeAgain()
+{
+    QFETCH(QStringList, removed);
+    const ContainedFile::Folder site(m_site, Subfolders::HeldOpen);
+    QVERIFY(writeThrough(site, m_site + "$preview/fr/a.html", "a"));
+    QVERIFY(ContainedFile(site, m_site + "$preview/fr/a.html").remove());
+    for (const QString &folder : qAsConst(removed))
+        QVERIFY(ContainedFile(site, m_site + folder).remove());
+    QVERIFY(!QFileInfo::exists(m_site + "$preview/fr"));
+
+    QVERIFY(writeThrough(site, m_site + "$preview/fr/b.html", "b"));
+    QCOMPARE(TestFiles::readText(m_site + "$preview/fr/b.html"), QByteArray("b"));
 }
 
 QUILLORA_TEST_MAIN(TestContainedFile)
