@@ -13,18 +13,22 @@
    written inline in an XHTML page, to text that stays well-formed XML:
    no less-than sign, no ampersand.
 
-   It fetches the scripts as soon as the page is read and, until the
-   page's libraries act, keeps what a visitor does that needs them: a
-   click or Enter on a control whose target is a plain address is
-   followed at once while nothing is kept (a link call with an address
-   waits behind what is, but for one another program opens, and the other
-   part keeps a plain link or a form to another page alike), and a window
-   the visitor asks for opens at once; any other is stopped, the control
-   it was made on shows that it is taken (aria-busy), and it waits in ZU_pageLoader.kept until the runtime
-   (quillora_core.js, quillora_kept.js), once every script is in, gives it
-   back. Should the scripts not come (a lost connection, a blocker), what
-   was kept is clicked (a form sent) as on a page without scripts, and
-   plain links keep working. What is still kept when the visitor leaves
+   It fetches the scripts (ZU_pageLoader.fetch) when the page, read,
+   asks for them once it has first been painted (its last script does),
+   so that they hold up neither that paint nor the largest part of what
+   it shows, or as soon as an action waits for them. Until the page's
+   libraries act, it keeps what a visitor does that needs them: a click
+   or Enter on a control whose target is a plain address is followed at
+   once while nothing is kept (a link call with an address waits behind
+   what is, but for one another program opens, and the other part keeps
+   a plain link or a form to another page alike), and a window the
+   visitor asks for opens at once; any other is stopped, the control it
+   was made on shows that it is taken (aria-busy), and it waits in
+   ZU_pageLoader.kept until the runtime (quillora_core.js,
+   quillora_kept.js), once every script is in, gives it back. Should the
+   scripts not come (a lost connection, a blocker), what was kept is
+   clicked (a form sent) as on a page without scripts, and plain links
+   keep working. What is still kept when the visitor leaves
    the page otherwise (the browser's Back or Forward, a reload, an address
    typed) is dropped, once the runtime, where it is in, has kept what
    outlives the page (an article into the cart): a page the browser shows
@@ -63,10 +67,11 @@
 // and no path after it, as mailto:, tel:, sms:, and javascript:, which
 // runs here: a page's address is a path, or names its host after "//");
 // what happens once every file has come or failed (arrived: first this
-// part's own T) and what the runtime gives the loader.
+// part's own T); the fetch of the page's files (fetch), which the page
+// starts; and what the runtime gives the loader.
 ZU_pageSteps=[],ZU_pageLater=[];
 (function(F,l){
-var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T},d=document,A=addEventListener,B='aria-busy',p='',g,k;
+var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T,fetch:N},d=document,A=addEventListener,B='aria-busy',p='',g,k;
 // The runtime's link call until the runtime is in, and after it where it
 // does not come: the window the link names opens at once (a browser opens
 // one only while the visitor's click lasts), then the link's author's
@@ -125,7 +130,6 @@ s.async=0;
 s.onload=s.onerror=function(){--g||L.arrived(g=1)};
 d.head.appendChild(s)},g=F.length)}
 for(k in{click:1,keydown:1,submit:1})A(k,P,1);
-A('pagehide',T);
 // The last statement, which the closing brace ends.
-A('DOMContentLoaded',N)
+A('pagehide',T)
 })

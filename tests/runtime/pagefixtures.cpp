@@ -8,6 +8,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/embedded/trelmdatagooglemap.h"
+#include "components/embedded/trelmdatahtml.h"
 #include "model/values/languagedependantdatapage.h"
 #include "core/values/languagedependantdataproject.h"
 #include "components/forms/trelmdataform.h"
@@ -495,5 +496,40 @@ void buildMedia(SiteFolder &site)
 void buildFresh(SiteFolder &site)
 {
     site.addPage(QStringLiteral("index.wpml"));
+}
+
+// The same code of the author's on the home page, whose scripts wait, and
+// on a page with head code of its own ("head"), whose scripts come with
+// its head: a script file, scripts that call jQuery, write into the page
+// and ask for the document's and the window's load events, a picture's
+// handler; each says what it did in zuOrder.
+void buildOwnCode(SiteFolder &site)
+{
+    const QString code = QStringLiteral(
+        "<script type=\"text/javascript\" "
+        "src=\"data:text/javascript,window.zuOrder%3D%5B%27file%27%5D%3B\"></script>\n"
+        "<script type=\"text/javascript\">\n"
+        "zuOrder.push('script ' + typeof zuJSQuery);\n"
+        "document.write('<b id=\"written\">Written</b><script>zuOrder.push(\"written\")<\\/script>');\n"
+        "</script>\n"
+        "<script type=\"text/javascript\">\n"
+        "zuOrder.push('after ' + (document.getElementById('written') ? 'the writing' : 'nothing'));\n"
+        "window.onload = function () { zuOrder.push('load'); };\n"
+        "document.addEventListener('DOMContentLoaded', function () { zuOrder.push('read'); });\n"
+        "zuJSQuery(function () { window.zuReady = true; });\n"
+        "</script>\n"
+        "<img id=\"seen\" alt=\"\" width=\"1\" height=\"1\" "
+        "src=\"data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==\" "
+        "onload=\"zuJSQuery(this).attr('data-seen', 'yes')\"/>");
+    for (const QString &name : {QStringLiteral("index.wpml"), QStringLiteral("head.wpml")}) {
+        WebPageData *page = site.addPage(name);
+        setText(SiteFolder::addComponent<TrelmDataRichText>(page, QRect(20, 20, 400, 40)),
+                QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=14 c=#333333 >Opening hours"));
+        SiteFolder::addComponent<TrelmDataHtml>(page, QRect(20, 80, 400, 100))
+            ->html_data.setCode(code);
+        if (name == QLatin1String("head.wpml"))
+            page->backgroundProperties()->head_code =
+                QStringLiteral("<meta name=\"author\" content=\"Me\"/>");
+    }
 }
 } // namespace RuntimeFixtures

@@ -110,6 +110,7 @@ const Fixture Fixtures[] = {
     {"every_kind", buildEveryKind, blogWebSpace},
     {"early_shop", buildEarlyShop},
     {"fresh", buildFresh},
+    {"own_code", buildOwnCode},
     {"second_language", buildSecondLanguage},
     {"outside_languages", buildOutsideLanguages},
     {"language_switch", buildLanguageSwitch},

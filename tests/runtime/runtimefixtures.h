@@ -24,6 +24,7 @@ void buildTitles(SiteFolder &site);
 void buildMenus(SiteFolder &site);
 void buildMedia(SiteFolder &site);
 void buildFresh(SiteFolder &site);
+void buildOwnCode(SiteFolder &site);
 
 void buildForms(SiteFolder &site);
 void buildSingleLineForm(SiteFolder &site);

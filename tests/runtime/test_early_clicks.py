@@ -483,9 +483,35 @@ class EarlyClicks(WaitingPages):
         # Asked for as the page is read, not seconds later.
         self.assertLess(asked - read, 1.5)
 
+    def test_scripts_are_fetched_once_the_page_has_first_painted(self):
+        # What the scripts show, the lightbox, has its style sheet come with
+        # them.
+        later = ('return performance.getEntriesByType("resource").filter(function (e) {'
+                 ' return /\\.js(\\?|$)|fancybox.*\\.css/.test(e.name); })'
+                 '.map(function (e) { return [e.name, e.startTime]; });')
+        for page in ('index_en.html', 'trelm_shop_en.html', 'trelm_notes_en.html',
+                     'trelm_media_en.html'):
+            with self.subTest(page=page):
+                self.open_ready(page)
+                painted = self.js('var p = performance.getEntriesByType("paint");'
+                                  ' return p.length ? p[0].startTime : null;')
+                self.assertIsNotNone(painted)
+                fetched = self.js(later)
+                self.assertTrue(fetched)
+                for name, start in fetched:
+                    self.assertGreaterEqual(start, painted, name)
+                # The site's dialog style, asked for without holding up that
+                # paint, applies to the screen.
+                self.assertEqual(self.js('return [].filter.call(document.styleSheets,'
+                                         ' function (s) { return /zu_global_style/.test(s.href)'
+                                         ' && matchMedia(s.media.mediaText || "all").matches; })'
+                                         '.length;'), 1)
+                self.new_visitor()
+
     def test_nothing_moves_when_the_scripts_arrive(self):
         # Every shift of the page's layout a visitor did not cause, from
-        # the moment it is read.
+        # the moment its scripts are let through; a sound's own controls
+        # settle before, once they know its length, scripts or not.
         watch = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
             'source': 'window.zuShifts = 0; new PerformanceObserver(function (list) {'
                       ' list.getEntries().forEach(function (e) {'
@@ -500,6 +526,12 @@ class EarlyClicks(WaitingPages):
                         continue
                 with self.subTest(page=page):
                     self.open_waiting(page)
+                    self.wait_for('return [].every.call(document.querySelectorAll("audio"),'
+                                  ' function (a) { return a.readyState > 0; })')
+                    self.driver.execute_async_script(
+                        'var done = arguments[arguments.length - 1];'
+                        'requestAnimationFrame(function () { requestAnimationFrame(function () {'
+                        ' setTimeout(function () { window.zuShifts = 0; done(); }, 0); }); });')
                     self.gate.release()
                     self.wait_for('return document.readyState === "complete"')
                     self.wait_for(RUNTIME_IN)
@@ -512,6 +544,8 @@ class EarlyClicks(WaitingPages):
                     self.new_visitor()
         finally:
             self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', watch)
+        # Offline, the map service's script cannot load: no fault of the page.
+        self.forget_entries('maps.googleapis.com')
 
     def test_back_to_a_page_left_before_its_scripts(self):
         control = CONTROLS['styled button']
@@ -567,15 +601,18 @@ class EarlyClicks(WaitingPages):
                     self.new_visitor()
         self.forget_entries('status of 404')
 
-    def test_the_visitors_own_code_keeps_the_old_order(self):
+    def test_the_visitors_own_code_waits_for_the_runtime(self):
+        # The page shows while its scripts are held, without the code
+        # (test_own_code tells what the code does once it is in).
+        self.open_waiting('trelm_notes_en.html')
+        self.assertEqual(self.js('return document.getElementById("notes-count");'), None)
+        self.gate.release()
         for how in ('pointer', 'enter', 'tap'):
             with self.subTest(how=how):
-                # Acted on as soon as it is read.
-                self.driver.get(self.url('trelm_notes_en.html'))
+                self.open_ready('trelm_notes_en.html')
                 self.act(how, self.element('#notes-count'))
                 self.wait_for('return document.getElementById("notes-count")'
                               '.getAttribute("data-clicks") === "1"')
-                self.assertTrue(self.js('return window.ZU_pageLater === undefined;'))
                 self.assertEqual(self.js('return document.getElementById("notes-picture")'
                                          '.getAttribute("data-seen");'), 'yes')
             self.new_visitor()

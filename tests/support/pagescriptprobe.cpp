@@ -8,8 +8,10 @@
 namespace PageScriptProbe {
 
 HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression,
-                             const QStringList &extraArguments, const QString &beforeScripts)
+                             const QStringList &extraArguments, const QString &beforeScripts,
+                             const QString &readyExpression)
 {
+    const QString ready = readyExpression.isEmpty() ? QStringLiteral("true") : readyExpression;
     QString page = QString::fromUtf8(TestFiles::readText(pagePath));
     // Ahead of the page's own scripts, the loader of a waiting page among
     // them: what is done once the page is read comes before its scripts.
@@ -26,11 +28,13 @@ HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpre
                                "      + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
                                "      + '\\n' + (")
                      + reportExpression
-                     + QLatin1String(");\n  };\n"
+                     + QLatin1String(");\n  };\n  var whenReady = function () {\n    if (!(")
+                     + ready
+                     + QLatin1String("))\n      return setTimeout(whenReady, 50);\n    report();\n  };\n"
                                      // A page that loads its scripts once it is
                                      // read runs what it is handed once they are in.
-                                     "  if (window.ZU_pageLater) ZU_pageLater.push(report);\n"
-                                     "  else report();\n"
+                                     "  if (window.ZU_pageLater) ZU_pageLater.push(whenReady);\n"
+                                     "  else whenReady();\n"
                                      "});\n</script></body>"));
     const QFileInfo original(pagePath);
     const QString copyName = QStringLiteral("zz_") + original.fileName();

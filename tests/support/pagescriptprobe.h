@@ -16,10 +16,13 @@ namespace PageScriptProbe {
 // result.finished is false when the copy could not be written or served,
 // or the browser did not finish. extraArguments go to the browser too.
 // beforeScripts (JavaScript statements) runs once the page is read, before
-// a page that fetches its scripts then has asked for them.
+// a page that fetches its scripts then has asked for them. The report
+// waits until readyExpression, where given, is true (what the page's
+// scripts fetch in turn has come), within the browser's time.
 HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression,
                              const QStringList &extraArguments = {},
-                             const QString &beforeScripts = QString());
+                             const QString &beforeScripts = QString(),
+                             const QString &readyExpression = QString());
 
 // The report in the browser's document, for failure messages.
 QString report(const HeadlessBrowser::Result &result);

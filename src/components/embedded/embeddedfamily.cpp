@@ -37,7 +37,7 @@ WebPageData *templateFramePage(const XmlMapping *component, WebProject *project)
 
 QString mapServiceScript(const HTMLGenerationContext *, const WebProject *)
 {
-    return TrelmDataGoogleMap::apiScriptTag();
+    return TrelmDataGoogleMap::headScripts();
 }
 
 } // namespace
@@ -85,14 +85,17 @@ ComponentFamily EmbeddedFamily::declaration()
          ComponentRegistry::page<InspectorGeometry>()}));
 
     // The site search's script, which learns the site's index once the
-    // page is read; the map service's script, read with the head.
+    // page is read; the map service's script, which the head asks for
+    // without waiting for it, and which calls nothing of the runtime.
     ComponentKinds::ScriptGroup search(SearchGroup);
     search.files = QStringList{QStringLiteral("quillora_search.js")};
     search.headFiles = search.files;
     search.place = {ComponentKinds::HeadPlace::After, PlatformScripts::Blog};
     search.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
     search.needs = {PlatformScripts::Dialog};
-    family.scriptGroups = {search, ComponentKinds::ScriptGroup(MapGroup)};
+    ComponentKinds::ScriptGroup mapService(MapGroup);
+    mapService.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
+    family.scriptGroups = {search, mapService};
     family.kindScripts = {
         {TrelmDataSearchEngine::registeredName, {SearchGroup}, nullptr},
         {TrelmDataGoogleMap::registeredName, {MapGroup}, nullptr},

@@ -59,26 +59,16 @@ QString TrelmDataGoogleMap::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
         return QString();
-    // The id comes from the page file: escaped for the script string and
-    // for the attribute.
+    // The id comes from the page file: escaped for the attribute. The
+    // page's head draws the map into the box once the map service has come
+    // (headScripts()); without it (no network, or its script refused) the
+    // box keeps showing the address.
     const QString id = mapElementId();
-    // jQuery 3 dropped .load(handler): the load event is bound with on().
-    // Without the map service (no network, or its script refused) the box
-    // keeps showing the address.
-    static const TextTemplate script(QStringLiteral(":/components_embedded/googlemap.js"));
-    QString html = QStringLiteral("<script type=\"text/javascript\">\n");
-    html += script.filled(
-        {{QStringLiteral("JQUERY"), context->isInternalPreview() ? QStringLiteral("$")
-                                                                 : QStringLiteral("zuJSQuery")},
-         {QStringLiteral("LATITUDE"), coordinate(latitude)},
-         {QStringLiteral("LONGITUDE"), coordinate(longitude)},
-         {QStringLiteral("ELEMENT_ID"), HtmlCssHelpers::escapeJavaScriptString(id)}});
-    html += QLatin1String("</script>\n");
-    html += QLatin1String("<div id=\"") + HtmlCssHelpers::toHtmlEntities(id, false)
-            + QLatin1String("\" class=\"zu-comp\" style=\"") + sizeCss(context, geometry.z)
-            + backgroundCss(context) + QLatin1String("\" >") + addressHtml()
-            + QLatin1String("</div>");
-    return html;
+    return QLatin1String("<div id=\"") + HtmlCssHelpers::toHtmlEntities(id, false)
+           + QLatin1String("\" class=\"zu-comp\" data-zu-map=\"") + coordinate(latitude)
+           + QLatin1Char(',') + coordinate(longitude) + QLatin1String("\" style=\"")
+           + sizeCss(context, geometry.z) + backgroundCss(context) + QLatin1String("\" >")
+           + addressHtml() + QLatin1String("</div>");
 }
 
 QString TrelmDataGoogleMap::addressHtml() const
@@ -94,11 +84,17 @@ void TrelmDataGoogleMap::generateElement(HTMLGenerationContext *context, int zIn
     appendPlacedHtml(context, zIndex);
 }
 
-QString TrelmDataGoogleMap::apiScriptTag()
+QString TrelmDataGoogleMap::headScripts()
 {
-    const QString address = ApplicationSettings::instance().mapServiceAddress();
-    return QStringLiteral("<script type=\"text/javascript\" src=\"")
-           + HtmlCssHelpers::toHtmlEntities(address + QStringLiteral("/maps/api/js?sensor=true"),
-                                            false)
-           + QStringLiteral("\"></script>\n");
+    // The service calls the drawing back once it has all it needs. It is
+    // asked for with the runtime, once the page has shown (a page step),
+    // and holds up neither the page's showing nor its scripts.
+    static const TextTemplate drawing(QStringLiteral(":/components_embedded/googlemap.js"));
+    const QString address = ApplicationSettings::instance().mapServiceAddress()
+                            + QStringLiteral("/maps/api/js?sensor=true&callback=ZU_drawMaps");
+    return QStringLiteral("<script type=\"text/javascript\">\n")
+           + drawing.filled({{QStringLiteral("SERVICE"),
+                              HtmlCssHelpers::escapeJavaScriptString(address).replace(
+                                  QLatin1Char('&'), QLatin1String("\\u0026"))}})
+           + QStringLiteral("</script>\n");
 }

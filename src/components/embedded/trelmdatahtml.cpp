@@ -4,6 +4,7 @@
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/values/hyperlink.h"
 #include "model/output/htmlelementtemplatecontext.h"
+#include "model/site/pagecontentcode.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 
@@ -165,6 +166,25 @@ QString TrelmDataHtml::generatedCode(HTMLElementTemplateContext *context) const
     return out;
 }
 
+QString TrelmDataHtml::shownCode(HTMLElementTemplateContext *context) const
+{
+    QString code = generatedCode(context);
+    context->replacePlaceholders(code);
+    WebProject *project = context->project();
+    if (project && project->generalSettings()->debug_disable_html) {
+        const QSize size = rect().size();
+        return size.width() > DebugTextMinimum && size.height() > DebugTextMinimum ? DebugText
+                                                                                  : QString();
+    }
+    return code;
+}
+
+bool TrelmDataHtml::codeWaitsForTheRuntime(HTMLElementTemplateContext *context) const
+{
+    return context && html_data.isActive() && !context->isInternalPreview()
+           && context->scriptsMayWait() && PageContentCode::runsWhileRead(shownCode(context));
+}
+
 QString TrelmDataHtml::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
@@ -173,16 +193,10 @@ QString TrelmDataHtml::generateHtml(HTMLElementTemplateContext *context)
         return QString();
     if (!html_data.isActive())
         return QString();
-    QString code = generatedCode(context);
-    context->replacePlaceholders(code);
-
-    QString body = code;
-    WebProject *project = context->project();
-    if (project && project->generalSettings()->debug_disable_html) {
-        const QSize size = rect().size();
-        body = size.width() > DebugTextMinimum && size.height() > DebugTextMinimum ? DebugText
-                                                                                  : QString();
-    }
+    QString body = shownCode(context);
+    if (codeWaitsForTheRuntime(context))
+        body = QStringLiteral("<div data-zu-code=\"") + HtmlCssHelpers::toHtmlEntities(body, false)
+               + QStringLiteral("\"></div>");
 
     QString html = QStringLiteral("<div class=\"zu-comp\" style=\"");
     html += sizeCss(context, geometry.z);

@@ -35,8 +35,14 @@ public:
 
     // The positioned block holding the code between two marker comments;
     // empty while the code is off, and in the editor's own rendering while
-    // the preview is off.
+    // the preview is off. Code that would call jQuery or the runtime while
+    // the page is read, on a page whose scripts may wait for its first
+    // paint, is held as text instead (data-zu-code), which the runtime puts
+    // in place and runs once it has started.
     QString generateHtml(HTMLElementTemplateContext *context) override;
+    // Whether the block's code on a page of context waits so for the
+    // runtime.
+    bool codeWaitsForTheRuntime(HTMLElementTemplateContext *context) const;
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
 
     // The code as it goes into a page of context: empty while it is off;
@@ -53,4 +59,9 @@ public:
     QString html_desc;
     // The editor renders the code live.
     bool enabled_preview = false;
+
+private:
+    // What the block shows on a page of context: its generated code with
+    // the placeholders filled, or the debug mode's notice.
+    QString shownCode(HTMLElementTemplateContext *context) const;
 };

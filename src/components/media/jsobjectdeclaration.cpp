@@ -1,6 +1,7 @@
 #include "components/media/jsobjectdeclaration.h"
 
 #include "core/foundation/htmlcsshelpers.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 #include <QRegularExpression>
 
@@ -32,4 +33,14 @@ QString singleQuotedAttributeValue(const QString &text)
 {
     return HtmlCssHelpers::toAttributeText(text).replace(QLatin1Char('\''),
                                                          QLatin1String("&#39;"));
+}
+
+QString movieEmbedScript(HTMLElementTemplateContext *context, const QString &script)
+{
+    if (context
+        && context->addStartCode(QStringLiteral("(function() {\n") + script
+                                 + QStringLiteral("})();\n")))
+        return QString();
+    return QStringLiteral("<script type=\"text/javascript\">\n<!--\n") + script
+           + QStringLiteral("-->\n</script>\n");
 }

@@ -77,8 +77,9 @@ ComponentFamily MediaFamily::declaration()
 
     // The players' library, which SWFObject fetches where there is no
     // Flash, to hand the players to the browser's own elements; SWFObject,
-    // read with the head for the Flash movies and the players alike; and
-    // the video player's scripts, which no installation ships.
+    // for the Flash movies and the players alike, which the components'
+    // calls wait for (they run once the page's scripts have come); and the
+    // video player's scripts, which no installation ships.
     ComponentKinds::ScriptGroup players(PlayersGroup);
     players.files = QStringList{QStringLiteral("zu_multimedia/")};
     players.needs = {FlashGroup};
@@ -90,7 +91,7 @@ ComponentFamily MediaFamily::declaration()
     // movie.
     flash.notShipped = QStringList{QStringLiteral("zu_expressInstall.swf")};
     flash.place = {ComponentKinds::HeadPlace::Before, PlatformScripts::MouseWheel};
-    flash.loading = ComponentKinds::ScriptLoading::BeforeFirstPaint;
+    flash.loading = ComponentKinds::ScriptLoading::AfterFirstPaint;
     ComponentKinds::ScriptGroup videoPlayer(VideoPlayerGroup);
     videoPlayer.headFiles = QStringList{QStringLiteral("video.js")};
     videoPlayer.styleSheets = QStringList{QStringLiteral("video-js.css")};

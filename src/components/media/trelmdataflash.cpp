@@ -98,8 +98,7 @@ QString TrelmDataFlash::flashEmbedHtml(HTMLElementTemplateContext *context) cons
         + jsStringLiteral(id) + QStringLiteral(", \"100%\", \"100%\", \"9.0.0\", "
                                         "\"zu_expressInstall.swf\",flashvars,params);\n");
 
-    html += QStringLiteral("<script type=\"text/javascript\">\n<!--\n") + script
-        + QStringLiteral("-->\n</script>\n");
+    html += movieEmbedScript(context, script);
     return html;
 }
 

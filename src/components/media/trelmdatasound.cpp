@@ -110,8 +110,7 @@ QString TrelmDataSound::generateHtml(HTMLElementTemplateContext *context)
         + jsStringLiteral(blockHeight)
         + QStringLiteral(", \"9.0.0\", \"zu_expressInstall.swf\",flashvars,params);\n");
 
-    block += QStringLiteral("<script type=\"text/javascript\">\n<!--\n") + script
-        + QStringLiteral("-->\n</script>\n");
+    block += movieEmbedScript(context, script);
     html += block + QStringLiteral("</div>");
     return html;
 }

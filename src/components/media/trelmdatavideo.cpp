@@ -249,8 +249,7 @@ QString TrelmDataVideo::flashVideoHtml(HTMLElementTemplateContext *context) cons
         + jsStringLiteral(id)
         + QStringLiteral(", \"100%\", \"100%\", \"9.0.0\", \"zu_expressInstall.swf\","
                          "flashvars,params);\n");
-    html += QStringLiteral("<script type=\"text/javascript\">\n<!--\n") + script
-        + QStringLiteral("-->\n</script>\n");
+    html += movieEmbedScript(context, script);
     return html;
 }
 

@@ -130,10 +130,19 @@ QString TrelmDataVideoV4::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
         return QString();
+    QString embed = embedCodeHtml(context->translationLanguage());
+    // The service's player, another site's frame, comes once the page has
+    // first been painted (the page's own script gives it its address);
+    // without scripts, at once.
+    static const QString player = embedTemplate().left(embedTemplate().indexOf(KeyPlaceholder));
+    if (!context->isInternalPreview() && embed.startsWith(player))
+        embed = QString(embed).replace(embed.indexOf(QLatin1String(" src=\"")), 6,
+                                       QStringLiteral(" hidden=\"hidden\" data-zu-src=\""))
+                + QStringLiteral("<noscript>") + embed + QStringLiteral("</noscript>");
     // The id comes from the page file.
     return QStringLiteral("<div id=\"video-%1-div\" class=\"zu-comp\" style=\"%2\">")
                .arg(HtmlCssHelpers::toHtmlEntities(unid, false), sizeCss(context, geometry.z))
-        + embedCodeHtml(context->translationLanguage()) + QStringLiteral("</div>");
+        + embed + QStringLiteral("</div>");
 }
 
 void TrelmDataVideoV4::generateElement(HTMLGenerationContext *context, int zIndex)

@@ -28,7 +28,9 @@ public:
     // Some text was pasted, white space included.
     bool hasContent() const override;
     // The division "video-<unid>-div" holding embedCodeHtml(); empty
-    // without a context.
+    // without a context. On a page, the service's player waits for the
+    // page's first paint (data-zu-src), and a copy of it stands for a
+    // browser without scripts.
     QString generateHtml(HTMLElementTemplateContext *context) override;
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
 

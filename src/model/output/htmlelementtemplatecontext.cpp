@@ -51,6 +51,19 @@ void HTMLElementTemplateContext::addCss(const QString &css)
         m_cssTarget->pageCss += css;
 }
 
+bool HTMLElementTemplateContext::addStartCode(const QString &code)
+{
+    if (!m_cssTarget)
+        return false;
+    m_cssTarget->startCode += code;
+    return true;
+}
+
+bool HTMLElementTemplateContext::scriptsMayWait() const
+{
+    return m_pageContext && m_pageContext->scriptsMayWait();
+}
+
 void HTMLElementTemplateContext::replacePlaceholders(QString &text) const
 {
     text.replace(QStringLiteral("$trelm.FTP_LOGIN"), m_ftpLogin, Qt::CaseSensitive);

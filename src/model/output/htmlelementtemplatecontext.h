@@ -60,6 +60,13 @@ public:
     // no output.
     void addCss(const QString &css);
     void appendCss(const QString &css) { addCss(css); }
+    // Hands code to the page, which runs it once it is read and its
+    // libraries have run (see HTMLGenerationContext::startCode); false
+    // without a page, where the component writes it itself.
+    bool addStartCode(const QString &code);
+    // Whether the page's scripts may wait for its first paint as far as
+    // its head goes; false without a page.
+    bool scriptsMayWait() const;
 
     // Replaces, case-sensitively and in this order, "$trelm.FTP_LOGIN" by
     // the FTP login (always empty: the placeholder goes away), then

@@ -61,6 +61,14 @@ public:
 
     bool isPasswordProtected() const { return m_passwordProtected; }
     void setPasswordProtected(bool isProtected) { m_passwordProtected = isProtected; }
+    // Whether the page's scripts may wait for its first paint as far as
+    // what it writes before its components goes (its head's code, its
+    // protection): a component whose code would call jQuery or the runtime
+    // while the page is read then hands it over to run once they have come
+    // instead. Set by the page writer before the components; off for a
+    // new context.
+    bool scriptsMayWait() const { return m_scriptsMayWait; }
+    void setScriptsMayWait(bool mayWait) { m_scriptsMayWait = mayWait; }
     // On for a new context; the page writer turns it off after the head
     // code.
     bool headFlag() const { return m_headFlag; }
@@ -115,6 +123,9 @@ public:
     QString pageCss;
     // What the page writer places inside its dynamic-menu container.
     QString dynamicMenuHtml;
+    // The code the page's components hand over, which the page runs once it
+    // is read and its libraries have run, after their ready code.
+    QString startCode;
 
 private:
     QString m_pageName;
@@ -128,6 +139,7 @@ private:
     QString m_output;
     QHash<QString, int> m_placeholders;
     bool m_passwordProtected = false;
+    bool m_scriptsMayWait = false;
     bool m_headFlag = true;
     std::set<QString> m_libraryGroups;
 };

@@ -15,6 +15,7 @@
 #include "model/resources/librariesresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
+#include "model/site/firstscreenpicture.h"
 #include "model/site/pagecontentcode.h"
 #include "model/site/pagelibraries.h"
 #include "model/site/pageloaderscript.h"
@@ -26,7 +27,6 @@
 #include <QDateTime>
 #include <QImageReader>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QSysInfo>
 #include <QUrl>
 #include <QtGlobal>
@@ -38,6 +38,7 @@ const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 const QString RuntimePlaceholder = QStringLiteral("$RUNTIME_DECLARATION$");
 const QString StartPlaceholder = QStringLiteral("$START_DECLARATION$");
+const QString GlobalStylePlaceholder = QStringLiteral("$GLOBAL_STYLE_DECLARATION$");
 // How the page's own script begins: what comes before it is the page's
 // content.
 const QString PageScriptOpening =
@@ -71,75 +72,6 @@ const QString &systemName()
 bool contentHoldsScript(QStringView content)
 {
     return content.isNull() || PageContentCode::runsWhileRead(content);
-}
-
-// Whether c is a letter or digit of ASCII or '_': what a pattern's "\b"
-// takes for a word's character.
-bool isWordCharacter(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')
-           || u == '_';
-}
-
-// The next picture tag of content from position from on: from an "<img"
-// in any letter case that no word's character follows, to the first '>'
-// after it, as the pattern "<img\b[^>]*>" ignoring case finds it; null
-// when there is none. The pattern ran over the whole content of every
-// page: a tag is told from its bracket at once.
-QStringView nextPictureTag(QStringView content, int from)
-{
-    const int size = int(content.size());
-    for (int at = int(content.indexOf(QLatin1Char('<'), from)); at >= 0;
-         at = int(content.indexOf(QLatin1Char('<'), at + 1))) {
-        // No other character folds into 'i', 'm' or 'g'.
-        if (at + 3 >= size || (content.at(at + 1).unicode() | 0x20) != 'i'
-            || (content.at(at + 2).unicode() | 0x20) != 'm'
-            || (content.at(at + 3).unicode() | 0x20) != 'g'
-            || (at + 4 < size && isWordCharacter(content.at(at + 4))))
-            continue;
-        // Without a '>' after it, no later tag has one either.
-        const int end = int(content.indexOf(QLatin1Char('>'), at + 4));
-        return end < 0 ? QStringView() : content.mid(at, end + 1 - at);
-    }
-    return QStringView();
-}
-
-// The address (as the page writes it) of the largest picture of the page's
-// content that starts within its first screen, by the size its tag gives;
-// empty when there is none. Its srcset, where it has one, goes to srcset:
-// a dense screen takes a copy of its own.
-QString firstScreenPicture(QStringView content, QString *srcset)
-{
-    // A phone's screen at the widest designed page, rounded up.
-    constexpr int FirstScreenHeight = 1000;
-    static const QRegularExpression source(QStringLiteral("\\bsrc=\"([^\"]+)\""));
-    static const QRegularExpression copies(QStringLiteral("\\bsrcset=\"([^\"]+)\""));
-    static const QRegularExpression width(QStringLiteral("[;\"]\\s*width:\\s*(\\d+)px"));
-    static const QRegularExpression height(QStringLiteral("[;\"]\\s*height:\\s*(\\d+)px"));
-    static const QRegularExpression top(QStringLiteral("[;\"]\\s*top:\\s*(-?\\d+)px"));
-    if (content.isNull())
-        return QString();
-    QString best;
-    qint64 bestArea = 0;
-    for (QStringView found = nextPictureTag(content, 0); !found.isNull();
-         found = nextPictureTag(content, int(found.end() - content.begin()))) {
-        const QString tag = found.toString();
-        const QString address = source.match(tag).captured(1);
-        const QRegularExpressionMatch w = width.match(tag);
-        const QRegularExpressionMatch h = height.match(tag);
-        const QRegularExpressionMatch t = top.match(tag);
-        if (address.isEmpty() || address.startsWith(QLatin1String("data:")) || !w.hasMatch()
-            || !h.hasMatch() || (t.hasMatch() && t.captured(1).toInt() >= FirstScreenHeight))
-            continue;
-        const qint64 area = qint64(w.captured(1).toInt()) * h.captured(1).toInt();
-        if (area > bestArea) {
-            bestArea = area;
-            best = address;
-            *srcset = copies.match(tag).captured(1);
-        }
-    }
-    return best;
 }
 
 // The gate's texts; each is a key whose English text follows its tag.
@@ -317,9 +249,14 @@ bool PageHtmlWriter::write(QStringList &visited)
     if (output) {
         m_context->setPasswordProtected(m_page.isPasswordProtected());
         m_context->setPositionOffset(0, 0);
-    } else {
-        collectWithoutOutput(settings, visited);
     }
+    // Before the components, which ask it, in both modes: what they write
+    // and the files they need follow from it. A footer's components are
+    // the page's.
+    if (visited.size() == 1)
+        m_context->setScriptsMayWait(headLetsScriptsWait());
+    if (!output)
+        collectWithoutOutput(settings, visited);
 
     if (site && m_context->generation() && m_page.fileName() == site->projectContext().homePageName())
         m_context->generation()->addImage(m_context, &site->generalSettings()->img_favicon,
@@ -517,8 +454,9 @@ void PageHtmlWriter::writeDocumentHead()
         appendLine(QStringLiteral("<link rel=\"shortcut icon\" href=\"")
                        + siteSettings->img_favicon.encodedPublishedId(m_context)
                        + QStringLiteral("\" />"));
-    m_context->append(
-        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
+    // The site's dialog style: the page's closing part knows whether it
+    // may come without holding up the first paint.
+    m_context->markPlaceholder(GlobalStylePlaceholder);
     // jQuery, the runtime and the site's settings: the page's closing
     // part knows whether its scripts wait until it is read.
     m_context->markPlaceholder(RuntimePlaceholder);
@@ -737,7 +675,7 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
     m_context->append(script);
 }
 
-bool PageHtmlWriter::scriptsWaitForThePage()
+bool PageHtmlWriter::headLetsScriptsWait() const
 {
     if (developmentDataFolder() || m_page.isPasswordProtected() || m_context->isPasswordProtected())
         return false;
@@ -745,8 +683,14 @@ bool PageHtmlWriter::scriptsWaitForThePage()
     const SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
     const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
     const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
-    if (!htmlDisabled && (!siteHeadCode.isEmpty() || !m_page.headCode().isEmpty()))
+    return htmlDisabled || (siteHeadCode.isEmpty() && m_page.headCode().isEmpty());
+}
+
+bool PageHtmlWriter::scriptsWaitForThePage()
+{
+    if (!headLetsScriptsWait())
         return false;
+    WebProject *site = generatedSite();
     if (PageLibraries::familyCodeRunsWhileRead(m_context, site))
         return false;
     // The content is read once a page: it stays what it was once the page's
@@ -830,9 +774,23 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     // The start after the head declarations, which may sit at the same
     // place.
     m_context->fillPlaceholders({{CssPlaceholder, {pageStyleSheet(settings, pageSize)}},
+                                 {GlobalStylePlaceholder, {globalStyleSheet(waiting)}},
                                  {RuntimePlaceholder, runtime},
                                  {HeadPlaceholder, {pageLibraries.head()}},
                                  {StartPlaceholder, {startScript(waiting)}}});
+}
+
+QString PageHtmlWriter::globalStyleSheet(bool waiting)
+{
+    // It styles only what the scripts show (the site's dialog box): where
+    // they wait for the first paint, it is asked for at once and holds up
+    // no paint, and it is in long before they are; where they come with
+    // the head (a protected page's prompt opens at once), it is read with
+    // the head too.
+    static const QString Link =
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"");
+    return waiting ? Link + QStringLiteral(" media=\"print\" onload=\"this.media='all'\"/>\n")
+                   : Link + QStringLiteral("/>\n");
 }
 
 void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting)
@@ -848,11 +806,26 @@ void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibrarie
     }
     m_context->append(ScriptOpening);
     m_context->append(QStringLiteral("<!--\n"));
-    if (!pageLibraries.readyCode().isEmpty()) {
+    if (!pageLibraries.readyCode().isEmpty() || !m_context->startCode.isEmpty()) {
         m_context->append(waiting ? WhenLoaded : QStringLiteral("zuJSQuery(function() {\n"));
         m_context->append(pageLibraries.readyCode());
+        m_context->append(m_context->startCode);
         m_context->append(waiting ? WhenLoadedEnd : QStringLiteral("});\n"));
     }
+    // The page is read: what waits for its first paint comes once it has
+    // been painted, so that it holds up neither that paint nor what it
+    // shows (the page's scripts where they wait, the style sheets of what
+    // they show, the frames of other sites); at once in a tab not shown,
+    // which paints nothing, a second after the first frame on a page that
+    // paints nothing, after the first frame's work in a browser that does
+    // not tell its paints.
+    static const TextTemplate fetch(QStringLiteral(":/model_site/pagefetch.js"));
+    QStringList styleSheets;
+    for (const QString &address : pageLibraries.laterStyleSheets())
+        styleSheets.append(QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(address)
+                           + QLatin1Char('"'));
+    m_context->append(
+        fetch.filled({{QStringLiteral("STYLE_SHEETS"), styleSheets.join(QLatin1Char(','))}}));
     m_context->append(QStringLiteral("-->\n"));
     m_context->append(QStringLiteral("</script>\n"));
 }
@@ -901,7 +874,7 @@ QString PageHtmlWriter::firstScreenPreload() const
     // on a protected page, whose prompt names nothing behind it.
     const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
     QString copies;
-    const QString picture = prompted ? QString() : firstScreenPicture(content(), &copies);
+    const QString picture = prompted ? QString() : FirstScreenPicture::find(content(), &copies);
     if (picture.isEmpty())
         return QString();
     return QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture

@@ -58,6 +58,12 @@ private:
     // script in the content) nor for the password prompt, whose form
     // starts the page itself.
     bool scriptsWaitForThePage();
+    // The part of it that the page's head decides, known before the
+    // components are written.
+    bool headLetsScriptsWait() const;
+    // The link to the site's dialog style, for a page whose scripts wait
+    // for its first paint or not.
+    static QString globalStyleSheet(bool waiting);
     // The page's content in its text, from its body's tag to its own
     // script; null before that script is written, or without a body.
     QStringView content() const;

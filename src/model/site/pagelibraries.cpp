@@ -7,7 +7,7 @@
 namespace {
 
 // Only scripts wait: a style sheet is read with the head, so that the page
-// shows in its look.
+// shows in its look, but for one that styles only what the scripts show.
 bool isScript(const QString &file)
 {
     return file.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
@@ -56,8 +56,12 @@ bool PageLibraries::familyCodeRunsWhileRead(const HTMLGenerationContext *page,
 
 void PageLibraries::addPlatformGroup(const PlatformScripts::Group &group)
 {
-    for (const QString &file : group.headFiles)
-        addFile(file, isScript(file));
+    for (const QString &file : group.headFiles) {
+        if (group.styleSheetsWait && !isScript(file))
+            addStyleSheetThatWaits(file);
+        else
+            addFile(file, isScript(file));
+    }
     if (!group.oldExplorerStyleSheets.isEmpty()) {
         m_head += QStringLiteral("<!--[if lte IE 7]>\n");
         for (const QString &file : group.oldExplorerStyleSheets)
@@ -98,4 +102,12 @@ void PageLibraries::addFile(const QString &file, bool mayWait)
         m_later.append(m_libraries->libraryFileUrl(file));
     else
         m_head += m_libraries->includeTag(file, false, mayWait);
+}
+
+void PageLibraries::addStyleSheetThatWaits(const QString &file)
+{
+    if (!m_waiting)
+        addFile(file, false);
+    else if (m_libraries)
+        m_laterStyleSheets.append(m_libraries->libraryFileUrl(file));
 }

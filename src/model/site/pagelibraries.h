@@ -30,6 +30,9 @@ public:
     // On a waiting page, the addresses of the scripts that wait, in the
     // head's order; empty on another page.
     const QStringList &laterScripts() const { return m_later; }
+    // On a waiting page, the addresses of the style sheets that come with
+    // those scripts, in the head's order; empty on another page.
+    const QStringList &laterStyleSheets() const { return m_laterStyleSheets; }
     // The ready code of the families' groups the page uses, in the head's
     // order.
     const QString &readyCode() const { return m_ready; }
@@ -45,6 +48,7 @@ private:
     void addFamilyGroups(ComponentKinds::HeadPlace::Side side, const QString &platformGroup);
     void addFamilyStyleSheets();
     void addFile(const QString &file, bool mayWait);
+    void addStyleSheetThatWaits(const QString &file);
 
     const HTMLGenerationContext *m_page;
     const WebProject *m_site;
@@ -54,5 +58,6 @@ private:
     bool m_waiting;
     QString m_head;
     QStringList m_later;
+    QStringList m_laterStyleSheets;
     QString m_ready;
 };

@@ -29,6 +29,7 @@ std::vector<PlatformScripts::Group> makeGroups()
          QStringLiteral("zu_fancybox/jquery.easing-1.3.pack.js"),
          QStringLiteral("zu_fancybox/jquery.fancybox-1.3.4.js")},
         {});
+    groups.back().styleSheetsWait = true;
     add(PlatformScripts::SiteStyle, true, {}, {QStringLiteral("quillora.css")}, {});
     groups.back().oldExplorerStyleSheets = QStringList{QStringLiteral("quillora_ie.css")};
     groups.back().siteStyle = true;

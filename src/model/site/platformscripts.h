@@ -47,6 +47,10 @@ public:
         // The site's own style: the families' style sheets follow it,
         // which refine it.
         bool siteStyle = false;
+        // Its style sheets style only what its scripts show (the
+        // lightbox): on a page whose scripts wait for its first paint they
+        // come with the scripts, and hold up no paint.
+        bool styleSheetsWait = false;
         // The groups a page using this one needs as well.
         QStringList needs;
     };

@@ -44,7 +44,9 @@ void TestSearchMapTemplateInBrowser::initTestCase()
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
     QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "jquery.js"));
-    // The map service's script: records each map it is asked to draw.
+    // The map service's script: records each map it is asked to draw, and,
+    // as the service does, calls back the function the page names once it
+    // has come.
     QVERIFY(TestFiles::writeText(
         m_serviceDir.filePath("stub.js"),
         "window.google = {maps: {\n"
@@ -62,6 +64,9 @@ void TestSearchMapTemplateInBrowser::initTestCase()
         "if (strpos($_SERVER['REQUEST_URI'], '/maps/api/js') === 0) {\n"
         "    header('Content-Type: application/javascript');\n"
         "    readfile(__DIR__ . '/stub.js');\n"
+        "    $callback = isset($_GET['callback']) ? $_GET['callback'] : '';\n"
+        "    if (preg_match('/^[A-Za-z_][A-Za-z0-9_]*$/', $callback))\n"
+        "        echo \"window.$callback();\\n\";\n"
         "    return true;\n"
         "}\n"
         "http_response_code(404);\n"
@@ -125,7 +130,10 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
             "          'address ' + (box && box.querySelector('.zu-map-address') ? 'shown' : 'gone'),"
             "          'template ' + (inside ? inside.textContent : 'none'),"
             "          'search ' + document.querySelectorAll('.zu-search-engine input').length"
-            "         ].join('\\n'); })()"));
+            "         ].join('\\n'); })()"),
+        {}, QString(),
+        // The map service's script, which the page asks for with its own.
+        QStringLiteral("document.querySelector('[data-drawn]')"));
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));

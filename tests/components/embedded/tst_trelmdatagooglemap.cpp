@@ -3,6 +3,7 @@
 #include "components/embedded/trelmmodulegooglemap.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/site/pagecontentcode.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"
@@ -23,7 +24,7 @@ private slots:
     void defaults();
     void coordinates_data();
     void coordinates();
-    void loadHookByRendering();
+    void noScriptInThePage();
     void withoutTheMapService_data();
     void withoutTheMapService();
     void twoMapsOnOnePage();
@@ -42,8 +43,7 @@ void tst_TrelmDataGoogleMap::defaults()
     QCOMPARE(map.geometry.size, QSize(500, 400));
     QCOMPARE(map.className(), QStringLiteral("TrelmDataGoogleMap"));
     HTMLElementTemplateContext context;
-    QVERIFY(map.generateHtml(&context).contains(
-        QStringLiteral("var latlng = new google.maps.LatLng(48.8583,2.29425);\n")));
+    QVERIFY(map.generateHtml(&context).contains(QStringLiteral(" data-zu-map=\"48.8583,2.29425\" ")));
     QCOMPARE(map.generateHtml(nullptr), QString());
 }
 
@@ -52,9 +52,9 @@ void tst_TrelmDataGoogleMap::coordinates_data()
     QTest::addColumn<double>("latitude");
     QTest::addColumn<double>("longitude");
     QTest::addColumn<QString>("written");
-    QTest::newRow("rounded on saving") << 48.858370 << 2.29425 << "LatLng(48.8584,2.29425)";
-    QTest::newRow("tiny") << 51.5 << 0.00001 << "LatLng(51.5,1e-05)";
-    QTest::newRow("west") << 51.5072 << -0.1278 << "LatLng(51.5072,-0.1278)";
+    QTest::newRow("rounded on saving") << 48.858370 << 2.29425 << "\"48.8584,2.29425\"";
+    QTest::newRow("tiny") << 51.5 << 0.00001 << "\"51.5,1e-05\"";
+    QTest::newRow("west") << 51.5072 << -0.1278 << "\"51.5072,-0.1278\"";
 }
 
 void tst_TrelmDataGoogleMap::coordinates()
@@ -87,26 +87,27 @@ void tst_TrelmDataGoogleMap::coordinates()
     QVERIFY2(read.generateHtml(&context).contains(written), qPrintable(read.generateHtml(&context)));
 }
 
-void tst_TrelmDataGoogleMap::loadHookByRendering()
+void tst_TrelmDataGoogleMap::noScriptInThePage()
 {
+    // The head draws the map: the box runs nothing while the page is read,
+    // so that the page's scripts may wait for its first paint.
     TrelmDataGoogleMap map;
+    map.adress = QStringLiteral("javascript:alert(1) <script>x</script>");
     HTMLElementTemplateContext editor;
     editor.setInternalPreview(true);
     HTMLElementTemplateContext page;
     page.setInternalPreview(false);
     page.setPreview(true);
-    QVERIFY(map.generateHtml(&editor).contains(QStringLiteral("\n$(window).on('load', function () {\n")));
-    QVERIFY(map.generateHtml(&page).contains(
-        QStringLiteral("\nzuJSQuery(window).on('load', function () {\n")));
-    const QString html = map.generateHtml(&page);
-    QVERIFY(html.startsWith(QStringLiteral("<script type=\"text/javascript\">\n")));
-    QVERIFY(html.contains(QStringLiteral("var marker = new google.maps.Marker({position: latlng});\n"
-                                         "marker.setMap(map);\n")));
-    QVERIFY(html.contains(QStringLiteral("});\n</script>\n<div id=\"")));
-    // Until the map comes, or for good without the map service, the box
-    // shows the address.
-    QVERIFY(html.endsWith(QStringLiteral("\" ><div class=\"zu-map-address\">"
-                                         "Eiffel Tower, 75007 Paris, France</div></div>")));
+    for (HTMLElementTemplateContext *context : {&editor, &page}) {
+        const QString html = map.generateHtml(context);
+        QVERIFY2(!PageContentCode::runsWhileRead(html), qPrintable(html));
+        // Until the map comes, or for good without the map service, the box
+        // shows the address.
+        QVERIFY(html.startsWith(QStringLiteral("<div id=\"zu-gmap-")));
+        QVERIFY(html.endsWith(QStringLiteral("\" ><div class=\"zu-map-address\">"
+                                             "javascript:alert(1) &lt;script&gt;x&lt;/script&gt;"
+                                             "</div></div>")));
+    }
 }
 
 void tst_TrelmDataGoogleMap::withoutTheMapService_data()
@@ -129,13 +130,6 @@ void tst_TrelmDataGoogleMap::withoutTheMapService()
     const QString html = map.generateHtml(&context);
     QVERIFY(html.endsWith(QStringLiteral("<div class=\"zu-map-address\">") + shown
                           + QStringLiteral("</div></div>")));
-    // The script stops before it names the map service's objects when they
-    // are missing, and takes the address away once the map is drawn.
-    const int guard = html.indexOf(QStringLiteral(
-        "if (typeof google === 'undefined' || !google.maps) return;\n"));
-    QVERIFY(guard > 0);
-    QVERIFY(guard < html.indexOf(QStringLiteral("google.maps.LatLng")));
-    QVERIFY(html.contains(QStringLiteral("map.getDiv().querySelector('.zu-map-address')")));
 }
 
 void tst_TrelmDataGoogleMap::twoMapsOnOnePage()
@@ -144,11 +138,14 @@ void tst_TrelmDataGoogleMap::twoMapsOnOnePage()
     TrelmDataGoogleMap second;
     QVERIFY(first.unid != second.unid);
     HTMLElementTemplateContext context;
+    second.latitude = -33.8688;
+    second.longitude = 151.209;
     for (TrelmDataGoogleMap *map : {&first, &second}) {
-        const QString id = QStringLiteral("zu-gmap-") + map->unid;
         const QString html = map->generateHtml(&context);
-        QVERIFY(html.contains(QStringLiteral("document.getElementById(\"") + id + QStringLiteral("\"),myOptions)")));
-        QVERIFY(html.contains(QStringLiteral("<div id=\"") + id + QStringLiteral("\" class=\"zu-comp\"")));
+        QVERIFY(html.startsWith(QStringLiteral("<div id=\"zu-gmap-") + map->unid
+                                + QStringLiteral("\" class=\"zu-comp\" data-zu-map=\"")
+                                + QString::number(map->latitude) + QLatin1Char(',')
+                                + QString::number(map->longitude) + QStringLiteral("\" ")));
     }
 }
 
@@ -161,7 +158,7 @@ void tst_TrelmDataGoogleMap::placedInPage()
     GenerationRun run(nullptr, dir.path() + QStringLiteral("/out/"));
     HTMLGenerationContext page(&run.global, QStringLiteral("index.wpml"));
     map.generateElement(&page, 7);
-    QVERIFY(page.output().contains(QStringLiteral("zuJSQuery(window)")));
+    QVERIFY(page.output().contains(QStringLiteral("data-zu-map=")));
     QVERIFY(page.output().contains(QStringLiteral("position:absolute;z-index:7;left:5px;top:6px;")));
     QVERIFY(!page.output().contains(QStringLiteral("ZU_")));
 
@@ -212,16 +209,19 @@ void tst_TrelmDataGoogleMap::serviceAddressSetting()
 {
     ApplicationSettings &settings = ApplicationSettings::instance();
     QCOMPARE(settings.mapServiceAddress(), QStringLiteral("https://maps.googleapis.com"));
-    QCOMPARE(TrelmDataGoogleMap::apiScriptTag(),
-             QStringLiteral("<script type=\"text/javascript\" "
-                            "src=\"https://maps.googleapis.com/maps/api/js?sensor=true\"></script>\n"));
+    // Asked for with the runtime, the service calls the page's drawing
+    // back.
+    QVERIFY(TrelmDataGoogleMap::headScripts().contains(
+        QStringLiteral("service.src = \"https://maps.googleapis.com/maps/api/js?sensor=true"
+                       "\\u0026callback=ZU_drawMaps\";\n")));
+    QVERIFY(TrelmDataGoogleMap::headScripts().contains(QStringLiteral("function ZU_drawMaps()")));
     // The default is not written; a changed address is, and reads back.
     QVERIFY(!settings.toXmlString(QStringLiteral("settings"), false).contains(QStringLiteral("map_service_address")));
     settings.setMapServiceAddress(QStringLiteral("http://127.0.0.1:8080"));
     const QString xml = settings.toXmlString(QStringLiteral("settings"), false);
     QVERIFY(xml.contains(QStringLiteral("map_service_address")));
-    QVERIFY(TrelmDataGoogleMap::apiScriptTag().contains(
-        QStringLiteral("src=\"http://127.0.0.1:8080/maps/api/js?sensor=true\"")));
+    QVERIFY(TrelmDataGoogleMap::headScripts().contains(
+        QStringLiteral("\"http://127.0.0.1:8080/maps/api/js?sensor=true\\u0026callback=")));
     settings.setMapServiceAddress(QStringLiteral("https://elsewhere.example"));
     QVERIFY(settings.fromXmlString(xml, QStringLiteral("settings")));
     QCOMPARE(settings.mapServiceAddress(), QStringLiteral("http://127.0.0.1:8080"));

@@ -8,6 +8,7 @@
 #include "model/output/projectgeneration.h"
 #include "model/site/projectcontext.h"
 #include "support/generationrun.h"
+#include "support/loadedscripts.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -111,14 +112,16 @@ void TestFlashPublishing::placedLinkedSavedAndShown()
     QVERIFY(files.contains(QStringLiteral("zu_swfobject.js")));
 
     QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
-    QVERIFY(page.contains(QLatin1String("zu_swfobject.js")));
+    QVERIFY(LoadedScripts::names(page).contains(QLatin1String("zu_swfobject.js")));
     const QString id = QStringLiteral("flash-comp-") + read->unid;
     QVERIFY(page.contains(QStringLiteral("id='%1'").arg(id)));
-    // The component's own script, as the page carries it.
-    const int start = page.indexOf(QLatin1String("<!--\nvar params"));
-    const int end = page.indexOf(QLatin1String("-->\n</script>"), start);
+    // The component's own script, as the page runs it once its scripts
+    // have come.
+    const QLatin1String open("\n(function() {\n");
+    const int start = page.indexOf(open + QLatin1String("var params"));
+    const int end = page.indexOf(QLatin1String("})();\n"), start);
     QVERIFY(start >= 0 && end > start);
-    const QString script = page.mid(start + 5, end - start - 5);
+    const QString script = page.mid(start + open.size(), end - start - open.size());
     QVERIFY2(script.contains(QLatin1String("allowFullScreen:\"true\"")), qPrintable(script));
     // A page of a site in one language has no language of its own.
     QVERIFY2(script.contains(QLatin1String("lang:\"\",")), qPrintable(script));

@@ -11,6 +11,7 @@
 #include "model/site/projectcontext.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
+#include "support/loadedscripts.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -58,12 +59,14 @@ WysiwygComponent *placeNew(WysiwygScene &scene, const QString &type, const XmlMa
 }
 
 // The scripts of the media components, as the page carries them.
+// The components' own scripts, which the page runs once its scripts have
+// come, each in a scope of its own, on lines of their own.
 QStringList componentScripts(const QString &page)
 {
     QStringList scripts;
-    const QString open = QStringLiteral("<script type=\"text/javascript\">\n<!--\n");
+    const QString open = QStringLiteral("\n(function() {\n");
     for (int start = page.indexOf(open); start >= 0; start = page.indexOf(open, start + 1)) {
-        const int end = page.indexOf(QLatin1String("-->\n</script>"), start);
+        const int end = page.indexOf(QLatin1String("})();\n"), start);
         if (end < 0)
             break;
         const QString script = page.mid(start + open.size(), end - start - open.size());
@@ -155,7 +158,7 @@ void TestMediaPublishing::placedSavedPublishedAndPlayed()
                         site.preview() + QStringLiteral("zu_files/tone.mp3")));
 
     QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
-    QVERIFY(page.contains(QLatin1String("zu_swfobject.js")));
+    QVERIFY(LoadedScripts::names(page).contains(QLatin1String("zu_swfobject.js")));
     const QStringList scripts = componentScripts(page);
     QCOMPARE(scripts.size(), 2);
     for (const QString &script : scripts) {

@@ -22,6 +22,16 @@ QString player(const QString &key)
         .arg(key);
 }
 
+// The player as a page writes it: its frame waits for the page's first
+// paint (hidden, its address aside), and a copy stands for a browser
+// without scripts.
+QString pagePlayer(const QString &key)
+{
+    return QString(player(key)).replace(QStringLiteral(" src=\""),
+                                        QStringLiteral(" hidden=\"hidden\" data-zu-src=\""))
+           + QStringLiteral("<noscript>") + player(key) + QStringLiteral("</noscript>");
+}
+
 const QString Bad = QStringLiteral("Bad video parameter");
 
 } // namespace
@@ -144,8 +154,13 @@ void TestTrelmDataVideoV4::componentDivision()
     const QString html = data.generateHtml(&context);
     const QString style = data.sizeCss(&context, 4);
     QCOMPARE(html, QStringLiteral("<div id=\"video-u7-div\" class=\"zu-comp\" style=\"") + style
-                       + QStringLiteral("\">") + player("Zq9") + QStringLiteral("</div>"));
+                       + QStringLiteral("\">") + pagePlayer("Zq9") + QStringLiteral("</div>"));
     QVERIFY(style.contains(QLatin1String("width:260px;height:220px")));
+    // The editor's own rendering shows the player at once.
+    HTMLElementTemplateContext editor;
+    editor.setInternalPreview(true);
+    QVERIFY(data.generateHtml(&editor).endsWith(QStringLiteral("\">") + player("Zq9")
+                                                + QStringLiteral("</div>")));
 
     // An empty component is written too.
     data.data.online_code.clear();
@@ -168,7 +183,7 @@ void TestTrelmDataVideoV4::placedElement()
                  "<div id=\"video-u8-div\" class=\"zu-comp\" style=\"position:absolute;"
                  "z-index:12;left:30px;top:40px;width:300px;height:200px;\">")),
              qPrintable(html));
-    QVERIFY(html.endsWith(player("Zq9") + QStringLiteral("</div>")));
+    QVERIFY(html.endsWith(pagePlayer("Zq9") + QStringLiteral("</div>")));
     QVERIFY(!html.contains(QLatin1String("#_ZU_")));
 
     HTMLGenerationContext silent(&run.global, QStringLiteral("index.wpml"));

@@ -55,7 +55,7 @@ void tst_ComponentKinds::olderTextBecomesRichText()
 void tst_ComponentKinds::headCodeOfLibraryGroups()
 {
     QCOMPARE(ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")),
-             TrelmDataGoogleMap::apiScriptTag());
+             TrelmDataGoogleMap::headScripts());
     QVERIFY(!ComponentKinds::headCode(QStringLiteral("GOOGLEMAP")).isEmpty());
     QVERIFY(ComponentKinds::headCode(QStringLiteral("GALLERY")).isEmpty());
 }

@@ -130,7 +130,9 @@ void TestPageDocument::documentOutline()
                        "#ov-global-layer{min-height:349px;}\n#")
             + ownId + QStringLiteral("{color:#123456;}\n#") + frameId,
         QStringLiteral("</style>\n"
-                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
+                       // The dialog's style, which holds up no paint.
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\" "
+                       "media=\"print\" onload=\"this.media='all'\"/>\n"
                        "<script type=\"text/javascript\">ZU_pageSteps=[],ZU_pageLater=[];"),
         QStringLiteral("})(\"@") + PageLoaderScript::sharedFileName(),
         QStringLiteral("\",\"_en\")</script>\n"
@@ -185,8 +187,10 @@ void TestPageDocument::documentOutline()
                        "ZU_pageLater.push(function() {\nOV_onload();\n});\n-->\n</script>\n"
                        "<script type=\"text/javascript\">\n<!--\nZU_pageSteps.push(function() {\n"
                        "ZU_loadMessages();\n});\n-->\n</script>\n"
-                       "<script type=\"text/javascript\">\n<!--\n-->\n</script>\n"
-                       "</body>\n</html>\n\n"),
+                       "<script type=\"text/javascript\">\n<!--\n(function (fetch, styles) {\n"),
+        // The scripts come once the page has first been painted.
+        QStringLiteral("})(window.ZU_pageLoader ? ZU_pageLoader.fetch : function () {}, []);\n"
+                       "-->\n</script>\n</body>\n</html>\n\n"),
     };
     // No script of the page's content runs while it is read: every script
     // waits until it has shown, the loader's shared part first, the
@@ -545,15 +549,14 @@ void TestPageDocument::headDeclarations_data()
                        "zu_market/quillora_market_windows.js (deferred)",
                        "zu_market/quillora_market_grid.js (deferred)",
                        "quillora_search.js (deferred)",
-                       "zu_swfobject.js", "video.js", "jquery.mousewheel.js (deferred)",
+                       "zu_swfobject.js (deferred)", "video.js", "jquery.mousewheel.js (deferred)",
                        "zu_fancybox/jquery.fancybox-1.3.4.css",
                        "zu_fancybox/jquery.easing-1.3.pack.js (deferred)",
                        "zu_fancybox/jquery.fancybox-1.3.4.js (deferred)", "quillora.css",
-                       "quillora_ie.css", "video-js.css", "maps/api/js?sensor=true",
-                       "quillora_tools.js (deferred)"};
+                       "quillora_ie.css", "video-js.css", "quillora_tools.js (deferred)"};
     QTest::newRow("older players need the flash loader only")
         << QStringList{"MULTIMEDIA"}
-        << QStringList{"zu_swfobject.js", "jquery.mousewheel.js (deferred)", "quillora.css",
+        << QStringList{"zu_swfobject.js (deferred)", "jquery.mousewheel.js (deferred)", "quillora.css",
                        "quillora_ie.css", "quillora_tools.js (deferred)"};
 }
 

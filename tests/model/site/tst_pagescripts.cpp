@@ -233,6 +233,16 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
         QVERIFY(!document.contains(QLatin1String("ZU_pageSteps")));
     }
 
+    // The site's dialog style holds up the first paint only where the
+    // scripts, which alone show the dialog, come with the head.
+    const QString styleLink =
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"");
+    QCOMPARE(document.count(styleLink), 1);
+    QCOMPARE(document.contains(styleLink + QStringLiteral("/>\n")), !waiting);
+    QCOMPARE(document.contains(styleLink
+                               + QStringLiteral(" media=\"print\" onload=\"this.media='all'\"/>\n")),
+             waiting);
+
     // While the page is read, its own scripts call jQuery and the runtime
     // only where these are there already: else they hand them over.
     static const QRegularExpression inlineScript(
@@ -278,14 +288,13 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay_data()
                        "quillora_search.js", "jquery.mousewheel.js",
                        "zu_fancybox/jquery.easing-1.3.pack.js",
                        "zu_fancybox/jquery.fancybox-1.3.4.js", "quillora_tools.js"};
-    QTest::newRow("a script read with the head that calls nothing of the runtime")
-        << QStringList{"FLASH"} << true << QStringList{"zu_swfobject.js"}
-        << QStringList{"jquery.mousewheel.js", "quillora_tools.js"};
-    QTest::newRow("head code that may call the runtime")
-        << QStringList{"GOOGLEMAP", "SEARCH"} << false
-        << QStringList{"jquery.min.js", "quillora_core.js", "maps/api/js",
-                       "zu_common_messages_en.js"}
-        << QStringList();
+    QTest::newRow("the movies' script, which their calls wait for")
+        << QStringList{"FLASH"} << true << QStringList()
+        << QStringList{"zu_swfobject.js", "jquery.mousewheel.js", "quillora_tools.js"};
+    QTest::newRow("head code that calls nothing of the runtime and waits for nothing")
+        << QStringList{"GOOGLEMAP", "SEARCH"} << true << QStringList()
+        << QStringList{"quillora_dialog.js", "quillora_search.js", "jquery.mousewheel.js",
+                       "quillora_tools.js"};
 }
 
 void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
@@ -307,7 +316,8 @@ void TestPageScripts::familyScriptsWaitAsTheirGroupsSay()
     auto files = file.globalMatch(QString(document).remove(oldExplorers));
     while (files.hasNext()) {
         const QRegularExpressionMatch match = files.next();
-        if (!match.captured(0).contains(QLatin1String("defer=\"defer\"")))
+        if (!match.captured(0).contains(QLatin1String("defer=\"defer\""))
+            && !match.captured(0).contains(QLatin1String("async=\"async\"")))
             read.append(match.captured(1));
     }
     QCOMPARE(read, readWithTheHead);

@@ -454,6 +454,153 @@ function zuLaunchFunction(fn) {
     return true;
 }
 
+/* The code blocks of a page (the site author's own HTML) whose code would
+   call jQuery or the runtime while the page is read, on a page whose
+   scripts may wait for its first paint: the page holds such a block's code
+   as text (data-zu-code on the element that stands for it). Once the
+   runtime has started, every block is put in place, in the page's order,
+   and its scripts run one after the other, as a page being read runs
+   them: one with an address is waited for before the next (at most the
+   bound on the site's data, ZU_loadBound, from its asking), what a script
+   writes (document.write) goes where it stands and its own scripts run
+   next, and a handler of the document's DOMContentLoaded or of the
+   window's load that the code adds (or sets, window.onload) once these
+   have passed is called as they would have called it. */
+(function () {
+    var slice = Array.prototype.slice;
+    // The scripts still to run, in their order; the one running (or waited
+    // for) and what it wrote.
+    var pending = [];
+    var current = null;
+    var written = '';
+
+    // The window's load has been dispatched (or is being).
+    var loaded = function () {
+        var timing = window.performance && performance.timing;
+        return timing ? timing.loadEventStart > 0 : document.readyState === 'complete';
+    };
+
+    // An event handler the code asks for after its event, called as the
+    // event would have called it.
+    var late = function (target, type, listener) {
+        setTimeout(function () {
+            var event = document.createEvent('Event');
+            event.initEvent(type, false, false);
+            if (typeof listener === 'function')
+                listener.call(target, event);
+            else if (listener && typeof listener.handleEvent === 'function')
+                listener.handleEvent(event);
+        }, 0);
+    };
+    var passed = function (target, type) {
+        return type === 'DOMContentLoaded' || (target === window && type === 'load' && loaded());
+    };
+    var listening = function (target, add) {
+        return function (type, listener) {
+            add.apply(target, arguments);
+            if (passed(target, type))
+                late(target, type, listener);
+        };
+    };
+
+    // The markup of text as the page's parser makes it in a block, with
+    // its scripts in their order; none of them has run.
+    var parsed = function (text) {
+        var box = document.createElement('div');
+        box.innerHTML = text;
+        return {box: box, scripts: slice.call(box.getElementsByTagName('script'))};
+    };
+    // The nodes of box, taken out of it, before place or, without it, at
+    // the end of parent.
+    var put = function (box, parent, place) {
+        var nodes = document.createDocumentFragment();
+        while (box.firstChild)
+            nodes.appendChild(box.firstChild);
+        parent.insertBefore(nodes, place);
+    };
+
+    // A script with an address in a language the browser runs: it loads,
+    // and the next one waits for it.
+    var loads = function (script) {
+        var type = script.getAttribute('type');
+        return script.hasAttribute('src')
+            && (!type || /^(text|application)\/(java|ecma)script$|^module$/i.test(type));
+    };
+
+    var finish = function () {
+        delete document.write;
+        delete document.writeln;
+        delete window.addEventListener;
+        delete document.addEventListener;
+    };
+
+    var next = function () {
+        // What the script that ran wrote stands after it, and runs first.
+        if (current && written) {
+            var text = parsed(written);
+            written = '';
+            if (current.parentNode)
+                put(text.box, current.parentNode, current.nextSibling);
+            pending = text.scripts.concat(pending);
+        }
+        var onload = window.onload;
+        var old = pending.shift();
+        if (!old) {
+            current = null;
+            finish();
+            return;
+        }
+        if (!old.parentNode) {
+            next();
+            return;
+        }
+        var script = document.createElement('script');
+        for (var i = 0; i < old.attributes.length; ++i)
+            script.setAttribute(old.attributes[i].name, old.attributes[i].value);
+        script.text = old.text;
+        current = script;
+        var waits = loads(old);
+        var done = function () {
+            if (!done.called) {
+                done.called = true;
+                if (window.onload !== onload && typeof window.onload === 'function' && loaded())
+                    late(window, 'load', window.onload);
+                next();
+            }
+        };
+        if (waits) {
+            script.async = false;
+            script.onload = script.onerror = done;
+            setTimeout(done, ZU_loadBound());
+        }
+        old.parentNode.replaceChild(script, old);
+        if (!waits)
+            done();
+    };
+
+    ZU_onStart(function () {
+        var holders = document.querySelectorAll ? document.querySelectorAll('[data-zu-code]') : [];
+        if (!holders.length)
+            return;
+        document.write = function () {
+            written += slice.call(arguments).join('');
+        };
+        document.writeln = function () {
+            written += slice.call(arguments).join('') + '\n';
+        };
+        window.addEventListener = listening(window, window.addEventListener);
+        document.addEventListener = listening(document, document.addEventListener);
+        for (var i = 0; i < holders.length; ++i) {
+            var holder = holders[i];
+            var code = parsed(holder.getAttribute('data-zu-code'));
+            put(code.box, holder.parentNode, holder);
+            holder.parentNode.removeChild(holder);
+            pending = pending.concat(code.scripts);
+        }
+        next();
+    });
+})();
+
 /* A library whose controls act only once something it fetches has
    arrived calls ZU_libraryBusy(where, keep) as it starts, where being the
    element it binds later, and the function it gets back once they act or
