@@ -27,7 +27,7 @@ namespace ChangedWhileSent {
 
 using Target = PublishSite::Target;
 
-const QString LargeName = QStringLiteral("media/large.bin");
+const QString ChangingFileName = QStringLiteral("media/large.bin");
 constexpr qint64 LargeBytes = qint64(8) << 20;
 
 } // namespace ChangedWhileSent
@@ -132,14 +132,14 @@ void TestFileChangedWhileSent::fileIsSentAsItIsNow()
     server.markLog();
     const int transferLogStart = m_ssh.transferLog().size();
     PublishSite site;
-    auto *large = new TextFileResource(LargeName, QByteArray());
+    auto *large = new TextFileResource(ChangingFileName, QByteArray());
     large->sparseSize = LargeBytes;
     site.site.project.registerGlobalResource(large);
     const QString folder = sftp ? QStringLiteral("site/") : QStringLiteral("/site/");
     PublisherInformations info =
         site.informations(target, QString(), sftp ? m_ssh.port() : server.port(),
                           m_account.name(), m_account.password(), folder);
-    const QString largeTarget = folder + LargeName;
+    const QString largeTarget = folder + ChangingFileName;
     OwnNetwork network;
     QVERIFY2(network.limitRate(40), qPrintable(network.errorString()));
 
@@ -151,7 +151,7 @@ void TestFileChangedWhileSent::fileIsSentAsItIsNow()
             [&](const QString &name, qint64 sent, qint64) {
                 if (name != largeTarget || changed || sent < (1 << 20))
                     return;
-                QFile file(site.output() + LargeName);
+                QFile file(site.output() + ChangingFileName);
                 changed = file.resize(changedBytes);
             });
     QStringList log;
@@ -165,13 +165,13 @@ void TestFileChangedWhileSent::fileIsSentAsItIsNow()
     }
     QVERIFY(changed);
     QCOMPARE(publisher.status(), int(Publisher::Published));
-    QCOMPARE(QFileInfo(remoteFolder() + LargeName).size(), changedBytes);
+    QCOMPARE(QFileInfo(remoteFolder() + ChangingFileName).size(), changedBytes);
     QCOMPARE(liveTreeOf(remoteFolder()), publishedTreeOf(site.output(), publisher));
     // Sent to its end as it is, or given up once and sent again, saying why.
     const int sent =
         (sftp ? LoggedUploads::ofSftpLog(m_ssh.transferLog().mid(transferLogStart))
               : LoggedUploads::ofFtpCommands(server.loggedCommands()))
-            .of(QFileInfo(LargeName).fileName());
+            .of(QFileInfo(ChangingFileName).fileName());
     QVERIFY2(sent == 1 || sent == 2, qPrintable(QString::number(sent)));
     if (sent == 2)
         QVERIFY2(log.contains(largeTarget
