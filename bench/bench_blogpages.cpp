@@ -34,7 +34,8 @@
 // the waits of one blog on another's, not the processors; nginx and
 // PHP-FPM run workers enough that no post waits on another's in them.
 // Each answer is timed as it comes. Counters: "cpus", the processors
-// given; "posts_to_a_blog"; "ms", the median time from the first post sent
+// given; "posts_to_a_blog"; "load", the machine's load (over a minute) as
+// the benchmark ends; "ms", the median time from the first post sent
 // until the last one is answered; "blog_ms", that of the last post to each
 // blog; of the two-blog runs, "to_one_blog", ms over one_blog's,
 // "one_blog_ms", the median time of the runs to one blog beside them, and
@@ -71,6 +72,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -588,6 +590,8 @@ void BM_BlogPosts(benchmark::State &state, Server server, int blogs)
     state.counters["to_one_blog"] = oneBlog > 0 ? ms / oneBlog : 0.0;
     state.counters["one_blog_ms"] = blogs == 2 ? median(oneBlogTimes) : ms;
     state.counters["to_one_blog_beside"] = blogs == 2 ? median(ratios) : 1.0;
+    double load = 0.0;
+    state.counters["load"] = ::getloadavg(&load, 1) == 1 ? load : -1.0;
 }
 BENCHMARK_CAPTURE(BM_BlogPosts, one_blog, Server::FpmPosts, 1)
     ->Unit(benchmark::kMillisecond)->Iterations(OneBlogRuns)->UseRealTime();
