@@ -249,7 +249,7 @@ BlogHost *hostFor(Server server)
     if (server == Server::Mysql && !host->mysql.start()) {
         host->error = QStringLiteral("MariaDB could not be started: ") + host->mysql.errorString();
     } else if (!makeSite(*host, server)) {
-        host->error = QStringLiteral("the site could not be made");
+        host->error = QStringLiteral("the site could not be made, or its lock shared");
     } else if (server != Server::Fpm && !postsSite(server)) {
         if (host->php.start(host->site, QString(), settings))
             host->port = host->php.port();
@@ -543,7 +543,7 @@ void BM_BlogPosts(benchmark::State &state, Server server, int blogs)
     static double oneBlog = 0.0;
     BlogHost *host = hostFor(server);
     if (!host) {
-        state.SkipWithError("PHP-FPM or nginx could not be started");
+        state.SkipWithError(qPrintable(blogHosts()[server]->error));
         return;
     }
     std::vector<double> times;
