@@ -19,17 +19,32 @@
 // them are skipped with a message.
 //
 // BM_BlogPosts/<blogs>: comments posted at once under nginx and PHP-FPM
-// (20 workers) to blogs kept as records, each from an address of its own,
-// to blogs of their own in each run, each of which took a comment before:
-// "one_blog", 10 posts at once to one blog; "two_blogs", 10 at once to
-// each of two blogs, 20 in all, each run of them beside a run of 10 to one
-// blog, now before it, now after it. Counters: "ms", the median time until
-// the last post is answered; of "two_blogs", "to_one_blog", that time over
-// one_blog's, "one_blog_ms", the median of the runs to one blog beside
-// it, and "to_one_blog_beside", the median of each run's time over the one
-// blog's beside it, which a load the machine runs meanwhile weighs on
-// alike: posts to one blog that wait on nothing of another's take as long
-// while another's come (1.0), given cores for them.
+// to blogs kept as records, each from an address of its own, to blogs of
+// their own in each run, each of which took a comment before: "one_blog",
+// posts_to_a_blog posts at once to one blog; "two_blogs", as many at once
+// to each of two blogs, each run of them beside a run to one blog, now
+// before it, now after it; "two_blogs_shared_lock", the same on a copy of
+// the site whose script holds one lock of the whole site over each post's
+// keeping (only in the benchmark's copy): the control, which shows that
+// the figures catch a lock the blogs share. The posts at once are set by
+// the processors the benchmark is given (its affinity, which nginx and
+// PHP-FPM inherit; "taskset -c" chooses them): a quarter of them to each
+// blog, 2 at least, 10 at most, so that the two blogs' posts, the servers
+// and the benchmark find processors to run at once, and the figures weigh
+// the waits of one blog on another's, not the processors; nginx and
+// PHP-FPM run workers enough that no post waits on another's in them.
+// Each answer is timed as it comes. Counters: "cpus", the processors
+// given; "posts_to_a_blog"; "load", the machine's load (over a minute) as
+// the benchmark ends; "ms", the median time from the first post sent
+// until the last one is answered; "blog_ms", that of the last post to each
+// blog; of the two-blog runs, "to_one_blog", ms over one_blog's,
+// "one_blog_ms", the median time of the runs to one blog beside them, and
+// "to_one_blog_beside", the median of each blog's time over that of the
+// one blog's run beside it (the time of as many posts, to a blog, alone),
+// which a load the machine runs meanwhile weighs on alike: posts to one
+// blog that wait on nothing of another's take as long while another's come
+// (1.0). ms over one_blog_ms is above 1.0 even so: the last of twice as
+// many posts comes later.
 
 #include "generation/recordskeyfile.h"
 
@@ -57,22 +72,51 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-enum class Server { Php, Fpm, Mysql, FpmPosts };
+enum class Server { Php, Fpm, Mysql, FpmPosts, FpmPostsSharedLock };
 
 // The loopback addresses the requests come from, in turn.
 constexpr quint32 Addresses = 1000;
-// The runs of the posting benchmarks, and the blogs each posts to.
-constexpr int PostRuns = 101;
-constexpr int PostsToABlog = 10;
+// The runs of the posting benchmarks on each site: those to one blog, to
+// two blogs, and both.
+constexpr int OneBlogRuns = 150;
+constexpr int TwoBlogRuns = 450;
+constexpr int PostRuns = OneBlogRuns + TwoBlogRuns;
+
+// The processors the benchmark may run on (its affinity).
+int givenCpus()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    return ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+}
+
+// The posts at once to each blog: a quarter of the processors, so that the
+// two blogs' posts, the servers and the benchmark fit them.
+int postsToABlog()
+{
+    static const int posts = std::clamp(givenCpus() / 4, 2, 10);
+    return posts;
+}
+
+bool postsSite(Server server)
+{
+    return server == Server::FpmPosts || server == Server::FpmPostsSharedLock;
+}
 
 QByteArray get(quint16 port, const QByteArray &path);
 
@@ -93,12 +137,35 @@ struct BlogHost
     // The medians at 1,000 comments, once measured.
     double firstPageAt1000 = 0.0;
     double countAt1000 = 0.0;
+    // The posting runs made on the site so far.
+    int postRuns = 0;
 };
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Makes the copy of the blog's records script hold one lock of the whole
+// site, a file beside the site that PHP-FPM's workers read, over each
+// post's keeping: what the blogs would wait on if they shared a lock.
+bool shareALock(const BlogHost &host)
+{
+    const QString lock = host.dir.path() + QStringLiteral("/shared.lock");
+    QFile script(host.site + QStringLiteral("zu_blog/zu_blog_records.php"));
+    if (!writeFile(lock, QByteArray()) || !script.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = script.readAll();
+    script.close();
+    const QByteArray add = "public function add($blogId, $author, $url, $message, $network)\n    {\n";
+    const int at = text.indexOf(add);
+    if (at < 0)
+        return false;
+    // Held until add() returns, where the handle goes.
+    text.insert(at + add.size(), "        $zuShared = fopen('" + QFile::encodeName(lock)
+                                     + "', 'r');\n        flock($zuShared, LOCK_EX);\n");
+    return writeFile(script.fileName(), text);
 }
 
 // The site: the installed scripts the blog needs, the settings of a web
@@ -128,7 +195,7 @@ bool makeSite(BlogHost &host, Server server)
                 "$zuSqlproperty_pwd = '';\n$zuSqlproperty_can_create_database = true;\n";
     // The posting benchmarks post to blogs of their own in each run.
     QByteArray blogs = "'news' => true";
-    for (int run = 0; server == Server::FpmPosts && run < PostRuns; ++run)
+    for (int run = 0; postsSite(server) && run < PostRuns; ++run)
         blogs += ", 'one" + QByteArray::number(run) + "' => true, 'a" + QByteArray::number(run)
                  + "' => true, 'b" + QByteArray::number(run) + "' => true";
     if (!writeFile(host.site + QStringLiteral("_.htZuGlobalFunction.php"), "<?php\n" + database)
@@ -140,7 +207,9 @@ bool makeSite(BlogHost &host, Server server)
     host.records = host.site + QStringLiteral("zu_private_00112233445566778899aabbccddeeff");
     if (!QDir().mkdir(host.records) || ::chmod(QFile::encodeName(host.records).constData(), 0700) != 0)
         return false;
-    if (server == Server::Fpm || server == Server::FpmPosts) {
+    if (server == Server::FpmPostsSharedLock && !shareALock(host))
+        return false;
+    if (server == Server::Fpm || postsSite(server)) {
         // PHP-FPM's workers read the files as another user.
         QDirIterator entries(host.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
@@ -170,19 +239,25 @@ BlogHost *hostFor(Server server)
     if (host)
         return host->error.isEmpty() ? host.get() : nullptr;
     host = std::make_unique<BlogHost>();
+    // The posts at once meet no queue but the PHP's own: nginx runs a
+    // worker per processor, PHP-FPM twice as many workers as the two-blog
+    // runs post, so that the workers of a run just answered are never all
+    // still ending their requests when the next one comes.
+    if (postsSite(server))
+        host->nginx.setWorkers(givenCpus());
     const QStringList settings{QStringLiteral("sendmail_path=/bin/true")};
     if (server == Server::Mysql && !host->mysql.start()) {
         host->error = QStringLiteral("MariaDB could not be started: ") + host->mysql.errorString();
     } else if (!makeSite(*host, server)) {
-        host->error = QStringLiteral("the site could not be made");
-    } else if (server != Server::Fpm && server != Server::FpmPosts) {
+        host->error = QStringLiteral("the site could not be made, or its lock shared");
+    } else if (server != Server::Fpm && !postsSite(server)) {
         if (host->php.start(host->site, QString(), settings))
             host->port = host->php.port();
         else
             host->error = host->php.errorString();
     } else if (PhpFpmServer::program().isEmpty() || NginxServer::program().isEmpty()) {
         host->error = QStringLiteral("PHP-FPM or nginx is not installed");
-    } else if (!host->fpm.start(settings, server == Server::FpmPosts ? 2 * PostsToABlog : 4)
+    } else if (!host->fpm.start(settings, postsSite(server) ? 4 * postsToABlog() : 4)
                || !host->nginx.startWithPhp(host->site, QString(), host->fpm.port())) {
         host->error = host->fpm.errorString() + host->nginx.errorString();
     } else {
@@ -315,54 +390,117 @@ void BM_BlogPages(benchmark::State &state, Server server)
     state.counters["count_to_1000"] = host->countAt1000 > 0 ? count / host->countAt1000 : 0.0;
     state.counters["disk_kb"] = double(TestFiles::diskBytes(host->records + QStringLiteral("/blog"))) / 1024.0;
 }
+// A connection to 127.0.0.1:port from the loopback address from, blocking;
+// closed with the object, invalid (-1) where it could not be made.
+class PostConnection
+{
+public:
+    PostConnection(quint32 from, quint16 port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(from);
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(port);
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd >= 0
+            && (::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+                || ::connect(m_fd, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    PostConnection(const PostConnection &) = delete;
+    PostConnection &operator=(const PostConnection &) = delete;
+    ~PostConnection() { closeNow(); }
+    int fd() const { return m_fd; }
+    void closeNow()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    // What the server answered so far.
+    QByteArray reply;
+
+private:
+    int m_fd = -1;
+};
+
 // Posts one comment to each of blogs at once, each from a loopback address
 // no other post of the benchmarks comes from, their connections made
-// first; the time from the first post sent until the last one is
-// answered, in milliseconds, or -1 where one was not kept.
-double postAtOnce(quint16 port, const QList<QByteArray> &blogs)
+// first: the time from the first post sent until each is answered, in
+// milliseconds, in the order of blogs; none where one was not kept. Each
+// answer is taken as it comes, whichever comes first, so that reading one
+// does not delay the time of another.
+std::vector<double> postAtOnce(quint16 port, const QList<QByteArray> &blogs)
 {
     static quint32 next = 0;
-    std::vector<std::unique_ptr<QTcpSocket>> posts;
+    std::vector<std::unique_ptr<PostConnection>> posts;
     QList<QByteArray> requests;
     for (const QByteArray &blog : blogs) {
         const quint32 n = next++;
-        auto post = std::make_unique<QTcpSocket>();
-        post->bind(QHostAddress((127u << 24) + ((20u + n / 62500u) << 16) + ((n / 250u % 250u) << 8)
-                                + n % 250u + 1u),
-                   0);
-        post->connectToHost(QHostAddress::LocalHost, port);
-        if (!post->waitForConnected(10000))
-            return -1.0;
+        posts.push_back(std::make_unique<PostConnection>(
+            (127u << 24) + ((20u + n / 62500u) << 16) + ((n / 250u % 250u) << 8) + n % 250u + 1u, port));
+        if (posts.back()->fd() < 0)
+            return {};
         const QByteArray body = "blog_id=" + blog + "&author=Ann&url=&message=Comment+" + QByteArray::number(n);
         requests << "POST /zu_blog/zu_blog.php?action=post HTTP/1.0\r\nHost: 127.0.0.1\r\n"
                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                         + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-        posts.push_back(std::move(post));
     }
     QElapsedTimer timer;
     timer.start();
     for (std::size_t i = 0; i < posts.size(); ++i) {
-        posts[i]->write(requests.at(int(i)));
-        // Sent now, not once its answer is waited for.
-        posts[i]->flush();
+        const QByteArray &request = requests.at(int(i));
+        if (::send(posts[i]->fd(), request.constData(), std::size_t(request.size()), MSG_NOSIGNAL)
+            != request.size())
+            return {};
     }
-    bool kept = true;
-    for (const std::unique_ptr<QTcpSocket> &post : posts) {
-        QByteArray reply;
-        while (post->waitForReadyRead(30000))
-            reply += post->readAll();
-        reply += post->readAll();
-        kept = kept && reply.contains("\"success\":true");
+    std::vector<double> answered(posts.size(), -1.0);
+    std::size_t open = posts.size();
+    std::vector<pollfd> waited;
+    while (open > 0) {
+        waited.clear();
+        for (const std::unique_ptr<PostConnection> &post : posts) {
+            if (post->fd() >= 0)
+                waited.push_back(pollfd{post->fd(), POLLIN, 0});
+        }
+        if (::poll(waited.data(), nfds_t(waited.size()), 30000) <= 0)
+            return {};
+        for (std::size_t i = 0; i < posts.size(); ++i) {
+            const auto ready = std::find_if(waited.cbegin(), waited.cend(), [&](const pollfd &one) {
+                return one.fd == posts[i]->fd() && one.revents != 0;
+            });
+            if (posts[i]->fd() < 0 || ready == waited.cend())
+                continue;
+            char bytes[4096];
+            const ssize_t got = ::recv(posts[i]->fd(), bytes, sizeof bytes, 0);
+            if (got > 0) {
+                posts[i]->reply.append(bytes, int(got));
+                continue;
+            }
+            // Answered whole (HTTP/1.0: the server closes), or cut.
+            answered[i] = double(timer.nsecsElapsed()) / 1e6;
+            posts[i]->closeNow();
+            --open;
+        }
     }
-    return kept ? double(timer.nsecsElapsed()) / 1e6 : -1.0;
+    for (const std::unique_ptr<PostConnection> &post : posts) {
+        if (!post->reply.contains("\"success\":true"))
+            return {};
+    }
+    return answered;
 }
 
-// The blogs a run of blogs posts to, PostsToABlog posts to each: "one" and
+// The blogs a run of blogs posts to, postsToABlog() posts to each: "one" and
 // the run's number for one blog, "a" and "b" with it for two.
 QList<QByteArray> postedBlogs(int blogs, int run)
 {
     QList<QByteArray> posted;
-    for (int i = 0; i < PostsToABlog; ++i) {
+    for (int i = 0; i < postsToABlog(); ++i) {
         if (blogs == 1)
             posted << "one" + QByteArray::number(run);
         else
@@ -371,67 +509,96 @@ QList<QByteArray> postedBlogs(int blogs, int run)
     return posted;
 }
 
-// The time posted takes at once, its blogs numbered, and their first
-// comments kept, beforehand, out of the time of state; -1 where a post
-// was not kept.
-double timedPosts(benchmark::State &state, quint16 port, const QList<QByteArray> &posted)
+// Of posts to blogs at once: the time until the last post to each of the
+// blogs is answered (the time of the blog's posts), by blog.
+using BlogTimes = std::map<QByteArray, double>;
+
+// The times of the blogs of posted, posted at once, their blogs numbered,
+// and their first comments kept, beforehand, out of the time of state;
+// none where a post was not kept.
+BlogTimes timedPosts(benchmark::State &state, quint16 port, const QList<QByteArray> &posted)
 {
     state.PauseTiming();
-    const bool numbered = postAtOnce(port, QSet<QByteArray>(posted.cbegin(), posted.cend()).values()) >= 0;
+    const bool numbered = !postAtOnce(port, QSet<QByteArray>(posted.cbegin(), posted.cend()).values()).empty();
     state.ResumeTiming();
-    return numbered ? postAtOnce(port, posted) : -1.0;
+    const std::vector<double> answered = numbered ? postAtOnce(port, posted) : std::vector<double>();
+    BlogTimes times;
+    for (std::size_t i = 0; i < answered.size(); ++i)
+        times[posted.at(int(i))] = std::max(times[posted.at(int(i))], answered[i]);
+    return times;
 }
 
-void BM_BlogPosts(benchmark::State &state, int blogs)
+// The time until the last post of a run is answered.
+double lastAnswer(const BlogTimes &times)
 {
+    double last = 0.0;
+    for (const auto &blog : times)
+        last = std::max(last, blog.second);
+    return last;
+}
+
+void BM_BlogPosts(benchmark::State &state, Server server, int blogs)
+{
+    // The median time of one_blog.
     static double oneBlog = 0.0;
-    static int run = 0;
-    BlogHost *host = hostFor(Server::FpmPosts);
+    BlogHost *host = hostFor(server);
     if (!host) {
-        state.SkipWithError("PHP-FPM or nginx could not be started");
+        state.SkipWithError(qPrintable(blogHosts()[server]->error));
         return;
     }
     std::vector<double> times;
-    // Of two blogs: the time of the posts to one blog of the same run, and
-    // the ratio of the two.
+    // Of two blogs: the time of each blog's posts, that of the posts to one
+    // blog of the same run, and the ratios of the two.
+    std::vector<double> blogTimes;
     std::vector<double> oneBlogTimes;
     std::vector<double> ratios;
     for (auto _ : state) {
-        if (run == PostRuns) {
+        if (host->postRuns == PostRuns) {
             state.SkipWithError("every blog of the site took its posts");
             return;
         }
-        const int thisRun = run++;
+        const int thisRun = host->postRuns++;
         // Two blogs' posts are measured beside one blog's of the same run,
         // now one first, now the other: what else the machine runs meanwhile
         // weighs on both alike.
         const bool oneFirst = blogs == 2 && thisRun % 2 == 0;
-        const double before = oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun)) : 0.0;
-        const double took = timedPosts(state, host->port, postedBlogs(blogs, thisRun));
-        const double after = blogs == 2 && !oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun))
-                                                     : 0.0;
-        if (took < 0 || before < 0 || after < 0) {
+        const BlogTimes before = oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun)) : BlogTimes();
+        const BlogTimes took = timedPosts(state, host->port, postedBlogs(blogs, thisRun));
+        const BlogTimes after = blogs == 2 && !oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun))
+                                                        : BlogTimes();
+        if (int(took.size()) != blogs || (blogs == 2 && before.size() + after.size() != 1)) {
             state.SkipWithError("a post was not kept");
             return;
         }
-        times.push_back(took);
-        if (blogs == 2) {
-            oneBlogTimes.push_back(before + after);
-            ratios.push_back(took / (before + after));
+        times.push_back(lastAnswer(took));
+        const double beside = lastAnswer(before) + lastAnswer(after);
+        for (const auto &blog : took) {
+            blogTimes.push_back(blog.second);
+            if (blogs == 2)
+                ratios.push_back(blog.second / beside);
         }
+        if (blogs == 2)
+            oneBlogTimes.push_back(beside);
     }
     const double ms = median(times);
-    if (blogs == 1)
+    if (blogs == 1 && server == Server::FpmPosts)
         oneBlog = ms;
+    state.counters["cpus"] = givenCpus();
+    state.counters["posts_to_a_blog"] = postsToABlog();
     state.counters["ms"] = ms;
+    state.counters["blog_ms"] = median(blogTimes);
     state.counters["to_one_blog"] = oneBlog > 0 ? ms / oneBlog : 0.0;
     state.counters["one_blog_ms"] = blogs == 2 ? median(oneBlogTimes) : ms;
     state.counters["to_one_blog_beside"] = blogs == 2 ? median(ratios) : 1.0;
+    double load = 0.0;
+    state.counters["load"] = ::getloadavg(&load, 1) == 1 ? load : -1.0;
 }
-BENCHMARK_CAPTURE(BM_BlogPosts, one_blog, 1)
-    ->Unit(benchmark::kMillisecond)->Iterations(PostRuns / 2)->UseRealTime();
-BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs, 2)
-    ->Unit(benchmark::kMillisecond)->Iterations(PostRuns / 2)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BlogPosts, one_blog, Server::FpmPosts, 1)
+    ->Unit(benchmark::kMillisecond)->Iterations(OneBlogRuns)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs, Server::FpmPosts, 2)
+    ->Unit(benchmark::kMillisecond)->Iterations(TwoBlogRuns)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs_shared_lock, Server::FpmPostsSharedLock, 2)
+    ->Unit(benchmark::kMillisecond)->Iterations(TwoBlogRuns)->UseRealTime();
 
 BENCHMARK_CAPTURE(BM_BlogPages, php_s, Server::Php)
     ->Arg(10)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)

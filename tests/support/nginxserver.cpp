@@ -98,13 +98,16 @@ bool NginxServer::startServing(const QString &folder, const QString &serverLines
     QString temporary;
     for (const char *kind : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
         temporary += QStringLiteral("%1_temp_path %2%1;\n").arg(QLatin1String(kind), base);
+    const QString processes = m_workers > 1
+        ? QStringLiteral("master_process on;\nworker_processes %1;\n").arg(m_workers)
+        : QStringLiteral("master_process off;\n");
     const QString config =
-        QStringLiteral("daemon off;\nmaster_process off;\n%1pid %2nginx.pid;\nerror_log %2error.log;\n"
-                       "events {}\nhttp {\naccess_log off;\n%3"
-                       "server {\nlisten 127.0.0.1:%4;\nroot %5;\n%6}\n}\n")
-            .arg(geteuid() == 0 ? QStringLiteral("user root;\n") : QString(), base, temporary)
+        QStringLiteral("daemon off;\n%1%2pid %3nginx.pid;\nerror_log %3error.log;\n"
+                       "events {}\nhttp {\naccess_log off;\n%4"
+                       "server {\nlisten 127.0.0.1:%5%6;\nroot %7;\n%8}\n}\n")
+            .arg(processes, geteuid() == 0 ? QStringLiteral("user root;\n") : QString(), base, temporary)
             .arg(m_port)
-            .arg(root, serverLines);
+            .arg(m_workers > 1 ? QStringLiteral(" reuseport") : QString(), root, serverLines);
     QFile file(base + QStringLiteral("nginx.conf"));
     if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0) {
         m_error = QStringLiteral("cannot write the configuration");

@@ -32,6 +32,11 @@ public:
     // snippets/fastcgi-php.conf, "index.php" among the index files), with
     // rules, which may be none, before that location.
     bool startWithPhp(const QString &folder, const QString &rules, quint16 phpPort);
+    // The worker processes the next start runs: 1, the default, is nginx
+    // alone; more, with a master, take the connections in turns the kernel
+    // deals ("reuseport"), as a host's nginx runs one per processor, so
+    // that no answer waits on nginx's handling of another.
+    void setWorkers(int workers) { m_workers = workers; }
     // "http://127.0.0.1:<port>".
     QString url() const;
     QString errorString() const { return m_error.isEmpty() ? m_nginx.errorString() : m_error; }
@@ -43,5 +48,6 @@ private:
     DaemonProcess m_nginx;
     mutable PhpErrorLog m_log;
     quint16 m_port = 0;
+    int m_workers = 1;
     QString m_error;
 };
