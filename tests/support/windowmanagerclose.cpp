@@ -39,9 +39,18 @@ bool askWindowManagerClose(QWidget *window)
         request.data.data32[1] = XCB_CURRENT_TIME;
         sent = request.type != 0 && request.data.data32[0] != 0;
         if (sent) {
-            xcb_send_event(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
-                           reinterpret_cast<const char *>(&request));
-            sent = xcb_flush(connection) > 0;
+            // Waited for until the server has done it: a connection that
+            // closes once its requests are merely written may be closed down
+            // by the server before it reads them (as the server finds the
+            // hang-up with the data, on a busy machine), and the request is
+            // dropped unseen. A window manager keeps its connection; this
+            // one goes at once.
+            xcb_generic_error_t *error = xcb_request_check(
+                connection, xcb_send_event_checked(connection, 0, request.window,
+                                                   XCB_EVENT_MASK_NO_EVENT,
+                                                   reinterpret_cast<const char *>(&request)));
+            sent = !error && !xcb_connection_has_error(connection);
+            std::free(error);
         }
     }
     xcb_disconnect(connection);
