@@ -20,7 +20,7 @@ class TestCertificates;
 // together.
 namespace SilentFtpPhases {
 
-constexpr int Seconds = 2;
+constexpr int Seconds = 4;
 constexpr int SlowTrickleSeconds = 10;
 
 // Adds the rows of the protocols (columns "protocol" and "phase") to the
