@@ -356,7 +356,11 @@ void TestUIPublisher::stallNamesWhatTheRunWaitsFor()
     const QString first = state->text();
     // The seconds count on: the next one shown within a few, even where the
     // machine is slow to run the dialog's timer.
-    QTRY_VERIFY_WITH_TIMEOUT(state->text() != first, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(state->text() != first,
+                              qPrintable(first + QLatin1String(" | ") + file->text()
+                                         + QLatin1String(" | ")
+                                         + dialog.findChild<QTextEdit *>("teConsole")->toPlainText()),
+                              10000);
     QVERIFY2(state->text().startsWith(QLatin1String("Waiting for the server: no answer for")),
              qPrintable(state->text()));
     QTest::mouseClick(button(dialog, QDialogButtonBox::Abort), Qt::LeftButton);
