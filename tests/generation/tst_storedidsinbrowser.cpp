@@ -168,7 +168,8 @@ void TestStoredIdsInBrowser::initTestCase()
             QString text = QString::fromUtf8(TestFiles::readText(path));
             QVERIFY2(text.contains(QLatin1String("<head>")), qPrintable(name));
             text.replace(QLatin1String("<head>"),
-                         QLatin1String("<head><script>window.zuErrors = 0;"
+                         QLatin1String("<head>") + HeadlessBrowser::firstFrameHold()
+                         + QLatin1String("<script>window.zuErrors = 0;"
                                        "window.addEventListener('error', function () {"
                                        " ++window.zuErrors; });</script>"));
             QVERIFY(TestFiles::writeText(path, text.toUtf8()));

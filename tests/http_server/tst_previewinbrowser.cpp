@@ -81,7 +81,7 @@ void TestPreviewInBrowser::everyPageLoadsWithoutScriptError()
     frames += "<iframe src=\"zz_control.html\"></iframe>\n";
     QVERIFY(TestFiles::writeText(
         site.preview() + "zz_harness.html",
-        "<html><body>\n" + frames
+        "<html><head>" + HeadlessBrowser::firstFrameHold().toUtf8() + "</head><body>\n" + frames
             + "<pre id=\"report\"></pre>\n<script>\n"
               "window.addEventListener('load', function () {\n"
               "  var frames = document.getElementsByTagName('iframe');\n"

@@ -1,13 +1,38 @@
 #include "headlessbrowser.h"
 
+#include <QHostAddress>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
+
+namespace {
+const QString FirstFrameHost = QStringLiteral("first-frame.invalid");
+}
+
+QString HeadlessBrowser::firstFrameHold()
+{
+    return QStringLiteral("<script>(function () {"
+                          "var hold = new XMLHttpRequest();"
+                          "hold.open('GET', 'http://%1/');"
+                          "hold.send();"
+                          "addEventListener('load', function () {"
+                          " requestAnimationFrame(function () { hold.abort(); }); });"
+                          "})();</script>")
+        .arg(FirstFrameHost);
+}
 
 HeadlessBrowser::Result HeadlessBrowser::dumpDom(const QString &url,
                                                  const QStringList &extraArguments)
 {
     Result result;
     QTemporaryDir profile;
+    // Connections wait in its queue, never taken: a request held there is
+    // never answered (see firstFrameHold).
+    QTcpServer silent;
+    if (!silent.listen(QHostAddress::LocalHost))
+        return result;
+    QString hostRules =
+        QStringLiteral("MAP %1 127.0.0.1:%2").arg(FirstFrameHost).arg(silent.serverPort());
     QStringList arguments{QStringLiteral("--headless"),
                           QStringLiteral("--no-sandbox"),
                           QStringLiteral("--disable-gpu"),
@@ -17,7 +42,14 @@ HeadlessBrowser::Result HeadlessBrowser::dumpDom(const QString &url,
                           QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"),
                           QStringLiteral("--user-data-dir=") + profile.path()};
-    arguments << extraArguments << QStringLiteral("--dump-dom") << url;
+    const QString rulesOption = QStringLiteral("--host-resolver-rules=");
+    for (const QString &argument : extraArguments) {
+        if (argument.startsWith(rulesOption))
+            hostRules += QStringLiteral(", ") + argument.mid(rulesOption.size());
+        else
+            arguments << argument;
+    }
+    arguments << rulesOption + hostRules << QStringLiteral("--dump-dom") << url;
 
     QProcess browser;
     browser.start(QStringLiteral("chromium"), arguments);

@@ -20,4 +20,15 @@ public:
 
     // extraArguments go before "--dump-dom" and the address.
     static Result dumpDom(const QString &url, const QStringList &extraArguments = {});
+
+    // A script for the start of a page's head that keeps the browser's
+    // virtual time still until the first frame drawn once the page and its
+    // frames are loaded. Virtual time runs on whenever nothing is fetched,
+    // and a busy machine can draw that frame only after the whole budget
+    // has passed: a page whose scripts wait to be drawn first (the site's
+    // loader) would then be read without them. It holds a request to a
+    // listener that never answers, which dumpDom keeps, and lets it go at
+    // that frame. Plain ES5 without '<' or '&', so that an XHTML page stays
+    // well-formed.
+    static QString firstFrameHold();
 };

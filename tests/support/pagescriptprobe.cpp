@@ -16,7 +16,8 @@ HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpre
     // Ahead of the page's own scripts, the loader of a waiting page among
     // them: what is done once the page is read comes before its scripts.
     page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
+                 QLatin1String("<head>") + HeadlessBrowser::firstFrameHold()
+                     + QLatin1String("<script>window.zuErrors = [];"
                                "window.onerror = function (m) { window.zuErrors.push(m); };"
                                "document.addEventListener('DOMContentLoaded', function () {\n")
                      + beforeScripts + QLatin1String("\n});</script>"));

@@ -204,7 +204,8 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
     QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
     QVERIFY(page.contains(QLatin1String("zu-market-prod")));
     page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
+                 QLatin1String("<head>") + HeadlessBrowser::firstFrameHold()
+                     + QLatin1String("<script>window.zuErrors = [];"
                                "window.onerror = function (m) { window.zuErrors.push(m); };"
                                "</script>"));
     page.replace(QLatin1String("</body>"),

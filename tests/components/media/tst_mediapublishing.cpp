@@ -177,7 +177,8 @@ void TestMediaPublishing::placedSavedPublishedAndPlayed()
     // five seconds, the audio and the link in the video's division are reported.
     const QString videoId = QStringLiteral("flash-comp-") + readVideo->unid;
     page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
+                 QLatin1String("<head>") + HeadlessBrowser::firstFrameHold()
+                     + QLatin1String("<script>window.zuErrors = [];"
                                "window.onerror = function (m) { window.zuErrors.push(m); };"
                                "</script>"));
     page.replace(QLatin1String("</body>"),

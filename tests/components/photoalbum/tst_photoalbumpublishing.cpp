@@ -272,7 +272,8 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     QString page = QString::fromUtf8(TestFiles::readText(site.preview() + pageFile));
     QVERIFY2(page.contains(QLatin1String("zu-gallery param[config_key(")), qPrintable(pageFile));
     page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
+                 QLatin1String("<head>") + HeadlessBrowser::firstFrameHold()
+                     + QLatin1String("<script>window.zuErrors = [];"
                                "window.onerror = function (m) { window.zuErrors.push(m); };"
                                "</script>"));
     page.replace(QLatin1String("</body>"),
