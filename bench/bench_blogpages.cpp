@@ -20,31 +20,38 @@
 //
 // BM_BlogPosts/<blogs>: comments posted at once under nginx and PHP-FPM
 // to blogs kept as records, each from an address of its own, to blogs of
-// their own in each run, each of which took a comment before: "one_blog",
-// posts_to_a_blog posts at once to one blog; "two_blogs", as many at once
-// to each of two blogs, each run of them beside a run to one blog, now
-// before it, now after it; "two_blogs_shared_lock", the same on a copy of
-// the site whose script holds one lock of the whole site over each post's
-// keeping (only in the benchmark's copy): the control, which shows that
-// the figures catch a lock the blogs share. The posts at once are set by
-// the processors the benchmark is given (its affinity, which nginx and
-// PHP-FPM inherit; "taskset -c" chooses them): a quarter of them to each
-// blog, 2 at least, 10 at most, so that the two blogs' posts, the servers
-// and the benchmark find processors to run at once, and the figures weigh
-// the waits of one blog on another's, not the processors; nginx and
-// PHP-FPM run workers enough that no post waits on another's in them.
-// Each answer is timed as it comes. Counters: "cpus", the processors
-// given; "posts_to_a_blog"; "load", the machine's load (over a minute) as
-// the benchmark ends; "ms", the median time from the first post sent
-// until the last one is answered; "blog_ms", that of the last post to each
-// blog; of the two-blog runs, "to_one_blog", ms over one_blog's,
-// "one_blog_ms", the median time of the runs to one blog beside them, and
-// "to_one_blog_beside", the median of each blog's time over that of the
-// one blog's run beside it (the time of as many posts, to a blog, alone),
-// which a load the machine runs meanwhile weighs on alike: posts to one
-// blog that wait on nothing of another's take as long while another's come
-// (1.0). ms over one_blog_ms is above 1.0 even so: the last of twice as
-// many posts comes later.
+// their own in each run, each of which took a comment before, each blog's
+// posts from a client of their own: "one_blog", posts_to_a_blog posts at
+// once to one blog; "two_blogs", as many at once to each of two blogs of
+// the site, each run of them beside a run to one blog of the site and one
+// to a blog of the site and a blog of another site with servers of its
+// own, the three in an order that turns from run to run;
+// "two_blogs_shared_lock", the same on a copy of the site whose script
+// holds one lock of the whole site over each post's keeping (only in the
+// benchmark's copy): the control, which shows that the figures catch a
+// lock the blogs share. The posts at once are set by the processors the
+// benchmark is given (its affinity, which nginx and PHP-FPM inherit;
+// "taskset -c" chooses them): a quarter of them to each blog, 2 at least,
+// 10 at most, so that the two blogs' posts, the servers and the benchmark
+// find processors to run at once; nginx and PHP-FPM run workers enough
+// that no post waits on another's in them. Each answer is timed as it
+// comes. Counters: "cpus", the processors given; "posts_to_a_blog";
+// "load", the machine's load (over a minute) as the benchmark ends; "ms",
+// the median time from the first post sent until the last one is
+// answered; "blog_ms", that of the last post to each blog; of the two-blog
+// runs, "to_one_blog", ms over one_blog's, "one_blog_ms", the median time
+// of the runs to one blog beside them, "to_one_blog_beside", the median of
+// each blog's time over that of the one blog's run beside it (the time of
+// as many posts, to a blog, alone), "two_sites_ms", the median time of the
+// runs to blogs of two sites beside them, and "to_two_sites_beside", the
+// median of each blog's time over that of the blog in its place (the
+// slower to the slower) of the two sites' run beside it: the time of as
+// many posts to a blog while as many go elsewhere, with nothing of the
+// site shared. Posts to blogs that wait on nothing of each other's take
+// as long as those of two sites (1.0). to_one_blog_beside is above it by
+// what twice as many posts at once cost the machine (its processors, the
+// kernel), whatever the site does; ms over one_blog_ms is above 1.0 even
+// so: the last of twice as many posts comes later.
 
 #include "generation/recordskeyfile.h"
 
@@ -72,9 +79,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -87,7 +97,7 @@
 
 namespace {
 
-enum class Server { Php, Fpm, Mysql, FpmPosts, FpmPostsSharedLock };
+enum class Server { Php, Fpm, Mysql, FpmPosts, FpmPostsSharedLock, FpmPostsOtherSite, FpmPostsSharedLockOtherSite };
 
 // The loopback addresses the requests come from, in turn.
 constexpr quint32 Addresses = 1000;
@@ -115,7 +125,8 @@ int postsToABlog()
 
 bool postsSite(Server server)
 {
-    return server == Server::FpmPosts || server == Server::FpmPostsSharedLock;
+    return server == Server::FpmPosts || server == Server::FpmPostsSharedLock
+           || server == Server::FpmPostsOtherSite || server == Server::FpmPostsSharedLockOtherSite;
 }
 
 QByteArray get(quint16 port, const QByteArray &path);
@@ -197,7 +208,8 @@ bool makeSite(BlogHost &host, Server server)
     QByteArray blogs = "'news' => true";
     for (int run = 0; postsSite(server) && run < PostRuns; ++run)
         blogs += ", 'one" + QByteArray::number(run) + "' => true, 'a" + QByteArray::number(run)
-                 + "' => true, 'b" + QByteArray::number(run) + "' => true";
+                 + "' => true, 'b" + QByteArray::number(run) + "' => true, 'c" + QByteArray::number(run)
+                 + "' => true";
     if (!writeFile(host.site + QStringLiteral("_.htZuGlobalFunction.php"), "<?php\n" + database)
         || !writeFile(host.site + QStringLiteral("_.htZuBlogList.php"),
                       "<?php\nreturn array(" + blogs + ");\n")
@@ -435,15 +447,27 @@ private:
 // milliseconds, in the order of blogs; none where one was not kept. Each
 // answer is taken as it comes, whichever comes first, so that reading one
 // does not delay the time of another.
-std::vector<double> postAtOnce(quint16 port, const QList<QByteArray> &blogs)
+// A post of the benchmark: the blog, and the port of the server of its site.
+struct BlogPost
 {
-    static quint32 next = 0;
+    quint16 port = 0;
+    QByteArray blog;
+    bool operator<(const BlogPost &other) const
+    {
+        return std::tie(port, blog) < std::tie(other.port, other.blog);
+    }
+};
+
+std::vector<double> postAtOnce(const QList<BlogPost> &blogPosts)
+{
+    static std::atomic<quint32> next{0};
     std::vector<std::unique_ptr<PostConnection>> posts;
     QList<QByteArray> requests;
-    for (const QByteArray &blog : blogs) {
+    for (const BlogPost &post : blogPosts) {
+        const QByteArray &blog = post.blog;
         const quint32 n = next++;
         posts.push_back(std::make_unique<PostConnection>(
-            (127u << 24) + ((20u + n / 62500u) << 16) + ((n / 250u % 250u) << 8) + n % 250u + 1u, port));
+            (127u << 24) + ((20u + n / 62500u) << 16) + ((n / 250u % 250u) << 8) + n % 250u + 1u, post.port));
         if (posts.back()->fd() < 0)
             return {};
         const QByteArray body = "blog_id=" + blog + "&author=Ann&url=&message=Comment+" + QByteArray::number(n);
@@ -495,36 +519,81 @@ std::vector<double> postAtOnce(quint16 port, const QList<QByteArray> &blogs)
     return answered;
 }
 
-// The blogs a run of blogs posts to, postsToABlog() posts to each: "one" and
-// the run's number for one blog, "a" and "b" with it for two.
-QList<QByteArray> postedBlogs(int blogs, int run)
+// What a run of the two-blog benchmarks posts, postsToABlog() posts to each
+// blog: to one blog of the site ("one" and the run's number), to two blogs
+// of the site ("a" and "b" with it), or to a blog of the site ("c") and one
+// of another site of servers of its own ("b").
+enum class PostedBlogs { OneBlog, TwoBlogs, TwoSites };
+
+QList<BlogPost> postedBlogs(PostedBlogs blogs, int run, quint16 port, quint16 otherSite)
 {
-    QList<QByteArray> posted;
+    const QByteArray number = QByteArray::number(run);
+    QList<BlogPost> posted;
     for (int i = 0; i < postsToABlog(); ++i) {
-        if (blogs == 1)
-            posted << "one" + QByteArray::number(run);
-        else
-            posted << "a" + QByteArray::number(run) << "b" + QByteArray::number(run);
+        switch (blogs) {
+        case PostedBlogs::OneBlog:
+            posted << BlogPost{port, "one" + number};
+            break;
+        case PostedBlogs::TwoBlogs:
+            posted << BlogPost{port, "a" + number} << BlogPost{port, "b" + number};
+            break;
+        case PostedBlogs::TwoSites:
+            posted << BlogPost{port, "c" + number} << BlogPost{otherSite, "b" + number};
+            break;
+        }
     }
     return posted;
 }
 
 // Of posts to blogs at once: the time until the last post to each of the
 // blogs is answered (the time of the blog's posts), by blog.
-using BlogTimes = std::map<QByteArray, double>;
+using BlogTimes = std::map<BlogPost, double>;
 
 // The times of the blogs of posted, posted at once, their blogs numbered,
 // and their first comments kept, beforehand, out of the time of state;
 // none where a post was not kept.
-BlogTimes timedPosts(benchmark::State &state, quint16 port, const QList<QByteArray> &posted)
+BlogTimes timedPosts(benchmark::State &state, const QList<BlogPost> &posted)
 {
     state.PauseTiming();
-    const bool numbered = !postAtOnce(port, QSet<QByteArray>(posted.cbegin(), posted.cend()).values()).empty();
+    QList<BlogPost> first;
+    for (const BlogPost &post : posted) {
+        if (std::find_if(first.cbegin(), first.cend(), [&](const BlogPost &one) {
+                return !(one < post) && !(post < one);
+            }) == first.cend())
+            first << post;
+    }
+    const bool numbered = !postAtOnce(first).empty();
+    // Each blog's posts come from a client of their own, as its visitors
+    // are: no blog's answers wait to be read behind another's.
+    std::map<BlogPost, QList<BlogPost>> byBlog;
+    for (const BlogPost &post : posted)
+        byBlog[post] << post;
+    std::map<BlogPost, std::vector<double>> answered;
+    for (const auto &blog : byBlog)
+        answered[blog.first];
+    std::atomic<int> waiting{int(byBlog.size())};
+    std::vector<std::thread> clients;
     state.ResumeTiming();
-    const std::vector<double> answered = numbered ? postAtOnce(port, posted) : std::vector<double>();
+    for (const auto &blog : byBlog) {
+        std::vector<double> &answers = answered[blog.first];
+        const QList<BlogPost> &posts = blog.second;
+        clients.emplace_back([&waiting, &answers, &posts, numbered] {
+            // All start together.
+            --waiting;
+            while (waiting.load() > 0)
+                std::this_thread::yield();
+            if (numbered)
+                answers = postAtOnce(posts);
+        });
+    }
+    for (std::thread &client : clients)
+        client.join();
     BlogTimes times;
-    for (std::size_t i = 0; i < answered.size(); ++i)
-        times[posted.at(int(i))] = std::max(times[posted.at(int(i))], answered[i]);
+    for (const auto &blog : answered) {
+        if (blog.second.empty())
+            return BlogTimes();
+        times[blog.first] = *std::max_element(blog.second.cbegin(), blog.second.cend());
+    }
     return times;
 }
 
@@ -537,48 +606,76 @@ double lastAnswer(const BlogTimes &times)
     return last;
 }
 
-void BM_BlogPosts(benchmark::State &state, Server server, int blogs)
+void BM_BlogPosts(benchmark::State &state, Server server, int blogs, Server otherSite)
 {
     // The median time of one_blog.
     static double oneBlog = 0.0;
     BlogHost *host = hostFor(server);
-    if (!host) {
-        state.SkipWithError(qPrintable(blogHosts()[server]->error));
+    BlogHost *other = host && blogs == 2 ? hostFor(otherSite) : host;
+    if (!host || !other) {
+        state.SkipWithError(qPrintable(blogHosts()[host ? otherSite : server]->error));
         return;
     }
     std::vector<double> times;
     // Of two blogs: the time of each blog's posts, that of the posts to one
-    // blog of the same run, and the ratios of the two.
+    // blog of the same run, and the ratios of the two; those of the posts
+    // to blogs of two sites of the same run, and the ratios of each blog's
+    // to theirs.
     std::vector<double> blogTimes;
     std::vector<double> oneBlogTimes;
     std::vector<double> ratios;
+    std::vector<double> twoSitesTimes;
+    std::vector<double> twoSitesRatios;
     for (auto _ : state) {
         if (host->postRuns == PostRuns) {
             state.SkipWithError("every blog of the site took its posts");
             return;
         }
         const int thisRun = host->postRuns++;
-        // Two blogs' posts are measured beside one blog's of the same run,
-        // now one first, now the other: what else the machine runs meanwhile
-        // weighs on both alike.
-        const bool oneFirst = blogs == 2 && thisRun % 2 == 0;
-        const BlogTimes before = oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun)) : BlogTimes();
-        const BlogTimes took = timedPosts(state, host->port, postedBlogs(blogs, thisRun));
-        const BlogTimes after = blogs == 2 && !oneFirst ? timedPosts(state, host->port, postedBlogs(1, thisRun))
-                                                        : BlogTimes();
-        if (int(took.size()) != blogs || (blogs == 2 && before.size() + after.size() != 1)) {
-            state.SkipWithError("a post was not kept");
-            return;
+        // The posts to two blogs of the site are measured beside those to
+        // one blog and to blogs of two sites of the same run, in an order
+        // that turns from run to run: what else the machine runs meanwhile
+        // weighs on all alike.
+        std::vector<PostedBlogs> order{PostedBlogs::TwoBlogs};
+        if (blogs == 2) {
+            order = {PostedBlogs::OneBlog, PostedBlogs::TwoBlogs, PostedBlogs::TwoSites};
+            std::rotate(order.begin(), order.begin() + thisRun % 3, order.end());
+            if (thisRun / 3 % 2 == 1)
+                std::reverse(order.begin(), order.end());
         }
-        times.push_back(lastAnswer(took));
-        const double beside = lastAnswer(before) + lastAnswer(after);
-        for (const auto &blog : took) {
+        std::map<PostedBlogs, BlogTimes> took;
+        for (const PostedBlogs posted : order) {
+            took[posted] = timedPosts(state, postedBlogs(blogs == 1 ? PostedBlogs::OneBlog : posted, thisRun,
+                                                         host->port, other->port));
+            if (int(took[posted].size()) != (blogs == 1 || posted == PostedBlogs::OneBlog ? 1 : 2)) {
+                state.SkipWithError("a post was not kept");
+                return;
+            }
+        }
+        const BlogTimes &measured = took[PostedBlogs::TwoBlogs];
+        times.push_back(lastAnswer(measured));
+        if (blogs == 1) {
+            blogTimes.push_back(lastAnswer(measured));
+            continue;
+        }
+        const double beside = lastAnswer(took[PostedBlogs::OneBlog]);
+        // Each blog of the site beside the blog of the two sites' run in
+        // its place: "a" beside "c", "b" beside the other site's "b".
+        std::vector<double> twoSites;
+        for (const auto &blog : took[PostedBlogs::TwoSites])
+            twoSites.push_back(blog.second);
+        std::sort(twoSites.begin(), twoSites.end());
+        std::vector<double> twoBlogs;
+        for (const auto &blog : measured) {
             blogTimes.push_back(blog.second);
-            if (blogs == 2)
-                ratios.push_back(blog.second / beside);
+            ratios.push_back(blog.second / beside);
+            twoBlogs.push_back(blog.second);
         }
-        if (blogs == 2)
-            oneBlogTimes.push_back(beside);
+        std::sort(twoBlogs.begin(), twoBlogs.end());
+        for (std::size_t i = 0; i < twoBlogs.size(); ++i)
+            twoSitesRatios.push_back(twoBlogs[i] / twoSites[i]);
+        oneBlogTimes.push_back(beside);
+        twoSitesTimes.push_back(lastAnswer(took[PostedBlogs::TwoSites]));
     }
     const double ms = median(times);
     if (blogs == 1 && server == Server::FpmPosts)
@@ -590,14 +687,17 @@ void BM_BlogPosts(benchmark::State &state, Server server, int blogs)
     state.counters["to_one_blog"] = oneBlog > 0 ? ms / oneBlog : 0.0;
     state.counters["one_blog_ms"] = blogs == 2 ? median(oneBlogTimes) : ms;
     state.counters["to_one_blog_beside"] = blogs == 2 ? median(ratios) : 1.0;
+    state.counters["two_sites_ms"] = blogs == 2 ? median(twoSitesTimes) : 0.0;
+    state.counters["to_two_sites_beside"] = blogs == 2 ? median(twoSitesRatios) : 1.0;
     double load = 0.0;
     state.counters["load"] = ::getloadavg(&load, 1) == 1 ? load : -1.0;
 }
-BENCHMARK_CAPTURE(BM_BlogPosts, one_blog, Server::FpmPosts, 1)
+BENCHMARK_CAPTURE(BM_BlogPosts, one_blog, Server::FpmPosts, 1, Server::FpmPosts)
     ->Unit(benchmark::kMillisecond)->Iterations(OneBlogRuns)->UseRealTime();
-BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs, Server::FpmPosts, 2)
+BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs, Server::FpmPosts, 2, Server::FpmPostsOtherSite)
     ->Unit(benchmark::kMillisecond)->Iterations(TwoBlogRuns)->UseRealTime();
-BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs_shared_lock, Server::FpmPostsSharedLock, 2)
+BENCHMARK_CAPTURE(BM_BlogPosts, two_blogs_shared_lock, Server::FpmPostsSharedLock, 2,
+                  Server::FpmPostsSharedLockOtherSite)
     ->Unit(benchmark::kMillisecond)->Iterations(TwoBlogRuns)->UseRealTime();
 
 BENCHMARK_CAPTURE(BM_BlogPages, php_s, Server::Php)
