@@ -120,7 +120,7 @@ class LimitCase(browser.PhpFaultsChecked, unittest.TestCase):
             for _ in range(1 + cls.copies):
                 site = browser.Site(cls.fixture, publish=True)
                 cls.sites.append((site, None))
-                address = site.serve_php(temp_folder=cls.temp, host=cls.host, **cls.php_options())
+                address = site.serve_php(temp_folder=cls.temp, host=cls.host, **cls.php_options(site))
                 cls.sites[-1] = (site, urllib.parse.urlsplit(address).port)
         except Exception:
             cls.close_sites()
@@ -130,8 +130,8 @@ class LimitCase(browser.PhpFaultsChecked, unittest.TestCase):
             cls.php_logs = tuple(cls.php_logs) + tuple(site.php_errors for site, _ in cls.sites[1:])
 
     @classmethod
-    def php_options(cls):
-        """How the host runs the site's PHP, beyond its temporary folder."""
+    def php_options(cls, site):
+        """How the host runs site's PHP, beyond its temporary folder."""
         return {}
 
     @classmethod
@@ -636,8 +636,8 @@ class NoPrivatePlaceCase(LimitCase):
     closed to PHP, and PHP kept to it (open_basedir)."""
 
     @classmethod
-    def php_options(cls):
-        return {'settings': ['open_basedir=' + cls.site.output], 'read_only': True}
+    def php_options(cls, site):
+        return {'settings': ['open_basedir=' + site.output], 'read_only': True}
 
 
 
