@@ -8,7 +8,10 @@ The fixture's two pages hold the same code (a script file, scripts that
 call jQuery, write into the page and ask for the document's and the
 window's load events, a picture's handler), each step saying what it did
 in zuOrder; the home page's scripts wait, those of the page with its own
-head code come with its head."""
+head code come with its head. A second block reads a script file of the
+site's, then defines the function a button's script calls, and shows a
+note: an early click on that button waits for the function, and where
+the page's scripts fail, the blocks' markup still shows."""
 
 import unittest
 
@@ -18,6 +21,10 @@ from test_early_clicks import FIRST_SCRIPT, RUNTIME_IN, WaitingPages
 # What the code says it did, in its order, on a page being read.
 ORDER = ['file', 'script function', 'written', 'after the writing', 'read', 'load']
 DONE = 'return window.zuOrder !== undefined && zuOrder.indexOf("load") !== -1'
+# The author's script file that the second block reads.
+LATE_FILE = 'own_late.js'
+# The button's script, which the second block defines, ran once.
+COUNTED_ONCE = 'return document.body.getAttribute("data-own") === "1"'
 # What the code wrote stands where the script that wrote it stood.
 WRITTEN = ('var w = document.getElementById("written");'
            ' return w ? [w.textContent, w.previousElementSibling.tagName] : null;')
@@ -52,6 +59,50 @@ class OwnCode(WaitingPages):
         self.gate.release()
         self.wait_for(DONE)
         self.assertEqual(self.js('return zuOrder;'), ORDER)
+
+    def test_an_early_call_waits_for_the_function_the_code_defines(self):
+        # Clicked while every script is held; the runtime then comes, but
+        # the author's file before the function's definition is late.
+        self.gate.hold(FIRST_SCRIPT, LATE_FILE)
+        self.driver.get(self.url('index_en.html'))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.act('pointer', self.element('[onclick*="zuOwnCount"]'))
+        self.gate.let_through(FIRST_SCRIPT)
+        self.wait_for(RUNTIME_IN)
+        self.gate.wait_for(LATE_FILE, browser.LOAD_TIMEOUT)
+        self.assertIsNone(self.js('return document.body.getAttribute("data-own");'))
+        self.gate.let_through(LATE_FILE)
+        self.wait_for(COUNTED_ONCE)
+        self.wait_for('return !ZU_pageLoader.keeping')
+        self.assertEqual(self.js('return [typeof zuOwnCount, window.zuOwnLate];'),
+                         ['function', True])
+        # Once: not again when the function came.
+        self.assertTrue(self.js(COUNTED_ONCE))
+
+    def test_the_code_shows_when_the_scripts_fail(self):
+        # Every script refused (a blocker, a lost connection), or jQuery
+        # alone (a blocker's list): what the blocks hold still shows, once.
+        for refused in ((), (FIRST_SCRIPT,)):
+            with self.subTest(refused=refused):
+                self.gate.hold_scripts()
+                self.driver.get(self.url('index_en.html'))
+                self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                if refused:
+                    self.gate.release()
+                    self.gate.refuse(*refused)
+                else:
+                    self.gate.refuse()
+                self.wait_for('return !ZU_pageLoader.keeping')
+                self.wait_for('return !!document.getElementById("own-note")'
+                              ' && !!document.getElementById("seen")')
+                self.assertEqual(self.js('return [document.querySelectorAll("[data-zu-code]").length,'
+                                         ' document.querySelectorAll("#own-note").length];'),
+                                 [0, 1])
+                self.new_visitor()
+        # The picture's handler and the site's settings call jQuery, which
+        # never came.
+        self.forget_entries('status of 404')
+        self.forget_entries('zuJSQuery is not')
 
 
 if __name__ == '__main__':

@@ -465,7 +465,11 @@ function zuLaunchFunction(fn) {
    writes (document.write) goes where it stands and its own scripts run
    next, and a handler of the document's DOMContentLoaded or of the
    window's load that the code adds (or sets, window.onload) once these
-   have passed is called as they would have called it. */
+   have passed is called as they would have called it.
+   ZU_afterOwnCode(fn) calls fn once every such block has run (at once
+   where none runs): what a visitor did before may call a function a
+   block defines, after a script file it waits for. */
+var ZU_afterOwnCode;
 (function () {
     var slice = Array.prototype.slice;
     // The scripts still to run, in their order; the one running (or waited
@@ -473,6 +477,16 @@ function zuLaunchFunction(fn) {
     var pending = [];
     var current = null;
     var written = '';
+    // Whether the blocks' scripts are running, and what waits for them.
+    var running = false;
+    var afterwards = [];
+
+    ZU_afterOwnCode = function (fn) {
+        if (running)
+            afterwards.push(fn);
+        else
+            ZU_runHook(fn);
+    };
 
     // The window's load has been dispatched (or is being).
     var loaded = function () {
@@ -532,6 +546,8 @@ function zuLaunchFunction(fn) {
         delete document.writeln;
         delete window.addEventListener;
         delete document.addEventListener;
+        running = false;
+        afterwards.splice(0, afterwards.length).forEach(ZU_runHook);
     };
 
     var next = function () {
@@ -582,6 +598,7 @@ function zuLaunchFunction(fn) {
         var holders = document.querySelectorAll ? document.querySelectorAll('[data-zu-code]') : [];
         if (!holders.length)
             return;
+        running = true;
         document.write = function () {
             written += slice.call(arguments).join('');
         };
