@@ -519,6 +519,24 @@ void buildOwnCode(SiteFolder &site)
         " String(Number(document.body.getAttribute('data-own') || 0) + 1)); }\n"
         "</script>\n"
         "<p id=\"own-note\">Our own note</p>");
+    // A third block, read after the second, asks in the ways authors' code
+    // does for what a page being read gives once: the window's load, the
+    // document's state, jQuery's load; and calls the second's function.
+    const QString patterns = QStringLiteral(
+        "<script type=\"text/javascript\">\n"
+        "window.zuPatterns = ['second ' + typeof zuOwnCount];\n"
+        "window.addEventListener('load', function () { zuPatterns.push('window load'); });\n"
+        "document.addEventListener('readystatechange', function () {\n"
+        "  if (document.readyState === 'complete') zuPatterns.push('complete'); });\n"
+        "document.onreadystatechange = function () {\n"
+        "  if (document.readyState === 'complete') zuPatterns.push('complete set'); };\n"
+        "zuJSQuery(window).on('load', function () { zuPatterns.push('jQuery load'); });\n"
+        "var zuRead = function () { zuPatterns.push('read'); };\n"
+        "if (document.readyState === 'loading')\n"
+        "  document.addEventListener('DOMContentLoaded', zuRead);\n"
+        "else\n"
+        "  zuRead();\n"
+        "</script>");
     const QString code = QStringLiteral(
         "<script type=\"text/javascript\" "
         "src=\"data:text/javascript,window.zuOrder%3D%5B%27file%27%5D%3B\"></script>\n"
@@ -544,6 +562,8 @@ void buildOwnCode(SiteFolder &site)
         auto *defining = SiteFolder::addComponent<TrelmDataHtml>(page, QRect(20, 200, 400, 40));
         defining->html_data.setCode(definition);
         defining->html_data.attachReferencedFiles();
+        SiteFolder::addComponent<TrelmDataHtml>(page, QRect(20, 300, 400, 20))
+            ->html_data.setCode(patterns);
         addButton(page, QRect(20, 260, 130, 30), QStringLiteral("Own count"))
             ->graphic_props.link.js_onclick = QStringLiteral("zuOwnCount();");
         if (name == QLatin1String("head.wpml"))

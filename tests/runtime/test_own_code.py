@@ -11,12 +11,14 @@ in zuOrder; the home page's scripts wait, those of the page with its own
 head code come with its head. A second block reads a script file of the
 site's, then defines the function a button's script calls, and shows a
 note: an early click on that button waits for the function, and where
-the page's scripts fail, the blocks' markup still shows."""
+the page's scripts fail, the blocks' markup still shows. A third asks for
+the events a page being read gives (the window's load, the document's
+state, jQuery's load) and calls the second's function."""
 
 import unittest
 
 import browser
-from test_early_clicks import FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_clicks import ALL_GIVEN_BACK, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
 
 # What the code says it did, in its order, on a page being read.
 ORDER = ['file', 'script function', 'written', 'after the writing', 'read', 'load']
@@ -25,6 +27,13 @@ DONE = 'return window.zuOrder !== undefined && zuOrder.indexOf("load") !== -1'
 LATE_FILE = 'own_late.js'
 # The button's script, which the second block defines, ran once.
 COUNTED_ONCE = 'return document.body.getAttribute("data-own") === "1"'
+# What the third block is given, each once: the second block's function,
+# the window's load as it listens for it, the document's state complete
+# (listened for, and as its handler), jQuery's load, and the document read.
+PATTERNS = ['second function', 'window load', 'complete', 'complete set', 'jQuery load',
+            'read']
+PATTERNS_GIVEN = ('return window.zuPatterns !== undefined'
+                  ' && zuPatterns.length >= %d' % len(PATTERNS))
 # What the code wrote stands where the script that wrote it stood.
 WRITTEN = ('var w = document.getElementById("written");'
            ' return w ? [w.textContent, w.previousElementSibling.tagName] : null;')
@@ -47,6 +56,20 @@ class OwnCode(WaitingPages):
                 self.wait_for('return document.getElementById("seen")'
                               '.getAttribute("data-seen") === "yes"')
                 self.new_visitor()
+
+    def test_the_events_past_reach_the_code_once(self):
+        # What the third block is given on a page being read (its scripts
+        # with its head) and on one whose scripts wait: the same, once.
+        given = {}
+        for page in ('trelm_head_en.html', 'index_en.html'):
+            self.driver.get(self.url(page))
+            self.wait_for(RUNTIME_IN)
+            self.wait_for(PATTERNS_GIVEN)
+            self.wait_for(ALL_GIVEN_BACK)
+            given[page] = self.js('return zuPatterns;')
+            self.new_visitor()
+        self.assertEqual(sorted(given['trelm_head_en.html']), sorted(PATTERNS))
+        self.assertEqual(sorted(given['index_en.html']), sorted(PATTERNS))
 
     def test_the_code_waits_for_the_runtime(self):
         self.gate.hold(FIRST_SCRIPT)

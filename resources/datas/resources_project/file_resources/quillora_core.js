@@ -463,9 +463,10 @@ function zuLaunchFunction(fn) {
    them: one with an address is waited for before the next (at most the
    bound on the site's data, ZU_loadBound, from its asking), what a script
    writes (document.write) goes where it stands and its own scripts run
-   next, and a handler of the document's DOMContentLoaded or of the
-   window's load that the code adds (or sets, window.onload) once these
-   have passed is called as they would have called it.
+   next, and a handler of the document's DOMContentLoaded, of its change
+   of state (readystatechange) or of the window's load that the code adds
+   (or sets, window.onload, document.onreadystatechange) once these have
+   passed is called as they would have called it.
    ZU_afterOwnCode(fn) calls fn once every such block has run (at once
    where none runs): what a visitor did before may call a function a
    block defines, after a script file it waits for. */
@@ -506,8 +507,12 @@ var ZU_afterOwnCode;
                 listener.handleEvent(event);
         }, 0);
     };
+    // The document's change of state is given once: to the state it is in
+    // (a listener that waits for "complete" acts once, as it would have).
     var passed = function (target, type) {
-        return type === 'DOMContentLoaded' || (target === window && type === 'load' && loaded());
+        return type === 'DOMContentLoaded' || (target === window && type === 'load' && loaded())
+            || (target === document && type === 'readystatechange'
+                && document.readyState !== 'loading');
     };
     var listening = function (target, add) {
         return function (type, listener) {
@@ -560,6 +565,7 @@ var ZU_afterOwnCode;
             pending = text.scripts.concat(pending);
         }
         var onload = window.onload;
+        var onstate = document.onreadystatechange;
         var old = pending.shift();
         if (!old) {
             current = null;
@@ -581,6 +587,9 @@ var ZU_afterOwnCode;
                 done.called = true;
                 if (window.onload !== onload && typeof window.onload === 'function' && loaded())
                     late(window, 'load', window.onload);
+                if (document.onreadystatechange !== onstate
+                    && typeof document.onreadystatechange === 'function')
+                    late(document, 'readystatechange', document.onreadystatechange);
                 next();
             }
         };
