@@ -118,11 +118,9 @@ N()}}
 // keeps first what outlives the page), but for the description of what
 // outlives it, kept for the pages that follow. Once every file has come
 // or failed, and the runtime is not in, it goes on as on a page without
-// scripts: the author's code blocks that waited for the runtime show their
-// markup (their scripts, which would call it, stay unrun), a form is sent,
-// anything else clicked.
+// scripts: a form is sent, anything else clicked.
 function T(r){
-r>0?(L.keeping=0,[].forEach.call(d.querySelectorAll('[data-zu-code]'),function(n){n.outerHTML=n.getAttribute('data-zu-code')})):0;
+r>0?L.keeping=0:0;
 K.splice(0).forEach(function(a,n){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.c[a.c.submit?'submit':'click']():(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:0})}
 function N(){
 g||(F=F.split(' ')).forEach(function(f,s){

@@ -1,7 +1,8 @@
 """A page whose scripts wait for its first paint, in the worlds of its
 visitors' browsers: one that gives no paint entries or has no
 PerformanceObserver, a tab opened in the background and shown later, a
-page shown again from the back-forward cache, a slow mobile network. In
+page shown again from the back-forward cache, one printed before its
+scripts came, a slow mobile network. In
 each the page comes alive: its scripts come, the video service's frame
 and the author's own code are in place, and a control used once acts
 once.
@@ -10,6 +11,8 @@ The published every-kind site, served by php-cli behind the test's gate
 (scriptgate.ScriptGate); its media page holds a video service's frame,
 its notes page the author's code, with a button that counts its
 clicks."""
+
+import unittest
 
 import browser
 from test_early_clicks import ALL_GIVEN_BACK, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
@@ -126,6 +129,27 @@ class FirstPaintWorlds(WaitingPages):
                               str(int(clicks or 0) + 1))
                 self.new_visitor()
 
+    def test_a_page_printed_before_its_scripts_came(self):
+        self.gate.hold(FIRST_SCRIPT)
+        self.driver.get(self.url('trelm_media_en.html'))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        # What the visitor sees is printed: the video's frame with it.
+        self.wait_for(FRAMES_IN)
+        printed = self.driver.execute_cdp_cmd('Page.printToPDF', {})
+        self.assertTrue(printed['data'])
+        self.gate.release()
+        self.wait_for(RUNTIME_IN)
+        # The dialog's style sheet, asked for as print only until it has
+        # loaded, styles the screen.
+        self.wait_for('var s = document.querySelector(\'link[href="zu_global_style.css"]\');'
+                      ' return s.media === "all" && !!s.sheet'
+                      ' && matchMedia(s.media).matches;')
+        self.driver.get(self.url('trelm_notes_en.html'))
+        self.wait_for(CODE_IN)
+        self.wait_for(ALL_GIVEN_BACK)
+        self.element('#notes-count').click()
+        self.wait_for(COUNTED, browser.LOAD_TIMEOUT, '1')
+
     def test_on_a_slow_mobile_network(self):
         # Clicked as soon as it shows, long before the scripts are in.
         self.driver.execute_cdp_cmd('Network.enable', {})
@@ -142,5 +166,4 @@ class FirstPaintWorlds(WaitingPages):
 
 
 if __name__ == '__main__':
-    import unittest
     unittest.main()

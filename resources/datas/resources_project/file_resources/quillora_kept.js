@@ -617,9 +617,6 @@
     var unscripted = function () {
         loader.keeping = 0;
         var actions = kept.splice(0, kept.length);
-        // The page part shows what waited for the runtime as it is.
-        if (pagePart)
-            pagePart(1);
         actions.forEach(function (action) {
             unmark(action);
             setTimeout(function () {
