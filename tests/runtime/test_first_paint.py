@@ -61,10 +61,6 @@ class FirstPaintWorlds(WaitingPages):
     publish = True
     server = 'php'
 
-    def tearDown(self):
-        self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', NO_THROTTLING)
-        super().tearDown()
-
     def test_the_page_comes_alive_in_every_browser(self):
         for world in WORLDS:
             with self.subTest(world=world):
@@ -154,6 +150,8 @@ class FirstPaintWorlds(WaitingPages):
         # Clicked as soon as it shows, long before the scripts are in.
         self.driver.execute_cdp_cmd('Network.enable', {})
         self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', MOBILE_NETWORK)
+        self.addCleanup(self.driver.execute_cdp_cmd, 'Network.emulateNetworkConditions',
+                        NO_THROTTLING)
         self.driver.get(self.url('trelm_media_en.html'))
         self.wait_for(FRAMES_IN, SLOW_LOAD)
         self.wait_for(RUNTIME_IN, SLOW_LOAD)
