@@ -127,6 +127,20 @@ class OwnCode(WaitingPages):
         self.forget_entries('status of 404')
         self.forget_entries('zuJSQuery is not')
 
+    def test_the_code_shows_where_no_script_runs(self):
+        # Scripts turned off, as a blocker of every script does: the
+        # blocks' markup shows as written, once.
+        self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': True})
+        try:
+            self.driver.get(self.url('index_en.html'))
+            root = self.driver.execute_cdp_cmd('DOM.getDocument', {})['root']['nodeId']
+            found = {selector: len(self.driver.execute_cdp_cmd(
+                         'DOM.querySelectorAll', {'nodeId': root, 'selector': selector})['nodeIds'])
+                     for selector in ('#own-note', '#seen', '[onclick*="zuOwnCount"]')}
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
+        self.assertEqual(found, {'#own-note': 1, '#seen': 1, '[onclick*="zuOwnCount"]': 1})
+
 
 if __name__ == '__main__':
     unittest.main()
