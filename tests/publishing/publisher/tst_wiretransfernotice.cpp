@@ -100,14 +100,11 @@ void TestWireTransferNotice::wireTransferWithoutAccountIsTold()
                                               .remove(QRegularExpression(QStringLiteral("\\W"))));
     PublisherInformations info = site.informations(PublishSite::Target::Folder, folder + '/');
 
-    // The first run sends the site; the next one has nothing to send.
-    for (const int outcome : {int(Publisher::Published), int(Publisher::NothingToPublish)}) {
-        Publisher publisher(nullptr, &info);
-        publisher.prepareRun();
-        QVERIFY2(publisher.completeRun(), qPrintable(publisher.lastError()));
-        QCOMPARE(publisher.status(), outcome);
-        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/zu_market_print_form.php")), shop);
-        const QString end = publisher.endNotice();
+    QString error;
+    const QStringList notices = endNoticesOfTwoRuns(info, &error);
+    QVERIFY2(notices.size() == 2, qPrintable(error));
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/zu_market_print_form.php")), shop);
+    for (const QString &end : notices) {
         QVERIFY2(end.contains(QLatin1String("give no bank account")) == told, qPrintable(end));
         if (told)
             QVERIFY2(end.contains(QLatin1String("type the account's IBAN and BIC")),
