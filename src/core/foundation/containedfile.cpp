@@ -1,11 +1,9 @@
 #include "core/foundation/containedfile.h"
 
+#include "core/foundation/heldfolders.h"
+
 #include <QFile>
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QVector>
 
 #include <atomic>
 #include <cerrno>
@@ -15,9 +13,7 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -146,24 +142,6 @@ QString shown(const QByteArray &path)
     return QFile::decodeName(path);
 }
 
-// Whether the system tells of every move of a folder of a file system of
-// kind (statfs): those this machine alone changes.
-bool toldOfEveryChange(__fsword_t kind)
-{
-    switch (kind) {
-    case 0xEF53: // ext2, ext3, ext4
-    case 0x58465342: // XFS
-    case 0x9123683E: // Btrfs
-    case 0x01021994: // tmpfs
-    case 0xF2F52010: // F2FS
-    case 0x2FC12FC1: // ZFS
-    case 0x794C7630: // overlay
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool sameEntry(const struct stat &one, const struct stat &other)
 {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -180,106 +158,16 @@ struct ContainedFile::Folder::Anchor
 {
     ~Anchor()
     {
+        // Those held go first: each was opened below the folder.
+        held.reset();
         closeDescriptor(descriptor);
-        for (const int folder : qAsConst(held))
-            closeDescriptor(folder);
-        for (const int folder : qAsConst(letGo))
-            closeDescriptor(folder);
-        closeDescriptor(changes);
     }
-
-    // Whether none of the held folders, nor of the folders on their paths,
-    // was moved since they were held: otherwise each of them is let go, as
-    // one of them may now lie elsewhere, inside the site or out of it, and
-    // its name lead to another folder or a link. Called with heldMutex
-    // locked.
-    bool heldUnchanged() const;
-    // Watches the folder open at descriptor, held for path (relative to the
-    // anchor), and each folder above it below the anchor: true when each of
-    // them is the one its part of path names, without a link on the way,
-    // on a file system whose every change the system tells of. Called with
-    // heldMutex locked.
-    bool watchHeld(int descriptor, const QByteArray &path) const;
 
     int descriptor = -1;
     struct stat status;
-    bool holdsSubfolders = false;
-    // The folders held open below it, by the path their writer asked, and
-    // those let go of: a writer may still be writing into one, so that it
-    // is closed only with the Folder.
-    mutable QMutex heldMutex;
-    mutable QHash<QByteArray, int> held;
-    mutable QVector<int> letGo;
-    // Told by the system of each held folder, and each folder above one,
-    // moved (inotify): made at the first folder held.
-    mutable int changes = -1;
+    // The folders held open below it, where it holds them.
+    std::unique_ptr<HeldFolders> held;
 };
-
-bool ContainedFile::Folder::Anchor::heldUnchanged() const
-{
-    if (changes < 0)
-        return true;
-    bool changed = false;
-    for (;;) {
-        alignas(struct inotify_event) char buffer[4096];
-        const ssize_t got = ::read(changes, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        // Any word (a move, a removal, a watch lost, too many to tell), or
-        // none to be had: nothing held is trusted.
-        if (got != 0 && !(got < 0 && errno == EAGAIN))
-            changed = true;
-        if (got <= 0)
-            break;
-    }
-    if (!changed)
-        return true;
-    for (const int folder : qAsConst(held))
-        letGo.append(folder);
-    held.clear();
-    return false;
-}
-
-bool ContainedFile::Folder::Anchor::watchHeld(int descriptor, const QByteArray &path) const
-{
-    // Where others than this machine change the folders (a network share,
-    // a folder of a program of its own), the system may not tell of it.
-    struct statfs system;
-    if (::fstatfs(descriptor, &system) != 0 || !toldOfEveryChange(system.f_type))
-        return false;
-    if (changes < 0)
-        changes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (changes < 0)
-        return false;
-    QList<QByteArray> parts = path.split('/');
-    int current = descriptor;
-    bool named = true;
-    // From the folder up: each is watched first and then compared with what
-    // its part of the path names, so that a change between the two is told.
-    while (named && !parts.isEmpty()) {
-        const QByteArray part = parts.join('/');
-        const QByteArray name = parts.takeLast();
-        struct stat opened;
-        struct stat entry;
-        named = !name.isEmpty() && name != "." && name != ".."
-                && ::inotify_add_watch(changes, procPath(current).constData(),
-                                       IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR)
-                       >= 0
-                && ::fstat(current, &opened) == 0
-                && ::fstatat(this->descriptor, part.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
-                && sameEntry(entry, opened);
-        const int parent = named ? ::openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
-        if (current != descriptor)
-            closeDescriptor(current);
-        current = parent;
-        named = named && current >= 0;
-    }
-    struct stat top;
-    named = named && ::fstat(current, &top) == 0 && sameEntry(top, status);
-    if (current != descriptor)
-        closeDescriptor(current);
-    return named;
-}
 
 ContainedFile::Folder::Folder(const QString &path, Subfolders subfolders)
     : m_path(path)
@@ -288,10 +176,12 @@ ContainedFile::Folder::Folder(const QString &path, Subfolders subfolders)
         return;
     m_encoded = withoutTrailingSlashes(QFile::encodeName(path));
     auto anchor = std::make_shared<Anchor>();
-    anchor->holdsSubfolders = subfolders == Subfolders::HeldOpen;
     anchor->descriptor = openPath(m_encoded, O_PATH | O_DIRECTORY);
     if (anchor->descriptor < 0 || ::fstat(anchor->descriptor, &anchor->status) != 0)
         return;
+    // The system tells of a held folder's moves only through /proc.
+    if (subfolders == Subfolders::HeldOpen && procAvailable())
+        anchor->held = std::make_unique<HeldFolders>(anchor->descriptor, anchor->status, MaxHeldFolders);
     m_resolved = openedRealPath(anchor->descriptor, m_encoded);
     if (!m_resolved.isEmpty())
         m_anchor = anchor;
@@ -329,53 +219,19 @@ bool ContainedFile::Folder::isAncestorOf(int descriptor) const
 
 int ContainedFile::Folder::heldFolder(const QByteArray &path) const
 {
-    if (!m_anchor || !m_anchor->holdsSubfolders)
-        return -1;
-    const QMutexLocker locker(&m_anchor->heldMutex);
-    const int held = m_anchor->held.value(path, -1);
-    if (held < 0 || !m_anchor->heldUnchanged())
-        return -1;
-    // A folder removed while open, or replaced by another renamed over it,
-    // tells of it only by having no name left.
-    struct stat status;
-    if (::fstat(held, &status) == 0 && status.st_nlink > 0)
-        return held;
-    m_anchor->letGo.append(held);
-    m_anchor->held.remove(path);
-    return -1;
+    return m_anchor && m_anchor->held ? m_anchor->held->find(path) : -1;
 }
 
 bool ContainedFile::Folder::holdFolder(const QByteArray &path, int descriptor) const
 {
-    if (!m_anchor || !m_anchor->holdsSubfolders)
-        return false;
-    const QMutexLocker locker(&m_anchor->heldMutex);
-    // Held only where the system tells of its moves, which a path of the
-    // folder's names alone; another writer may have held it meanwhile.
-    const QByteArray relative = relativeBelow(m_encoded, path);
-    if (relative.isEmpty() || !procAvailable()
-        || m_anchor->held.size() + m_anchor->letGo.size() >= MaxHeldFolders
-        || m_anchor->held.contains(path) || !m_anchor->heldUnchanged()
-        || !m_anchor->watchHeld(descriptor, relative))
-        return false;
-    m_anchor->held.insert(path, descriptor);
-    return true;
+    return m_anchor && m_anchor->held
+           && m_anchor->held->hold(path, relativeBelow(m_encoded, path), descriptor);
 }
 
 void ContainedFile::Folder::releaseHeldFolders(const QByteArray &path) const
 {
-    if (!m_anchor || !m_anchor->holdsSubfolders)
-        return;
-    const QMutexLocker locker(&m_anchor->heldMutex);
-    for (auto it = m_anchor->held.begin(); it != m_anchor->held.end();) {
-        const QByteArray &held = it.key();
-        if (held == path || (held.startsWith(path) && held.at(path.size()) == '/')) {
-            m_anchor->letGo.append(it.value());
-            it = m_anchor->held.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    if (m_anchor && m_anchor->held)
+        m_anchor->held->release(path);
 }
 
 bool ContainedFile::Folder::holds(const QByteArray &resolved) const
