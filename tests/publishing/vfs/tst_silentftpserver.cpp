@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,16 +30,16 @@ private slots:
     void silenceAfterARefusalIsNoRefusal();
 
 private:
-    // Runs the rows of silenceAfterARefusalIsNoRefusal() at once (see
-    // ConcurrentOperations).
-    void runSilencesAfterARefusal();
+    // Adds the rows of silenceAfterARefusalIsNoRefusal() to the operations
+    // to run at once (see ConcurrentOperations); answers what judges them
+    // once every operation ended.
+    std::function<void()> addSilencesAfterARefusal(ConcurrentOperations &operations);
     // What went wrong in a row once its upload ended; empty where nothing did.
     static QString judgeSilenceAfterARefusal(const QByteArray &silentAt, qint64 took, bool sent,
                                              const ScriptedFtpServer &server, const VFSFTP &vfs);
 
-    // The rows of silenceAfterARefusalIsNoRefusal(), and each one's failure
-    // (empty where it passed), by where the server falls silent.
-    QByteArrayList m_refusalRows;
+    // Each row of silenceAfterARefusalIsNoRefusal()'s failure (empty where
+    // it passed), by where the server falls silent, once the rows ran.
     QHash<QByteArray, QString> m_refusalOutcomes;
 };
 
@@ -49,7 +50,10 @@ void TestSilentFtpServer::phaseEnds_data()
 
 void TestSilentFtpServer::phaseEnds()
 {
-    SilentFtpPhases::run(nullptr);
+    // The silences after a refusal wait out the same bound, with them.
+    SilentFtpPhases::run(nullptr, [this](ConcurrentOperations &operations) {
+        return addSilencesAfterARefusal(operations);
+    });
 }
 
 void TestSilentFtpServer::silenceAfterARefusalIsNoRefusal_data()
@@ -57,32 +61,33 @@ void TestSilentFtpServer::silenceAfterARefusalIsNoRefusal_data()
     // Where the server falls silent once it refused a step the client
     // then made good: before the data, or in its middle.
     QTest::addColumn<QByteArray>("silentAt");
-    m_refusalRows = {"STOR", "data", "RNTO"};
-    m_refusalOutcomes.clear();
-    QTest::newRow("start of the data") << m_refusalRows.at(0);
-    QTest::newRow("middle of the data") << m_refusalRows.at(1);
-    QTest::newRow("rename") << m_refusalRows.at(2);
+    QTest::newRow("start of the data") << QByteArray("STOR");
+    QTest::newRow("middle of the data") << QByteArray("data");
+    QTest::newRow("rename") << QByteArray("RNTO");
 }
 
 // The folder of an upload is missing: the server refuses to enter it, the
 // client makes it, then the server says nothing more. Its earlier refusal
 // has nothing to do with the failure. The rows, each with a server and a
-// transport of its own, run at once as the first of them runs.
+// transport of its own, run at once with those of phaseEnds(), or by
+// themselves as the first of them runs.
 void TestSilentFtpServer::silenceAfterARefusalIsNoRefusal()
 {
-    if (m_refusalOutcomes.isEmpty())
-        runSilencesAfterARefusal();
+    if (m_refusalOutcomes.isEmpty()) {
+        const ServerSilenceSetting silence(SilentFtpPhases::Seconds);
+        ConcurrentOperations operations;
+        const std::function<void()> judge = addSilencesAfterARefusal(operations);
+        operations.run(4000 * SilentFtpPhases::Seconds);
+        judge();
+    }
     QFETCH(QByteArray, silentAt);
     QVERIFY2(m_refusalOutcomes.contains(silentAt), "the row was not run");
     const QString failure = m_refusalOutcomes.value(silentAt);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
-void TestSilentFtpServer::runSilencesAfterARefusal()
+std::function<void()> TestSilentFtpServer::addSilencesAfterARefusal(ConcurrentOperations &operations)
 {
-    const ServerSilenceSetting silence(SilentFtpPhases::Seconds);
-    const EnglishTexts english;
-    QTemporaryDir local;
     struct Row
     {
         QByteArray silentAt;
@@ -93,18 +98,24 @@ void TestSilentFtpServer::runSilencesAfterARefusal()
         int index = -1;
         QString failure;
     };
-    std::vector<std::unique_ptr<Row>> rows;
-    ConcurrentOperations operations;
-    for (const QByteArray &silentAt : qAsConst(m_refusalRows)) {
-        rows.push_back(std::make_unique<Row>());
-        Row &row = *rows.back();
+    struct Rows
+    {
+        const EnglishTexts english;
+        QTemporaryDir local;
+        std::vector<std::unique_ptr<Row>> rows;
+    };
+    const auto made = std::make_shared<Rows>();
+    for (const QByteArray silentAt : {"STOR", "data", "RNTO"}) {
+        made->rows.push_back(std::make_unique<Row>());
+        Row &row = *made->rows.back();
         row.silentAt = silentAt;
-        row.file = local.filePath(QString::fromLatin1(silentAt) + QStringLiteral(" gros fichier.bin"));
+        row.file = made->local.filePath(QString::fromLatin1(silentAt) + ".bin");
         {
             // Far more than the buffers on the way hold, where the server
             // stops reading it.
             QFile sent(row.file);
-            if (!english.isLoaded() || !local.isValid() || !sent.open(QIODevice::WriteOnly)
+            if (!made->english.isLoaded() || !made->local.isValid()
+                || !sent.open(QIODevice::WriteOnly)
                 || !sent.resize(silentAt == "data" ? qint64(64) << 20 : 1024)) {
                 row.failure = QStringLiteral("the texts or the file to send could not be made");
                 continue;
@@ -136,14 +147,15 @@ void TestSilentFtpServer::runSilencesAfterARefusal()
             },
             [each] { each->vfs.abort(); });
     }
-    operations.run(4000 * SilentFtpPhases::Seconds);
-    for (const std::unique_ptr<Row> &each : rows) {
-        Row &row = *each;
-        if (row.failure.isEmpty())
-            row.failure = judgeSilenceAfterARefusal(row.silentAt, operations.took(row.index),
-                                                    row.sent, row.server, row.vfs);
-        m_refusalOutcomes.insert(row.silentAt, row.failure);
-    }
+    return [this, made, &operations] {
+        for (const std::unique_ptr<Row> &each : made->rows) {
+            Row &row = *each;
+            if (row.failure.isEmpty())
+                row.failure = judgeSilenceAfterARefusal(row.silentAt, operations.took(row.index),
+                                                        row.sent, row.server, row.vfs);
+            m_refusalOutcomes.insert(row.silentAt, row.failure);
+        }
+    };
 }
 
 QString TestSilentFtpServer::judgeSilenceAfterARefusal(const QByteArray &silentAt, qint64 took,
