@@ -31,6 +31,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <tuple>
@@ -122,6 +123,7 @@ private slots:
     void unansweredRenameCostsTwoBounds();
 
 private:
+    struct PublicationRow;
     struct StallRow;
     struct TransferRow;
     struct RenameRow;
@@ -310,22 +312,46 @@ bool TestSilentServer::suspend(Target target, bool suspended)
     }
 }
 
+// A row's publication, run at once with others: its site, its run's
+// record, its run, and what went wrong in the row.
+struct TestSilentServer::PublicationRow
+{
+    std::unique_ptr<PublishSite> site = std::make_unique<PublishSite>();
+    PublisherInformations info;
+    std::unique_ptr<Publisher> publisher;
+    // Set by the run's thread: whether the run completed.
+    bool completed = false;
+    int index = -1;
+    QString failure;
+
+    // Makes the run, which watch may connect to first, and adds it to the
+    // operations.
+    void addRun(ConcurrentOperations &operations,
+                const std::function<void(Publisher &)> &watch = {})
+    {
+        publisher = std::make_unique<Publisher>(nullptr, &info);
+        if (watch)
+            watch(*publisher);
+        publisher->prepareRun();
+        index = operations.add(
+            [this](const ConcurrentOperations::Clock &) { completed = publisher->completeRun(); },
+            [this] { publisher->abort(); });
+    }
+};
+
 // A row of uploadThatStallsEndsTheRun(): its site, its scripted server or
 // its folder on a real one, its runs.
-struct TestSilentServer::StallRow
+struct TestSilentServer::StallRow : PublicationRow
 {
     Target target = Target::Ftp;
     bool scripted = false;
     // The row's folder of the account's ("site3/"), on a real server.
     QString folder;
-    std::unique_ptr<PublishSite> site;
     std::unique_ptr<ScriptedFtpServer> server;
-    PublisherInformations info;
     // The run that makes the site as the web space holds it before.
     std::unique_ptr<Publisher> first;
     bool firstSent = false;
     QMap<QString, QByteArray> before;
-    std::unique_ptr<Publisher> publisher;
     QString largeFile;
     // When the server fell silent, from the rows' start on.
     std::atomic<qint64> silentAt{-1};
@@ -335,38 +361,25 @@ struct TestSilentServer::StallRow
     QStringList commandsBefore;
     // Written by the run's thread.
     QStringList log;
-    bool result = true;
-    int index = -1;
     // The next run, which sends what is missing.
     std::unique_ptr<Publisher> next;
-    QString failure;
 };
 
 // A row of transferWithoutEndCostsTwoBounds().
-struct TestSilentServer::TransferRow
+struct TestSilentServer::TransferRow : PublicationRow
 {
     Target target = Target::Ftp;
-    std::unique_ptr<PublishSite> site;
     std::unique_ptr<ScriptedFtpServer> server;
-    PublisherInformations info;
-    std::unique_ptr<Publisher> publisher;
     // When the first file's transfer began, from the rows' start on.
     qint64 firstStoreAt = -1;
-    int index = -1;
-    QString failure;
 };
 
 // The row of unansweredRenameCostsTwoBounds().
-struct TestSilentServer::RenameRow
+struct TestSilentServer::RenameRow : PublicationRow
 {
     QString folder;
-    std::unique_ptr<PublishSite> site;
-    PublisherInformations info;
-    std::unique_ptr<Publisher> publisher;
     // When the first part file was there, from the rows' start on.
     qint64 firstPartAt = -1;
-    int index = -1;
-    QString failure;
 };
 
 void TestSilentServer::uploadThatStallsEndsTheRun_data()
@@ -391,7 +404,6 @@ void TestSilentServer::prepareStall(StallRow &row)
 {
     const Target target = row.target;
     row.scripted = target == Target::Ftp || target == Target::FtpOptimized;
-    row.site = std::make_unique<PublishSite>();
     if (row.scripted) {
         row.server = std::make_unique<ScriptedFtpServer>();
         // Every upload is read as far as a megabyte.
@@ -461,27 +473,22 @@ void TestSilentServer::runRowsOfTheBound()
                             row->silentAt = operations.elapsed();
                     });
         }
-        row->publisher = std::make_unique<Publisher>(nullptr, &row->info);
-        // In the run's thread, at once: the server freezes with the upload
-        // under way.
-        connect(row->publisher.get(), &Publisher::bytesUploaded,
-                [this, row, &operations](const QString &name, qint64 sent, qint64) {
-                    if (name != row->largeFile)
-                        return;
-                    row->largeSent = sent;
-                    if (!row->scripted && sent > (5 << 20) && row->silentAt < 0) {
-                        suspend(row->target, true);
-                        row->silentAt = operations.elapsed();
-                    }
-                });
-        connect(row->publisher.get(), &Publisher::consoleInformations,
-                [row](const QString &line) { row->log << line; });
-        row->publisher->prepareRun();
-        row->index = operations.add(
-            [row](const ConcurrentOperations::Clock &) {
-                row->result = row->publisher->completeRun();
-            },
-            [row] { row->publisher->abort(); });
+        row->addRun(operations, [this, row, &operations](Publisher &publisher) {
+            // In the run's thread, at once: the server freezes with the
+            // upload under way.
+            connect(&publisher, &Publisher::bytesUploaded,
+                    [this, row, &operations](const QString &name, qint64 sent, qint64) {
+                        if (name != row->largeFile)
+                            return;
+                        row->largeSent = sent;
+                        if (!row->scripted && sent > (5 << 20) && row->silentAt < 0) {
+                            suspend(row->target, true);
+                            row->silentAt = operations.elapsed();
+                        }
+                    });
+            connect(&publisher, &Publisher::consoleInformations,
+                    [row](const QString &line) { row->log << line; });
+        });
     }
 
     // The server takes every file whole, and never ends a transfer.
@@ -491,7 +498,6 @@ void TestSilentServer::runRowsOfTheBound()
         transfers.push_back(std::make_unique<TransferRow>());
         TransferRow &row = *transfers.back();
         row.target = target;
-        row.site = std::make_unique<PublishSite>();
         row.server = std::make_unique<ScriptedFtpServer>();
         row.server->setTls(target == Target::FtpsExplicit ? ScriptedFtpServer::Tls::Explicit
                                                           : ScriptedFtpServer::Tls::None,
@@ -502,32 +508,20 @@ void TestSilentServer::runRowsOfTheBound()
             continue;
         }
         row.info = row.site->informations(target, QString(), row.server->port(), "user", "secret");
-        row.publisher = std::make_unique<Publisher>(nullptr, &row.info);
-        row.publisher->prepareRun();
-        Publisher *publisher = row.publisher.get();
-        row.index = operations.add(
-            [publisher](const ConcurrentOperations::Clock &) { publisher->completeRun(); },
-            [publisher] { publisher->abort(); });
+        row.addRun(operations);
     }
 
     // Over SFTP the server never answers the replacing rename.
     RenameRow rename;
     rename.folder = makeRowFolder();
-    rename.site = std::make_unique<PublishSite>();
     rename.info = rename.site->informations(Target::Sftp, QString(), m_renameSilent.port(),
                                             m_account.name(), m_account.password(), rename.folder);
     if (rename.folder.isEmpty())
         rename.failure = QStringLiteral("the row's folder could not be made");
     else if (!m_renameSilent.setSilentRequest(SftpExtended))
         rename.failure = QStringLiteral("the silent request could not be set");
-    if (rename.failure.isEmpty()) {
-        rename.publisher = std::make_unique<Publisher>(nullptr, &rename.info);
-        rename.publisher->prepareRun();
-        Publisher *publisher = rename.publisher.get();
-        rename.index = operations.add(
-            [publisher](const ConcurrentOperations::Clock &) { publisher->completeRun(); },
-            [publisher] { publisher->abort(); });
-    }
+    if (rename.failure.isEmpty())
+        rename.addRun(operations);
     const QString renameFolder = remoteFolder(rename.folder);
 
     const auto stores = [](const ScriptedFtpServer &server) {
@@ -608,7 +602,7 @@ QString TestSilentServer::judgeStall(StallRow &row, qint64 endedAt) const
     qInfo("%s: the run ended %lld ms after the server fell silent",
           qPrintable(row.largeFile), took);
     const Publisher &publisher = *row.publisher;
-    if (row.result || publisher.status() != int(Publisher::Failed))
+    if (row.completed || publisher.status() != int(Publisher::Failed))
         return QStringLiteral("the run did not fail: ") + publisher.lastError();
     // Tried once more on a new connection, which met the same: named as not
     // sent, with what waits for the next run. The FTP servers took nothing
@@ -735,19 +729,14 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun_data()
 }
 
 // A row of sendingWithoutProgressEndsTheRun().
-struct TestSilentServer::NoProgressRow
+struct TestSilentServer::NoProgressRow : PublicationRow
 {
     QByteArray name;
     int trickle = 0;
     SshServer *ssh = nullptr;
     QString folder;
-    std::unique_ptr<PublishSite> site;
-    PublisherInformations info;
-    std::unique_ptr<Publisher> publisher;
     // When each session met the silence, from the rows' start on.
     QList<qint64> metAt;
-    int index = -1;
-    QString failure;
 };
 
 // In the middle of the large file the SFTP server stops taking its bytes,
@@ -791,7 +780,6 @@ void TestSilentServer::runRowsWithoutProgress()
             row.failure = QStringLiteral("the row's folder could not be made");
             continue;
         }
-        row.site = std::make_unique<PublishSite>();
         auto *large = new TextFileResource(LargeName, QByteArray());
         large->sparseSize = 50 * 1024 * 1024;
         row.site->site.project.registerGlobalResource(large);
@@ -802,12 +790,7 @@ void TestSilentServer::runRowsWithoutProgress()
             row.failure = QStringLiteral("the silent request could not be set");
             continue;
         }
-        row.publisher = std::make_unique<Publisher>(nullptr, &row.info);
-        row.publisher->prepareRun();
-        Publisher *publisher = row.publisher.get();
-        row.index = operations.add(
-            [publisher](const ConcurrentOperations::Clock &) { publisher->completeRun(); },
-            [publisher] { publisher->abort(); });
+        row.addRun(operations);
     }
     // A run still going 60 s on, or twice the bound after a session met the
     // silence, is stopped.
