@@ -432,10 +432,8 @@ void TestSilentServer::runRowsOfTheBound()
     m_ranRowsOfTheBound = true;
     const ServerSilenceSetting silence(Seconds);
     const EnglishTexts english;
-    if (!english.isLoaded()) {
+    if (!english.isLoaded())
         QFAIL("the English texts are not loaded");
-        return;
-    }
     const QList<Target> stallTargets{Target::Ftp, Target::FtpOptimized, Target::FtpsExplicit,
                                      Target::FtpsImplicit, Target::Sftp};
     std::vector<std::unique_ptr<StallRow>> stalls;
