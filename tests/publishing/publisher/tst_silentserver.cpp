@@ -34,7 +34,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +44,10 @@ using Target = PublishSite::Target;
 // How long the transports wait for a silent server, where the silence is
 // to end the run.
 constexpr int Seconds = 2;
+// The same where sshd asks for signs of life every second: it first asks
+// within two seconds of the client's last bytes, and within this bound
+// several times.
+constexpr int KeptAliveSeconds = 4;
 
 const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
@@ -62,6 +66,17 @@ QStringList partFilesIn(const QString &folder)
         names << QFileInfo(parts.next()).fileName();
     return names;
 }
+
+// The rows of sendingWithoutProgressEndsTheRun().
+struct NoProgress
+{
+    const char *name;
+    int trickle;
+    bool keptAlive;
+};
+constexpr NoProgress NoProgressRows[] = {
+    {"SFTP, sshd's keep-alives, its SFTP server frozen", 0, true},
+    {"SFTP, answers trickled", 3000, false}};
 
 // Notes the longest time the interface's thread went without handling its
 // events, from start() on.
@@ -162,7 +177,8 @@ private:
     // uploadThatStallsEndsTheRun(), transferWithoutEndCostsTwoBounds() and
     // unansweredRenameCostsTwoBounds(), each with its servers and its
     // folder (see ConcurrentOperations). The sessions the frozen servers
-    // held end once every run did; the next publications follow, at once.
+    // held end once every run did; the next publications follow, at once,
+    // with the rows of sendingWithoutProgressEndsTheRun().
     void runRowsOfTheBound();
     void prepareStall(StallRow &row);
     QString judgeStall(StallRow &row, qint64 endedAt) const;
@@ -170,14 +186,17 @@ private:
     QString judgeRename(const RenameRow &row, qint64 took) const;
     // Runs the rows of sendingWithoutProgressEndsTheRun() at once.
     void runRowsWithoutProgress();
+    // Adds those rows to operations, which must run with KeptAliveSeconds
+    // as the bound; answers what each round of the events does for them,
+    // and what judges them once every operation ended.
+    std::pair<std::function<void()>, std::function<void()>>
+    addRowsWithoutProgress(ConcurrentOperations &operations);
 
     QTemporaryDir m_dir;
     // Each row's failure (empty where it passed), by its function and
     // target, once the rows that run at once ran.
     QHash<QString, QString> m_outcomes;
     bool m_ranRowsOfTheBound = false;
-    // The rows of sendingWithoutProgressEndsTheRun().
-    QList<std::tuple<QByteArray, int, int, bool>> m_noProgressRows;
     int m_folders = 0;
     QString m_previousFolder;
     TestAccount m_account;
@@ -187,9 +206,8 @@ private:
     VsftpdServer m_implicitTls;
     // Behind a relay that may fall silent at a request.
     SshServer m_ssh;
-    // The same, for the rename that never gets its answer while m_ssh is
-    // frozen.
-    SshServer m_renameSilent;
+    // The same, for the rows that run while m_ssh is frozen or busy.
+    SshServer m_otherRelay;
     // The same, asking for signs of life every second.
     SshServer m_keptAlive;
 };
@@ -210,15 +228,15 @@ void TestSilentServer::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     m_ssh.setRelayed(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    m_renameSilent.setRelayed(true);
-    QVERIFY2(m_renameSilent.start(m_account), qPrintable(m_renameSilent.errorString()));
+    m_otherRelay.setRelayed(true);
+    QVERIFY2(m_otherRelay.start(m_account), qPrintable(m_otherRelay.errorString()));
     m_keptAlive.setRelayed(true);
     m_keptAlive.setClientAliveInterval(1);
     QVERIFY2(m_keptAlive.start(m_account), qPrintable(m_keptAlive.errorString()));
     QFile known(WebSpaceConnection::knownHostsFile("space"));
     QVERIFY(known.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(known.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    const QByteArray lines = m_ssh.knownHostsLine() + m_renameSilent.knownHostsLine()
+    const QByteArray lines = m_ssh.knownHostsLine() + m_otherRelay.knownHostsLine()
                              + m_keptAlive.knownHostsLine();
     QCOMPARE(known.write(lines), qint64(lines.size()));
 }
@@ -226,7 +244,7 @@ void TestSilentServer::initTestCase()
 void TestSilentServer::cleanupTestCase()
 {
     m_keptAlive.stop();
-    m_renameSilent.stop();
+    m_otherRelay.stop();
     m_ssh.stop();
     m_implicitTls.stop();
     m_explicitTls.stop();
@@ -246,7 +264,7 @@ void TestSilentServer::cleanup()
     for (const Target target : {Target::FtpsExplicit, Target::FtpsImplicit, Target::Sftp})
         suspend(target, false);
     QVERIFY(m_ssh.setSilentRequest(0));
-    QVERIFY(m_renameSilent.setSilentRequest(0));
+    QVERIFY(m_otherRelay.setSilentRequest(0));
     QVERIFY(m_keptAlive.setSilentRequest(0));
     // The sessions a frozen server held go with it.
     m_account.endSessions();
@@ -512,11 +530,11 @@ void TestSilentServer::runRowsOfTheBound()
     // Over SFTP the server never answers the replacing rename.
     RenameRow rename;
     rename.folder = makeRowFolder();
-    rename.info = rename.site->informations(Target::Sftp, QString(), m_renameSilent.port(),
+    rename.info = rename.site->informations(Target::Sftp, QString(), m_otherRelay.port(),
                                             m_account.name(), m_account.password(), rename.folder);
     if (rename.folder.isEmpty())
         rename.failure = QStringLiteral("the row's folder could not be made");
-    else if (!m_renameSilent.setSilentRequest(SftpExtended))
+    else if (!m_otherRelay.setSilentRequest(SftpExtended))
         rename.failure = QStringLiteral("the silent request could not be set");
     if (rename.failure.isEmpty())
         rename.addRun(operations);
@@ -561,10 +579,13 @@ void TestSilentServer::runRowsOfTheBound()
     // file until then.
     for (const Target target : {Target::FtpsExplicit, Target::FtpsImplicit, Target::Sftp})
         suspend(target, false);
-    m_renameSilent.setSilentRequest(0);
+    m_otherRelay.setSilentRequest(0);
     m_account.endSessions();
     // The live site keeps every page it had; the next runs send what is
-    // missing, from the live site on, all at once.
+    // missing, from the live site on, all at once, and meanwhile the rows
+    // of sendingWithoutProgressEndsTheRun() run with their own bound,
+    // which a run that meets no silence does not see.
+    const ServerSilenceSetting keptAlive(KeptAliveSeconds);
     ConcurrentOperations nexts;
     for (const std::unique_ptr<StallRow> &each : stalls) {
         StallRow *row = each.get();
@@ -585,7 +606,9 @@ void TestSilentServer::runRowsOfTheBound()
             },
             [row] { row->next->abort(); });
     }
-    nexts.run(60000);
+    const auto [eachRound, judgeWithoutProgress] = addRowsWithoutProgress(nexts);
+    nexts.run(60000 + 4000 * KeptAliveSeconds + 1000, eachRound);
+    judgeWithoutProgress();
     for (const std::unique_ptr<StallRow> &row : stalls)
         m_outcomes.insert(QStringLiteral("stall/%1").arg(int(row->target)), row->failure);
 }
@@ -712,18 +735,12 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun_data()
 {
     // The bound of a silent server, the milliseconds between two bytes of
     // a trickle (none: the SFTP server is frozen), and whether sshd asks
-    // for signs of life every second meanwhile (it first asks within two
-    // seconds of the client's last bytes): within the bound, it asks
-    // several times.
+    // for signs of life every second meanwhile.
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("trickle");
     QTest::addColumn<bool>("keptAlive");
-    m_noProgressRows = {{"SFTP, sshd's keep-alives, its SFTP server frozen", 4, 0, true},
-                        {"SFTP, answers trickled", 4, 3000, false}};
-    for (const auto &row : qAsConst(m_noProgressRows))
-        QTest::newRow(std::get<0>(row).constData())
-            << std::get<1>(row) << std::get<2>(row) << std::get<3>(row);
-    m_outcomes.remove(QStringLiteral("no progress"));
+    for (const NoProgress &row : NoProgressRows)
+        QTest::newRow(row.name) << KeptAliveSeconds << row.trickle << row.keptAlive;
 }
 
 // A row of sendingWithoutProgressEndsTheRun().
@@ -742,8 +759,8 @@ struct TestSilentServer::NoProgressRow : PublicationRow
 // keep-alives, or the server's answers a byte at a time. The run gives the
 // file up within twice the bound, tries it once more on a new connection,
 // which meets the same, gives it up as soon, and ends failed, naming it.
-// The rows, each with a server and a folder of its own, run at once as the
-// first of them runs.
+// The rows, each with a server and a folder of its own, run at once with
+// the next publications of uploadThatStallsEndsTheRun(), or by themselves.
 void TestSilentServer::sendingWithoutProgressEndsTheRun()
 {
     if (!m_outcomes.contains(QStringLiteral("no progress")))
@@ -753,26 +770,28 @@ void TestSilentServer::sendingWithoutProgressEndsTheRun()
 
 void TestSilentServer::runRowsWithoutProgress()
 {
+    const ServerSilenceSetting silence(KeptAliveSeconds);
+    ConcurrentOperations operations;
+    const auto [eachRound, judge] = addRowsWithoutProgress(operations);
+    operations.run(60000 + 4000 * KeptAliveSeconds + 1000, eachRound);
+    judge();
+}
+
+std::pair<std::function<void()>, std::function<void()>>
+TestSilentServer::addRowsWithoutProgress(ConcurrentOperations &operations)
+{
     m_outcomes.insert(QStringLiteral("no progress"), QString());
-    // The rows share the bound, which the transports read as they connect.
-    const int seconds = std::get<1>(m_noProgressRows.value(0));
-    const ServerSilenceSetting silence(seconds);
     // Each session that has sent 5 MB of files meets it.
     const qint64 writtenBefore = 5 << 20;
     // Each time the transport has twice the bound to give up.
-    const qint64 allowed = 2000 * seconds;
-    std::vector<std::unique_ptr<NoProgressRow>> rows;
-    ConcurrentOperations operations;
-    for (const auto &data : qAsConst(m_noProgressRows)) {
-        rows.push_back(std::make_unique<NoProgressRow>());
-        NoProgressRow &row = *rows.back();
-        row.name = std::get<0>(data);
-        row.trickle = std::get<2>(data);
-        row.ssh = std::get<3>(data) ? &m_keptAlive : &m_ssh;
-        if (std::get<1>(data) != seconds) {
-            row.failure = QStringLiteral("the rows must share their bound");
-            continue;
-        }
+    const qint64 allowed = 2000 * KeptAliveSeconds;
+    const auto rows = std::make_shared<std::vector<std::unique_ptr<NoProgressRow>>>();
+    for (const NoProgress &data : NoProgressRows) {
+        rows->push_back(std::make_unique<NoProgressRow>());
+        NoProgressRow &row = *rows->back();
+        row.name = data.name;
+        row.trickle = data.trickle;
+        row.ssh = data.keptAlive ? &m_keptAlive : &m_otherRelay;
         row.folder = makeRowFolder();
         if (row.folder.isEmpty()) {
             row.failure = QStringLiteral("the row's folder could not be made");
@@ -790,10 +809,10 @@ void TestSilentServer::runRowsWithoutProgress()
         }
         row.addRun(operations);
     }
-    // A run still going 60 s on, or twice the bound after a session met the
-    // silence, is stopped.
-    operations.run(60000 + 2 * int(allowed) + 1000, [&] {
-        for (const std::unique_ptr<NoProgressRow> &row : rows) {
+    // A run still going twice the bound after a session met the silence is
+    // stopped.
+    const auto eachRound = [rows, &operations, writtenBefore, allowed] {
+        for (const std::unique_ptr<NoProgressRow> &row : *rows) {
             if (row->index < 0 || operations.endedAt(row->index) >= 0)
                 continue;
             if (row->ssh->isSilentRequestMet()) {
@@ -805,31 +824,34 @@ void TestSilentServer::runRowsWithoutProgress()
                 row->publisher->abort();
             }
         }
-    });
-    for (const std::unique_ptr<NoProgressRow> &each : rows) {
-        NoProgressRow &row = *each;
-        if (row.failure.isEmpty() && row.metAt.isEmpty())
-            row.failure = QStringLiteral("the server never stopped taking the file");
-        const qint64 endedAt = row.index >= 0 ? operations.endedAt(row.index) : 0;
-        for (int i = 0; row.failure.isEmpty() && i < row.metAt.size(); ++i) {
-            const qint64 next = i + 1 < row.metAt.size() ? row.metAt.at(i + 1) : endedAt;
-            qInfo("%s: given up %lld ms after the server stopped taking the file",
-                  row.name.constData(), next - row.metAt.at(i));
-            if (next - row.metAt.at(i) > allowed)
-                row.failure = QStringLiteral("still running %1 ms after the server stopped "
-                                             "taking the file")
-                                  .arg(next - row.metAt.at(i));
+    };
+    const auto judge = [this, rows, &operations, allowed] {
+        for (const std::unique_ptr<NoProgressRow> &each : *rows) {
+            NoProgressRow &row = *each;
+            if (row.failure.isEmpty() && row.metAt.isEmpty())
+                row.failure = QStringLiteral("the server never stopped taking the file");
+            const qint64 endedAt = row.index >= 0 ? operations.endedAt(row.index) : 0;
+            for (int i = 0; row.failure.isEmpty() && i < row.metAt.size(); ++i) {
+                const qint64 next = i + 1 < row.metAt.size() ? row.metAt.at(i + 1) : endedAt;
+                qInfo("%s: given up %lld ms after the server stopped taking the file",
+                      row.name.constData(), next - row.metAt.at(i));
+                if (next - row.metAt.at(i) > allowed)
+                    row.failure = QStringLiteral("still running %1 ms after the server stopped "
+                                                 "taking the file")
+                                      .arg(next - row.metAt.at(i));
+            }
+            if (row.failure.isEmpty() && row.publisher->status() != int(Publisher::Failed))
+                row.failure = QStringLiteral("the run did not fail: ") + row.publisher->lastError();
+            if (row.failure.isEmpty()
+                && !row.publisher->lastError().contains(largePath(Target::Sftp, row.folder)))
+                row.failure = QStringLiteral("said \"%1\"").arg(row.publisher->lastError());
+            m_outcomes.insert(QStringLiteral("no progress/") + QString::fromLatin1(row.name),
+                              row.failure);
         }
-        if (row.failure.isEmpty() && row.publisher->status() != int(Publisher::Failed))
-            row.failure = QStringLiteral("the run did not fail: ") + row.publisher->lastError();
-        if (row.failure.isEmpty()
-            && !row.publisher->lastError().contains(largePath(Target::Sftp, row.folder)))
-            row.failure = QStringLiteral("said \"%1\"").arg(row.publisher->lastError());
-        m_outcomes.insert(QStringLiteral("no progress/") + QString::fromLatin1(row.name),
-                          row.failure);
-    }
-    for (const std::unique_ptr<NoProgressRow> &row : rows)
-        row->ssh->setSilentRequest(0);
+        for (const std::unique_ptr<NoProgressRow> &row : *rows)
+            row->ssh->setSilentRequest(0);
+    };
+    return {eachRound, judge};
 }
 
 void TestSilentServer::transferWithoutEndCostsTwoBounds_data()
