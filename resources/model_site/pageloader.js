@@ -17,28 +17,30 @@
    asks for them once it has first been painted (its last script does),
    so that they hold up neither that paint nor the largest part of what
    it shows, or as soon as an action waits for them. Until the page's
-   libraries act, it keeps what a visitor does that needs them (the
-   menu's first tap on an entry that opens a sub-menu too, which opens
-   it rather than follow the entry): a click or Enter on a control whose
-   target is a plain address is followed at once while nothing is kept
-   (a link call with an address waits behind what is, but for one
-   another program opens, and the other part keeps a plain link or a
-   form to another page alike), and a window the visitor asks for opens
-   at once; any other is stopped, the control it was made on shows that
-   it is taken (aria-busy), and it waits in ZU_pageLoader.kept until the
-   runtime (quillora_core.js, quillora_kept.js), once every script is
-   in, gives it back. Should the scripts not come (a lost connection, a
-   blocker), what was kept is clicked (a form sent) as on a page without
-   scripts, and plain links keep working. What is still kept when the
-   visitor leaves the page otherwise (the browser's Back or Forward, a
-   reload, an address typed) is dropped, once the runtime, where it is
-   in, has kept what outlives the page (an article into the cart): a
-   page the browser shows again from its cache starts clean. What
-   outlives the page and is still kept then (the runtime not in, or its
-   library not yet bound) this part keeps for the pages that follow: the
-   description its control holds (data-zu-lasting) is added to the
-   session's storage ("zuKept", one a line), where the next page with
-   that library takes it (the shop puts the article into the cart).
+   libraries act, it keeps what a visitor does that needs them: a click
+   or Enter on a control whose target is a plain address is followed at
+   once while nothing is kept (a link call with an address waits behind
+   what is, but for one another program opens, and the other part keeps
+   a plain link or a form to another page alike), and a window the
+   visitor asks for opens at once; any other is stopped, the control it
+   was made on shows that it is taken (aria-busy), and it waits in
+   ZU_pageLoader.kept until the runtime (quillora_core.js,
+   quillora_kept.js), once every script is in, gives it back. Should the
+   scripts not come (a lost connection, a blocker), what was kept is
+   clicked (a form sent) as on a page without scripts, and plain links
+   keep working. What is still kept when the visitor leaves
+   the page otherwise (the browser's Back or Forward, a reload, an address
+   typed) is dropped, once the runtime, where it is in, has kept what
+   outlives the page (an article into the cart): a page the browser shows
+   again from its cache starts clean. What outlives the page and is still
+   kept then (the runtime not in, or its library not yet bound) this part
+   keeps for the pages that follow: the description its control holds
+   (data-zu-lasting) is added to the session's storage ("zuKept", one a
+   line), where the next page with that library takes it (the shop puts
+   the article into the cart).
+
+   The menu's first tap on an entry of its bar that opens a sub-menu
+   waits too: the menu opens the sub-menu rather than follow the entry.
 
    A page whose scripts wait holds no handler but the program's own (its
    link calls, and those that only keep a link inside an element that
@@ -103,9 +105,9 @@ return!1};
 // (for any other key the selector is "undefined", which names no
 // element); a form sent waits, and the menu's first tap on an entry of
 // its bar that opens a sub-menu (whose class lists the sub-entries),
-// which opens it. Once the page has started, only what a library still
-// binds waits (L.holds). A control of a component shows that it is
-// taken.
+// which opens it: each the nearest such element from the event's target.
+// Once the page has started, only what a library still binds waits
+// (L.holds). A control of a component shows that it is taken.
 function P(e){
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
 if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*=targ])')?a:0:n.closest('[role=button],[class]')||n
