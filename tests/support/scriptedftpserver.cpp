@@ -148,6 +148,15 @@ void ScriptedFtpServer::sendEndless(QTcpSocket *socket, const QPair<QByteArray, 
 void ScriptedFtpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        // A server that greets no one keeps each connection to itself, as a
+        // real one does: a client that looks at it from a second connection
+        // (for a TLS handshake it might wait for) does not end the first.
+        if (m_greeting == Silence && m_control
+            && m_control->state() == QAbstractSocket::ConnectedState) {
+            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+            ++m_silentConnections;
+            continue;
+        }
         if (m_control)
             m_control->abort();
         m_control = socket;

@@ -113,6 +113,9 @@ public:
     QStringList commands() const { return m_commands; }
     QByteArray uploaded() const { return m_uploaded; }
     int connectionCount() const { return m_connections; }
+    // The connections a silent greeting left beside the first, each kept to
+    // itself.
+    int silentConnectionCount() const { return m_silentConnections; }
     // What the endless answers sent so far.
     qint64 endlessBytesSent() const { return m_endlessSent; }
 
@@ -187,4 +190,5 @@ private:
     QString m_listed;
     QString m_renamed;
     int m_connections = 0;
+    int m_silentConnections = 0;
 };
