@@ -215,6 +215,11 @@ private:
     void takeHome(int code, const QString &pwdReply);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
+    // The connections made for one record: the one it found missing, and
+    // four after losses (once at once, then as many as an upload's tries).
+    static constexpr int ConnectionsPerRecord = 5;
+    // How the current record's connection was last lost on the way.
+    QString recordLoss;
     // The record of a run a silence ended, whose file the client may read
     // until its abort reaches it.
     std::unique_ptr<FtpCommanderItem> abandoned;
