@@ -146,6 +146,8 @@ void FtpCommander::endAbortedRecord()
 
 bool FtpCommander::isPermanentRefusal(int code, const QString &reply)
 {
+    if (FtpReplyMeaning::endsSession(code, reply))
+        return false;
     if (code >= 500 && code < 600)
         return true;
     if (code == 452)
