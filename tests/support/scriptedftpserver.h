@@ -109,6 +109,11 @@ public:
     // leave them (and a STOR answered Transfer), by the paths CWD leads to.
     void setListsWhatItKeeps(bool enabled) { m_listsKept = enabled; }
 
+    // Each connection takes that many commands; the next one is answered
+    // 421 and the connection closed, as a server that limits a session
+    // does. 0: no limit.
+    void setCommandsPerConnection(int commands) { m_commandsPerConnection = commands; }
+
     // Every command received, in order, over all connections ("CWD a").
     QStringList commands() const { return m_commands; }
     QByteArray uploaded() const { return m_uploaded; }
@@ -191,4 +196,6 @@ private:
     QString m_renamed;
     int m_connections = 0;
     int m_silentConnections = 0;
+    int m_commandsPerConnection = 0;
+    int m_connectionCommands = 0;
 };
