@@ -526,34 +526,57 @@ void TestContainedFile::aFolderCoveredByAMountIsNotWrittenInto_data()
     QTest::addColumn<Subfolders>("subfolders");
     // What a file system mounted once the first file of "resources/files"
     // is written covers (a share, a stick or a bind mount the user makes
-    // there): nothing tells of it but the table of mounts.
-    QTest::addColumn<QString>("covered");
+    // there), or what one there at the first file uncovers as it is taken
+    // away while in use (a lazy unmount): nothing tells of either but the
+    // table of mounts.
+    QTest::addColumn<QString>("mountPoint");
+    QTest::addColumn<bool>("unmounted");
     for (const Subfolders subfolders : {Subfolders::OpenedForEachFile, Subfolders::HeldOpen}) {
         const char *mode = subfolders == Subfolders::HeldOpen ? "held open" : "opened for each file";
-        QTest::addRow("%s: the file's folder", mode) << subfolders << "resources/files";
-        QTest::addRow("%s: the folder above it", mode) << subfolders << "resources";
+        for (const bool unmounted : {false, true}) {
+            const char *what = unmounted ? "unmounted from" : "mounted over";
+            QTest::addRow("%s: %s the file's folder", mode, what)
+                << subfolders << "resources/files" << unmounted;
+            QTest::addRow("%s: %s the folder above it", mode, what)
+                << subfolders << "resources" << unmounted;
+        }
     }
 }
 
 void TestContainedFile::aFolderCoveredByAMountIsNotWrittenInto()
 {
     QFETCH(Subfolders, subfolders);
-    QFETCH(QString, covered);
+    QFETCH(QString, mountPoint);
+    QFETCH(bool, unmounted);
     // The mounts of this test alone: its own table of them, none shared.
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         QSKIP("No mount namespace of its own may be made here");
+    const QByteArray point = QFile::encodeName(m_site + mountPoint);
+    const auto mountThere = [&point] {
+        return ::mount("quillora-test", point.constData(), "tmpfs", 0, "size=1m") == 0;
+    };
+    bool mounted = false;
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(point.constData(), MNT_DETACH);
+    });
+    if (unmounted)
+        QVERIFY(mounted = mountThere());
     const ContainedFile::Folder site(m_site, subfolders);
     QVERIFY(writeThrough(site, m_site + "resources/files/first.js", "first"));
-    const QByteArray mountPoint = QFile::encodeName(m_site + covered);
-    QCOMPARE(::mount("quillora-test", mountPoint.constData(), "tmpfs", 0, "size=1m"), 0);
-    const auto unmount = qScopeGuard([&mountPoint] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+    if (unmounted) {
+        QCOMPARE(::umount2(point.constData(), MNT_DETACH), 0);
+        mounted = false;
+    } else {
+        QVERIFY(mounted = mountThere());
+    }
 
     // Written where the path leads now, seen there, as every file after.
-    const QString second = m_site + "resources/files/second.js";
-    QVERIFY(writeThrough(site, second, "second"));
-    QCOMPARE(TestFiles::readText(second), QByteArray("second"));
-    QVERIFY(writeThrough(site, m_site + "resources/files/third.js", "third"));
-    QCOMPARE(TestFiles::readText(m_site + "resources/files/third.js"), QByteArray("third"));
+    for (const char *name : {"second.js", "third.js"}) {
+        const QString path = m_site + "resources/files/" + name;
+        QVERIFY2(writeThrough(site, path, name), name);
+        QCOMPARE(TestFiles::readText(path), QByteArray(name));
+    }
 }
 
 void TestContainedFile::heldFoldersAreBounded_data()
