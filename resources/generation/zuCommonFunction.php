@@ -37,6 +37,9 @@ $headers=str_replace("[mail]",$zu_sender,$headers);
 $title=zuMailHeaderText($title);
 $to=zuMailAddressText($to);
 $headers=zuMailHeaderLines($headers);
+// No line of the text past what a mail line holds (see zuMailBody).
+list($mess,$zu_encoding)=zuMailBody($mess);
+$headers=zuMailContentHeaders($headers,$zu_encoding);
 $add_headers= "@MAIL_PARAMETERS@";
 if (strlen($zu_sender_address)>0){
 $add_headers=str_replace("[mail]",$zu_sender_address,$add_headers);

@@ -739,6 +739,10 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>Der Shop konnte nicht per E-Mail über diese Bestellung informiert werden: Bitte drucken Sie diese Seite aus und senden Sie sie an den Shop.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_MAIL_PAYPAL</source>
+        <translation>Um Ihre Bestellung %1 mit PayPal zu bezahlen, falls Sie es noch nicht getan haben, öffnen Sie diese Adresse:</translation>
+    </message>
+    <message>
         <source>New comment on the blog %1</source>
         <translation>Neuer Kommentar im Blog %1</translation>
     </message>

@@ -739,6 +739,10 @@ tu navegador no acepta cookies.</translation>
         <translation>No se ha podido avisar a la tienda de este pedido por correo electrónico: imprima esta página y envíela a la tienda.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_MAIL_PAYPAL</source>
+        <translation>Para pagar su pedido %1 con PayPal, si aún no lo ha hecho, abra esta dirección:</translation>
+    </message>
+    <message>
         <source>New comment on the blog %1</source>
         <translation>Nuevo comentario en el blog %1</translation>
     </message>

@@ -739,6 +739,10 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>La boutique n’a pas pu être prévenue de cette commande par e-mail : veuillez imprimer cette page et l’envoyer à la boutique.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_MAIL_PAYPAL</source>
+        <translation>Pour payer votre commande %1 avec PayPal, si vous ne l’avez pas encore fait, ouvrez cette adresse :</translation>
+    </message>
+    <message>
         <source>New comment on the blog %1</source>
         <translation>Nouveau commentaire sur le blog %1</translation>
     </message>

@@ -739,6 +739,10 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Non è stato possibile avvisare il negozio di questo ordine per e-mail: stampa questa pagina e inviala al negozio.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_MAIL_PAYPAL</source>
+        <translation>Per pagare il tuo ordine %1 con PayPal, se non l’hai ancora fatto, apri questo indirizzo:</translation>
+    </message>
+    <message>
         <source>New comment on the blog %1</source>
         <translation>Nuovo commento sul blog %1</translation>
     </message>

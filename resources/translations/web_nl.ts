@@ -739,6 +739,10 @@ je browser accepteert geen cookies.</translation>
         <translation>De winkel kon niet per e-mail over deze bestelling worden ingelicht: druk deze pagina af en stuur ze naar de winkel.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_MAIL_PAYPAL</source>
+        <translation>Om uw bestelling %1 met PayPal te betalen, als u dat nog niet hebt gedaan, opent u dit adres:</translation>
+    </message>
+    <message>
         <source>New comment on the blog %1</source>
         <translation>Nieuwe reactie op de blog %1</translation>
     </message>

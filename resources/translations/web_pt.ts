@@ -739,6 +739,10 @@ o seu navegador não aceita cookies.</translation>
         <translation>Não foi possível avisar a loja desta encomenda por e-mail: imprima esta página e envie-a à loja.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_MAIL_PAYPAL</source>
+        <translation>Para pagar a sua encomenda %1 com o PayPal, se ainda não o fez, abra este endereço:</translation>
+    </message>
+    <message>
         <source>New comment on the blog %1</source>
         <translation>Novo comentário no blogue %1</translation>
     </message>

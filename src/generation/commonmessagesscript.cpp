@@ -212,6 +212,7 @@ const char *const OrderMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REPEATED"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_SHOWN"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NOT_MAILED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_MAIL_PAYPAL"),
 };
 
 // The texts the components write into the pages themselves, translated as

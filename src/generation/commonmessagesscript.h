@@ -21,7 +21,7 @@ class CommonMessagesScript : public GenerationResource
 public:
     // Number of rows of the pages' and of the order's message tables.
     static const int PageMessageCount = 99;
-    static const int OrderMessageCount = 81;
+    static const int OrderMessageCount = 82;
 
     CommonMessagesScript();
     ~CommonMessagesScript() override;

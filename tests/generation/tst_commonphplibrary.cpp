@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +55,8 @@ private slots:
     void sendMail();
     void headersOutsideAscii_data();
     void headersOutsideAscii();
+    void linesKeepWithinWhatMailServersTake_data();
+    void linesKeepWithinWhatMailServersTake();
     void mustGenerate_data();
     void mustGenerate();
     void unwritableFileIsAFailure();
@@ -377,6 +380,83 @@ void TestCommonPhpLibrary::headersOutsideAscii()
         QVERIFY2(headers.contains(QLatin1String(" <a@b.c>")), qPrintable(headers));
     // The sender's address reaches sendmail as it stands.
     QVERIFY2(mails.first().startsWith(QLatin1String("-fa@b.c\n")), qPrintable(mails.first()));
+}
+
+// A mail line holds at most 998 bytes, else mail servers cut or refuse it;
+// a header line should keep to 78. Whatever a script mails (a long order,
+// a long text a visitor typed, a long subject), every line keeps within
+// them and the reader sees what the script wrote, no character cut apart.
+void TestCommonPhpLibrary::linesKeepWithinWhatMailServersTake_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownSubject");
+    QTest::addColumn<QString>("shownMessage");
+    QTest::addColumn<QString>("encoding");
+
+    const QString digits = QString(QStringLiteral("0123456789")).repeated(500);
+    QTest::newRow("a line of 5,000 characters")
+        << "'t'" << "str_repeat('0123456789', 500)" << "t" << digits << "quoted-printable";
+    // 249 characters of four bytes and two of one: 998 bytes, as they stand.
+    const QString smiles = QString::fromUcs4(U"\U0001F600").repeated(249);
+    QTest::newRow("a line of emoji at the limit")
+        << "'t'" << "str_repeat(\"\\u{1F600}\", 249) . 'ab'" << "t" << smiles + "ab"
+        << "8bit";
+    QTest::newRow("a line of emoji one byte past it")
+        << "'t'" << "str_repeat(\"\\u{1F600}\", 249) . 'abc'" << "t" << smiles + "abc"
+        << "quoted-printable";
+    const QString accents = QString(QChar(0xe9)).repeated(2500);
+    QTest::newRow("a long line among short ones, '=' and blanks at the ends")
+        << "'t'" << "\"a = b \\n\" . str_repeat(\"\\u{e9}\", 2500) . \"\\n\\tlast \""
+        << "t" << "a = b \n" + accents + "\n\tlast " << "quoted-printable";
+    const QString words = QString(QStringLiteral("Order 42 ")).repeated(500).trimmed();
+    QTest::newRow("a subject of many words")
+        << "trim(str_repeat('Order 42 ', 500))" << "'m'" << words << "m" << "8bit";
+    const QString word = QString(QLatin1Char('x')).repeated(5000);
+    QTest::newRow("a subject of one long word")
+        << "str_repeat('x', 5000)" << "'m'" << word << "m" << "8bit";
+    QTest::newRow("a subject of blanks in a row")
+        << "'a' . str_repeat(' ', 200) . 'b'" << "'m'"
+        << "a" + QString(200, QLatin1Char(' ')) + "b" << "m" << "8bit";
+}
+
+void TestCommonPhpLibrary::linesKeepWithinWhatMailServersTake()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, message);
+    QFETCH(QString, shownSubject);
+    QFETCH(QString, shownMessage);
+    QFETCH(QString, encoding);
+
+    // The web space's own content type, as the settings hold it at first,
+    // gives way to the mail's.
+    CustomConnexionSettings settings;
+    settings.setEmailVariableList({{"Content-type", "text/plain;charset=utf-8"}});
+    QCOMPARE(runMail(settings, "zuSendMail('a@b.c', " + subject + ", " + message + ")"),
+             QStringLiteral("true"));
+    const QStringList mails = capturedMails();
+    QCOMPARE(mails.size(), 1);
+    const QString mail = mails.first().section(QStringLiteral("--\n"), 1);
+    const QString headers = PhpMailServer::headers(mail);
+    for (const QString &line : headers.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 78, qPrintable(line.left(200)));
+    QCOMPARE(headers.count(QStringLiteral("Content-Type"), Qt::CaseInsensitive), 1);
+    QCOMPARE(PhpMailServer::headerText(mail, "Content-Type"),
+             QStringLiteral("text/plain; charset=UTF-8"));
+    QCOMPARE(PhpMailServer::headerText(mail, "Content-Transfer-Encoding"), encoding);
+    QCOMPARE(PhpMailServer::headerText(mail, "Subject"), shownSubject);
+    const QString raw = PhpMailServer::rawBody(mail);
+    for (const QString &line : raw.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
+        const QByteArray bytes = line.toUtf8();
+        QVERIFY2(bytes.size() <= (encoding == "8bit" ? 998 : 76), qPrintable(line.left(200)));
+        if (encoding == "8bit")
+            continue;
+        // Each encoded line holds whole characters.
+        const QString lineShown =
+            PhpMailServer::body("Content-Transfer-Encoding: quoted-printable\n\n" + line + "\r\n");
+        QVERIFY2(!lineShown.contains(QChar(QChar::ReplacementCharacter)), qPrintable(line));
+    }
+    QCOMPARE(PhpMailServer::body(mail), shownMessage);
 }
 
 void TestCommonPhpLibrary::mustGenerate_data()

@@ -69,6 +69,33 @@ QStringList filesIn(const QString &folder)
     return files;
 }
 
+// Moves the output folder of the run to the trash beside the site while
+// its page is written, as a file manager would, and puts a folder or a link
+// to the trashed one at its name.
+class OutputMovingComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        if (moved)
+            return;
+        before = filesIn(output);
+        moved = QDir().rename(output, trash);
+        if (putInItsPlace == QLatin1String("link back"))
+            moved = moved && QFile::link(trash, output);
+        else if (putInItsPlace == QLatin1String("folder"))
+            moved = moved && QDir().mkdir(output);
+    }
+
+    QString output;
+    QString trash;
+    QString putInItsPlace;
+    // What the output held when it was moved.
+    QStringList before;
+    bool moved = false;
+};
+
 } // namespace
 
 class TestSiteGeneration : public QObject
@@ -92,6 +119,8 @@ private slots:
     void stopDuringTheImages();
     void linkedFilesCountInTheSize();
     void shopSettingsFilesArePublished();
+    void outputMovedAsideDuringTheRun_data();
+    void outputMovedAsideDuringTheRun();
 
 private:
     InstalledLibraries m_installation;
@@ -548,6 +577,70 @@ void TestSiteGeneration::shopSettingsFilesArePublished()
     SiteRun run(site);
     QVERIFY(run.run());
     QVERIFY(run.generation.generatedFiles().contains(QStringLiteral("zu_files/pay.php")));
+}
+
+void TestSiteGeneration::outputMovedAsideDuringTheRun_data()
+{
+    QTest::addColumn<QString>("putInItsPlace");
+    // Whether the run writes its later files: otherwise it refuses them for
+    // the link that leads out of the site.
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing in its place") << QString() << true;
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << true;
+    QTest::newRow("a link to it in its place") << QStringLiteral("link back") << false;
+}
+
+void TestSiteGeneration::outputMovedAsideDuringTheRun()
+{
+    QFETCH(QString, putInItsPlace);
+    QFETCH(bool, written);
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *second = site.addPage(QStringLiteral("a.wpml"));
+    QVERIFY(SiteRun(site).run());
+    const QStringList whole = filesIn(site.preview());
+    QVERIFY(whole.size() > 6);
+    QVERIFY(QDir(site.preview()).removeRecursively());
+
+    // The pages one after the other: the move comes while the files of
+    // "a.wpml" are written, before the home page's and the site-wide ones.
+    auto *move = SiteFolder::addComponent<OutputMovingComponent>(second, QRect(0, 0, 10, 10));
+    move->output = QDir::cleanPath(site.preview());
+    move->trash = site.dir.path() + QStringLiteral("/trash");
+    move->putInItsPlace = putInItsPlace;
+    SiteRun run(site);
+    run.generation.setPageThreadCount(1);
+    const bool done = run.run();
+    QVERIFY(move->moved);
+
+    // Nothing of the run lands in the trash past the file under way at the
+    // move, which was written into its folder as opened.
+    const QString underWay = QStringLiteral("trelm_a.html");
+    const QStringList trashed = filesIn(move->trash);
+    for (const QString &file : trashed)
+        QVERIFY2(move->before.contains(file) || file == underWay, qPrintable(file));
+    const QString said = run.lines().join(QLatin1Char('\n'));
+    if (written) {
+        // Written at the output's name, made again where nothing was put.
+        QVERIFY2(done && run.generation.failedFiles().isEmpty(), qPrintable(said));
+        for (const QString &file : whole) {
+            if (!move->before.contains(file) && file != underWay)
+                QVERIFY2(QFileInfo::exists(site.preview() + file), qPrintable(file));
+        }
+        // The next run leaves the output whole again.
+        QVERIFY(SiteRun(site).run());
+        QCOMPARE(filesIn(site.preview()), whole);
+    } else {
+        QVERIFY2(!done || run.generation.failedFiles().contains(QStringLiteral("trelm_a_en.html")),
+                 qPrintable(said));
+        // The next run refuses the output at once, and says why.
+        SiteRun next(site);
+        QVERIFY(!next.run());
+        QVERIFY2(next.lines().join(QLatin1Char('\n')).contains(QStringLiteral("leads out of the site's folder")),
+                 qPrintable(next.lines().join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(filesIn(move->trash), trashed);
 }
 
 QUILLORA_TEST_MAIN(TestSiteGeneration)

@@ -74,6 +74,28 @@ inline QString enterBuildInstallation(const QString &root)
     return previous;
 }
 
+// The end notices (Publisher::endNotice()) of two runs of info: the first
+// publishes the site, the next one has nothing to send; what the end of
+// a run tells, it tells on both. Empty, with the reason in error, when a
+// run failed or ended otherwise.
+inline QStringList endNoticesOfTwoRuns(PublisherInformations &info, QString *error)
+{
+    QStringList notices;
+    for (const int outcome : {int(Publisher::Published), int(Publisher::NothingToPublish)}) {
+        Publisher publisher(nullptr, &info);
+        publisher.prepareRun();
+        if (!publisher.completeRun() || publisher.status() != outcome) {
+            *error = QStringLiteral("run %1 ended with status %2: %3")
+                         .arg(notices.size() + 1)
+                         .arg(publisher.status())
+                         .arg(publisher.lastError());
+            return QStringList();
+        }
+        notices << publisher.endNotice();
+    }
+    return notices;
+}
+
 // A site-wide file with a fixed text; switched off, it leaves the site.
 // Without writing, it is listed but never written: its file is missing.
 class TextFileResource : public GenerationResource

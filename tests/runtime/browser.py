@@ -21,6 +21,7 @@ import concurrent.futures
 import contextlib
 import json
 import os
+import quopri
 import re
 import shutil
 import socket
@@ -93,6 +94,21 @@ def runtime_site_tool():
     if tool:
         return tool
     return os.path.join(HERE, '..', '..', 'build', 'tests', 'runtime', 'runtime_site')
+
+
+
+def mail_parts(mail):
+    """(headers, body) of a mail as sendmail received it, its lines joined
+    by "\n": the body as a mail program shows it, decoded where it went
+    quoted-printable (the blanks that end a line dropped first, as a
+    server may have added them)."""
+    mail = mail.replace('\r\n', '\n')
+    headers, _, body = mail.partition('\n\n')
+    if re.search(r'^Content-Transfer-Encoding:\s*quoted-printable\s*$', headers,
+                 re.IGNORECASE | re.MULTILINE):
+        body = re.sub(r'[ \t]+$', '', body, flags=re.MULTILINE)
+        body = quopri.decodestring(body.encode('ascii')).decode('utf-8')
+    return headers, body
 
 
 class PhpErrorLog:

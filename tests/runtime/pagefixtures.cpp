@@ -502,9 +502,41 @@ void buildFresh(SiteFolder &site)
 // on a page with head code of its own ("head"), whose scripts come with
 // its head: a script file, scripts that call jQuery, write into the page
 // and ask for the document's and the window's load events, a picture's
-// handler; each says what it did in zuOrder.
+// handler; each says what it did in zuOrder. A second block reads a script
+// file of the site's ("own_late.js") and then defines the function a
+// button's script calls; it shows a note of its own.
 void buildOwnCode(SiteFolder &site)
 {
+    const QString files = site.project.projectContext().trelmaticFilesFolder();
+    QDir().mkpath(files);
+    QFile late(files + QStringLiteral("own_late.js"));
+    if (late.open(QIODevice::WriteOnly))
+        late.write("window.zuOwnLate = true;\n");
+    const QString definition = QStringLiteral(
+        "<script type=\"text/javascript\" src=\"ZU_INTERN_URL[own_late.js]\"></script>\n"
+        "<script type=\"text/javascript\">\n"
+        "function zuOwnCount() { document.body.setAttribute('data-own',"
+        " String(Number(document.body.getAttribute('data-own') || 0) + 1)); }\n"
+        "</script>\n"
+        "<p id=\"own-note\">Our own note</p>");
+    // A third block, read after the second, asks in the ways authors' code
+    // does for what a page being read gives once: the window's load, the
+    // document's state, jQuery's load; and calls the second's function.
+    const QString patterns = QStringLiteral(
+        "<script type=\"text/javascript\">\n"
+        "window.zuPatterns = ['second ' + typeof zuOwnCount];\n"
+        "window.addEventListener('load', function () { zuPatterns.push('window load'); });\n"
+        "document.addEventListener('readystatechange', function () {\n"
+        "  if (document.readyState === 'complete') zuPatterns.push('complete'); });\n"
+        "document.onreadystatechange = function () {\n"
+        "  if (document.readyState === 'complete') zuPatterns.push('complete set'); };\n"
+        "zuJSQuery(window).on('load', function () { zuPatterns.push('jQuery load'); });\n"
+        "var zuRead = function () { zuPatterns.push('read'); };\n"
+        "if (document.readyState === 'loading')\n"
+        "  document.addEventListener('DOMContentLoaded', zuRead);\n"
+        "else\n"
+        "  zuRead();\n"
+        "</script>");
     const QString code = QStringLiteral(
         "<script type=\"text/javascript\" "
         "src=\"data:text/javascript,window.zuOrder%3D%5B%27file%27%5D%3B\"></script>\n"
@@ -527,6 +559,13 @@ void buildOwnCode(SiteFolder &site)
                 QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=14 c=#333333 >Opening hours"));
         SiteFolder::addComponent<TrelmDataHtml>(page, QRect(20, 80, 400, 100))
             ->html_data.setCode(code);
+        auto *defining = SiteFolder::addComponent<TrelmDataHtml>(page, QRect(20, 200, 400, 40));
+        defining->html_data.setCode(definition);
+        defining->html_data.attachReferencedFiles();
+        SiteFolder::addComponent<TrelmDataHtml>(page, QRect(20, 300, 400, 20))
+            ->html_data.setCode(patterns);
+        addButton(page, QRect(20, 260, 130, 30), QStringLiteral("Own count"))
+            ->graphic_props.link.js_onclick = QStringLiteral("zuOwnCount();");
         if (name == QLatin1String("head.wpml"))
             page->backgroundProperties()->head_code =
                 QStringLiteral("<meta name=\"author\" content=\"Me\"/>");

@@ -17,10 +17,13 @@ CHOOSE = 'Choose your country'
 class CountriesCase(browser.BrowserTestCase):
     publish = True
 
-    def offered(self):
+    def offered(self, page_script=None):
         """Opens the order form as a buyer does: [code, name] of each
-        country its list offers, after its empty first choice."""
+        country its list offers, after its empty first choice. page_script
+        runs on the page before."""
         self.add_the_product()
+        if page_script:
+            self.js(page_script)
         self.element('#zu-dialog-main .zu-market-checkout').click()
         self.wait_for('return !!document.getElementById("zu-checkout-ship_country")')
         options = self.js('return Array.prototype.map.call('
@@ -45,6 +48,21 @@ class TestChosenInTheDialog(CountriesCase):
 
     def test_those_four_alone(self):
         self.assertEqual(sorted(self.offered()),
+                         [['CH', 'Switzerland'], ['ES', 'Spain'], ['GB', 'United Kingdom'],
+                          ['PT', 'Portugal']])
+
+
+class TestOldCachedPage(CountriesCase):
+    # The shop of TestChosenInTheDialog, on a page a visitor's browser kept
+    # from before the order's texts had a file of their own, with the
+    # site's files of now: its checkout names no such file, and the site's
+    # messages hold no countries.
+    fixture = 'countries_chosen'
+    OLD_LIST = ('ZU_marketCheckoutFiles = ZU_marketCheckoutFiles.filter(function (f) {'
+                ' return f.indexOf("zu_market_order_messages_") === -1; });')
+
+    def test_its_checkout_names_the_countries(self):
+        self.assertEqual(sorted(self.offered(self.OLD_LIST)),
                          [['CH', 'Switzerland'], ['ES', 'Spain'], ['GB', 'United Kingdom'],
                           ['PT', 'Portugal']])
 

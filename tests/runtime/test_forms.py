@@ -49,8 +49,7 @@ RIGHT = ['Ann', 'Paris', '12345', 'Sample list val 2', None, 'Hello', 'a@b.org',
 
 
 def mail_body(mail):
-    text = mail.replace('\r\n', '\n')
-    return text.split('\n\n', 1)[1]
+    return browser.mail_parts(mail)[1]
 
 
 class FormCase(browser.BrowserTestCase):

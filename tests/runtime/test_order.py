@@ -59,10 +59,8 @@ PRINTED = ('var text = function (selector) {'
 
 
 def split_mail(mail):
-    """(headers, body) of a mail as sendmail received it."""
-    mail = mail.replace('\r\n', '\n')
-    headers, _, body = mail.partition('\n\n')
-    return headers, body
+    """(headers, body) of a mail, the body as a mail program shows it."""
+    return browser.mail_parts(mail)
 
 
 class OrderSteps:

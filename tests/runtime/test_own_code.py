@@ -8,16 +8,32 @@ The fixture's two pages hold the same code (a script file, scripts that
 call jQuery, write into the page and ask for the document's and the
 window's load events, a picture's handler), each step saying what it did
 in zuOrder; the home page's scripts wait, those of the page with its own
-head code come with its head."""
+head code come with its head. A second block reads a script file of the
+site's, then defines the function a button's script calls, and shows a
+note: an early click on that button waits for the function, and where
+the page's scripts fail, the blocks' markup still shows. A third asks for
+the events a page being read gives (the window's load, the document's
+state, jQuery's load) and calls the second's function."""
 
 import unittest
 
 import browser
-from test_early_clicks import FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_clicks import ALL_GIVEN_BACK, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
 
 # What the code says it did, in its order, on a page being read.
 ORDER = ['file', 'script function', 'written', 'after the writing', 'read', 'load']
 DONE = 'return window.zuOrder !== undefined && zuOrder.indexOf("load") !== -1'
+# The author's script file that the second block reads.
+LATE_FILE = 'own_late.js'
+# The button's script, which the second block defines, ran once.
+COUNTED_ONCE = 'return document.body.getAttribute("data-own") === "1"'
+# What the third block is given, each once: the second block's function,
+# the window's load as it listens for it, the document's state complete
+# (listened for, and as its handler), jQuery's load, and the document read.
+PATTERNS = ['second function', 'window load', 'complete', 'complete set', 'jQuery load',
+            'read']
+PATTERNS_GIVEN = ('return window.zuPatterns !== undefined'
+                  ' && zuPatterns.length >= %d' % len(PATTERNS))
 # What the code wrote stands where the script that wrote it stood.
 WRITTEN = ('var w = document.getElementById("written");'
            ' return w ? [w.textContent, w.previousElementSibling.tagName] : null;')
@@ -41,6 +57,20 @@ class OwnCode(WaitingPages):
                               '.getAttribute("data-seen") === "yes"')
                 self.new_visitor()
 
+    def test_the_events_past_reach_the_code_once(self):
+        # What the third block is given on a page being read (its scripts
+        # with its head) and on one whose scripts wait: the same, once.
+        given = {}
+        for page in ('trelm_head_en.html', 'index_en.html'):
+            self.driver.get(self.url(page))
+            self.wait_for(RUNTIME_IN)
+            self.wait_for(PATTERNS_GIVEN)
+            self.wait_for(ALL_GIVEN_BACK)
+            given[page] = self.js('return zuPatterns;')
+            self.new_visitor()
+        self.assertEqual(sorted(given['trelm_head_en.html']), sorted(PATTERNS))
+        self.assertEqual(sorted(given['index_en.html']), sorted(PATTERNS))
+
     def test_the_code_waits_for_the_runtime(self):
         self.gate.hold(FIRST_SCRIPT)
         self.driver.get(self.url('index_en.html'))
@@ -52,6 +82,64 @@ class OwnCode(WaitingPages):
         self.gate.release()
         self.wait_for(DONE)
         self.assertEqual(self.js('return zuOrder;'), ORDER)
+
+    def test_an_early_call_waits_for_the_function_the_code_defines(self):
+        # Clicked while every script is held; the runtime then comes, but
+        # the author's file before the function's definition is late.
+        self.gate.hold(FIRST_SCRIPT, LATE_FILE)
+        self.driver.get(self.url('index_en.html'))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.act('pointer', self.element('[onclick*="zuOwnCount"]'))
+        self.gate.let_through(FIRST_SCRIPT)
+        self.wait_for(RUNTIME_IN)
+        self.gate.wait_for(LATE_FILE, browser.LOAD_TIMEOUT)
+        self.assertIsNone(self.js('return document.body.getAttribute("data-own");'))
+        self.gate.let_through(LATE_FILE)
+        self.wait_for(COUNTED_ONCE)
+        self.wait_for('return !ZU_pageLoader.keeping')
+        self.assertEqual(self.js('return [typeof zuOwnCount, window.zuOwnLate];'),
+                         ['function', True])
+        # Once: not again when the function came.
+        self.assertTrue(self.js(COUNTED_ONCE))
+
+    def test_the_code_shows_when_the_scripts_fail(self):
+        # Every script refused (a blocker, a lost connection), or jQuery
+        # alone (a blocker's list): what the blocks hold still shows, once.
+        for refused in ((), (FIRST_SCRIPT,)):
+            with self.subTest(refused=refused):
+                self.gate.hold_scripts()
+                self.driver.get(self.url('index_en.html'))
+                self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                if refused:
+                    self.gate.release()
+                    self.gate.refuse(*refused)
+                else:
+                    self.gate.refuse()
+                self.wait_for('return !ZU_pageLoader.keeping')
+                self.wait_for('return !!document.getElementById("own-note")'
+                              ' && !!document.getElementById("seen")')
+                self.assertEqual(self.js('return [document.querySelectorAll("[data-zu-code]").length,'
+                                         ' document.querySelectorAll("#own-note").length];'),
+                                 [0, 1])
+                self.new_visitor()
+        # The picture's handler and the site's settings call jQuery, which
+        # never came.
+        self.forget_entries('status of 404')
+        self.forget_entries('zuJSQuery is not')
+
+    def test_the_code_shows_where_no_script_runs(self):
+        # Scripts turned off, as a blocker of every script does: the
+        # blocks' markup shows as written, once.
+        self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': True})
+        try:
+            self.driver.get(self.url('index_en.html'))
+            root = self.driver.execute_cdp_cmd('DOM.getDocument', {})['root']['nodeId']
+            found = {selector: len(self.driver.execute_cdp_cmd(
+                         'DOM.querySelectorAll', {'nodeId': root, 'selector': selector})['nodeIds'])
+                     for selector in ('#own-note', '#seen', '[onclick*="zuOwnCount"]')}
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
+        self.assertEqual(found, {'#own-note': 1, '#seen': 1, '[onclick*="zuOwnCount"]': 1})
 
 
 if __name__ == '__main__':

@@ -208,6 +208,37 @@ QString PhpMailServer::headerText(const QString &mail, const QString &name)
 
 QString PhpMailServer::body(const QString &mail)
 {
+    const QString text = rawBody(mail);
+    if (headerText(mail, QStringLiteral("Content-Transfer-Encoding"))
+            .compare(QLatin1String("quoted-printable"), Qt::CaseInsensitive) != 0)
+        return text;
+    // As a mail program reads it: the blanks that end a line out (a server
+    // may have added them), soft line breaks out, "=XX" as its byte, the
+    // line breaks as the script wrote them.
+    QString trimmed = text;
+    trimmed.replace(QRegularExpression(QStringLiteral("[ \\t]+(?=\\r\\n|$)")), QString());
+    const QByteArray encoded = trimmed.toLatin1();
+    QByteArray decoded;
+    for (int i = 0; i < encoded.size(); ++i) {
+        if (encoded.at(i) == '\r' && encoded.mid(i, 2) == "\r\n") {
+            decoded += '\n';
+            ++i;
+        } else if (encoded.at(i) != '=') {
+            decoded += encoded.at(i);
+        } else if (encoded.mid(i + 1, 2) == "\r\n") {
+            i += 2;
+        } else {
+            bool ok = false;
+            const int byte = encoded.mid(i + 1, 2).toInt(&ok, 16);
+            decoded += ok ? char(byte) : '=';
+            i += ok ? 2 : 0;
+        }
+    }
+    return QString::fromUtf8(decoded);
+}
+
+QString PhpMailServer::rawBody(const QString &mail)
+{
     const int crlf = mail.indexOf(QLatin1String("\r\n\r\n"));
     const int lf = mail.indexOf(QLatin1String("\n\n"));
     QString text;

@@ -62,8 +62,11 @@ public:
     // empty when the mail has no such header.
     static QString headerText(const QString &mail, const QString &name);
     // The body as the script gave it, without the line break mail() ends it
-    // with.
+    // with: decoded, as a mail program shows it, when it went
+    // quoted-printable (its line breaks then as "\n").
     static QString body(const QString &mail);
+    // The body as sendmail received it, without that line break.
+    static QString rawBody(const QString &mail);
 
 private:
     QString mailFolder() const;

@@ -778,6 +778,10 @@ your browser does not accept cookies.</translation>
         <translation>The shop could not be told of this order by mail: please print this page and send it to the shop.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_MAIL_PAYPAL</source>
+        <translation>To pay for your order %1 with PayPal, if you have not done so yet, open this address:</translation>
+    </message>
+    <message>
         <source>New comment on the blog %1</source>
         <translation>New comment on the blog %1</translation>
     </message>

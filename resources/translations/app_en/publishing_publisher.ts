@@ -518,4 +518,11 @@
         <translation>The site's blogs mail you each new comment, but the publication settings give no address to mail them to: the comments are kept, and their mails go nowhere. Type your address as the default e-mail address on the Mail page of the publication settings, then publish again.</translation>
     </message>
 </context>
+<context>
+    <name>WireTransferNotice</name>
+    <message>
+        <source>The shop takes payment by wire transfer, but its settings give no bank account: a buyer who chooses it is told nothing he can pay to, on the printed order or in his mail. Open the shop settings, edit the wire transfer in the list of payments you accept, type the account's IBAN and BIC, then publish again.</source>
+        <translation>The shop takes payment by wire transfer, but its settings give no bank account: a buyer who chooses it is told nothing he can pay to, on the printed order or in his mail. Open the shop settings, edit the wire transfer in the list of payments you accept, type the account's IBAN and BIC, then publish again.</translation>
+    </message>
+</context>
 </TS>

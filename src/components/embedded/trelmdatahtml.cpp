@@ -194,9 +194,18 @@ QString TrelmDataHtml::generateHtml(HTMLElementTemplateContext *context)
     if (!html_data.isActive())
         return QString();
     QString body = shownCode(context);
-    if (codeWaitsForTheRuntime(context))
+    if (codeWaitsForTheRuntime(context)) {
+        // A browser that runs no script (turned off, a blocker) shows the
+        // code's markup as it was written; where scripts run, the copy is
+        // text. Code that holds a noscript element of its own would end
+        // the copy early: it has none.
+        const QString copy = body.contains(QLatin1String("noscript"), Qt::CaseInsensitive)
+                                 ? QString()
+                                 : PageContentCode::copyStart() + body
+                                       + QStringLiteral("</noscript>");
         body = QStringLiteral("<div data-zu-code=\"") + HtmlCssHelpers::toHtmlEntities(body, false)
-               + QStringLiteral("\"></div>");
+               + QStringLiteral("\"></div>") + copy;
+    }
 
     QString html = QStringLiteral("<div class=\"zu-comp\" style=\"");
     html += sizeCss(context, geometry.z);

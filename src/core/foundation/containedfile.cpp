@@ -1,11 +1,9 @@
 #include "core/foundation/containedfile.h"
 
+#include "core/foundation/heldfolders.h"
+
 #include <QFile>
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QVector>
 
 #include <atomic>
 #include <cerrno>
@@ -128,6 +126,17 @@ int openBeneath(int folder, const char *name, int flags)
     return -1;
 }
 
+// The part of path below folder (both encoded, without trailing slashes),
+// or empty where path is not below it.
+QByteArray relativeBelow(const QByteArray &folder, const QByteArray &path)
+{
+    if (folder == "/")
+        return path.startsWith('/') ? path.mid(1) : QByteArray();
+    if (path.size() <= folder.size() + 1 || !path.startsWith(folder) || path.at(folder.size()) != '/')
+        return QByteArray();
+    return path.mid(folder.size() + 1);
+}
+
 QString shown(const QByteArray &path)
 {
     return QFile::decodeName(path);
@@ -149,22 +158,15 @@ struct ContainedFile::Folder::Anchor
 {
     ~Anchor()
     {
+        // Those held go first: each was opened below the folder.
+        held.reset();
         closeDescriptor(descriptor);
-        for (const int folder : qAsConst(held))
-            closeDescriptor(folder);
-        for (const int folder : qAsConst(letGo))
-            closeDescriptor(folder);
     }
 
     int descriptor = -1;
     struct stat status;
-    bool holdsSubfolders = false;
-    // The folders held open below it, by the path their writer asked, and
-    // those let go of: a writer may still be writing into one, so that it
-    // is closed only with the Folder.
-    mutable QMutex heldMutex;
-    mutable QHash<QByteArray, int> held;
-    mutable QVector<int> letGo;
+    // The folders held open below it, where it holds them.
+    std::unique_ptr<HeldFolders> held;
 };
 
 ContainedFile::Folder::Folder(const QString &path, Subfolders subfolders)
@@ -174,10 +176,12 @@ ContainedFile::Folder::Folder(const QString &path, Subfolders subfolders)
         return;
     m_encoded = withoutTrailingSlashes(QFile::encodeName(path));
     auto anchor = std::make_shared<Anchor>();
-    anchor->holdsSubfolders = subfolders == Subfolders::HeldOpen;
     anchor->descriptor = openPath(m_encoded, O_PATH | O_DIRECTORY);
     if (anchor->descriptor < 0 || ::fstat(anchor->descriptor, &anchor->status) != 0)
         return;
+    // The system tells of a held folder's moves only through /proc.
+    if (subfolders == Subfolders::HeldOpen && procAvailable())
+        anchor->held = std::make_unique<HeldFolders>(anchor->descriptor, anchor->status, MaxHeldFolders);
     m_resolved = openedRealPath(anchor->descriptor, m_encoded);
     if (!m_resolved.isEmpty())
         m_anchor = anchor;
@@ -215,39 +219,19 @@ bool ContainedFile::Folder::isAncestorOf(int descriptor) const
 
 int ContainedFile::Folder::heldFolder(const QByteArray &path) const
 {
-    if (!m_anchor || !m_anchor->holdsSubfolders)
-        return -1;
-    const QMutexLocker locker(&m_anchor->heldMutex);
-    return m_anchor->held.value(path, -1);
+    return m_anchor && m_anchor->held ? m_anchor->held->find(path) : -1;
 }
 
 bool ContainedFile::Folder::holdFolder(const QByteArray &path, int descriptor) const
 {
-    if (!m_anchor || !m_anchor->holdsSubfolders)
-        return false;
-    const QMutexLocker locker(&m_anchor->heldMutex);
-    // Another writer may have held the same folder meanwhile.
-    if (m_anchor->held.size() + m_anchor->letGo.size() >= MaxHeldFolders
-        || m_anchor->held.contains(path))
-        return false;
-    m_anchor->held.insert(path, descriptor);
-    return true;
+    return m_anchor && m_anchor->held
+           && m_anchor->held->hold(path, relativeBelow(m_encoded, path), descriptor);
 }
 
 void ContainedFile::Folder::releaseHeldFolders(const QByteArray &path) const
 {
-    if (!m_anchor || !m_anchor->holdsSubfolders)
-        return;
-    const QMutexLocker locker(&m_anchor->heldMutex);
-    for (auto it = m_anchor->held.begin(); it != m_anchor->held.end();) {
-        const QByteArray &held = it.key();
-        if (held == path || (held.startsWith(path) && held.at(path.size()) == '/')) {
-            m_anchor->letGo.append(it.value());
-            it = m_anchor->held.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    if (m_anchor && m_anchor->held)
+        m_anchor->held->release(path);
 }
 
 bool ContainedFile::Folder::holds(const QByteArray &resolved) const

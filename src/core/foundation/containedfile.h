@@ -47,12 +47,16 @@ public:
         // What becomes of the folder a writer opens below this one to hold
         // its file: closed with the file, or held open by the Folder, so that
         // a run writing thousands of files into a few folders opens and
-        // looks at each of them once, at its first file. Every later file of
-        // a held folder is written into the folder then opened and looked
-        // at: a link put on its path since is never followed, as nothing
-        // resolves that path again. At most MaxHeldFolders are held, for as
-        // long as a copy of the Folder lives; the others are opened for each
-        // file. A folder removed through a writer of the Folder is let go.
+        // looks at each of them once, at its first file. A folder is held
+        // only where its path names it without a link, and the system tells
+        // of each move or removal of it and of every folder above it: a
+        // later file of the folder is written into it only while none came,
+        // otherwise every held folder is let go and each is opened again, so
+        // that a folder put aside, moved out of the site or removed is never
+        // written into, and a link put in its place is looked at as for any
+        // file. At most MaxHeldFolders are held, for as long as a copy of the
+        // Folder lives; the others are opened for each file. A folder
+        // removed through a writer of the Folder is let go.
         enum class Subfolders { OpenedForEachFile, HeldOpen };
         static constexpr int MaxHeldFolders = 64;
 
@@ -74,7 +78,8 @@ public:
         // Whether the folder open at descriptor is this folder or lies in
         // it, by device and inode, climbing its ".." entries.
         bool isAncestorOf(int descriptor) const;
-        // The folder held open for the path (encoded) a writer asked, or -1.
+        // The folder held open for the path (encoded) a writer asked, or -1
+        // (as for every one held, once one of them was moved or removed).
         int heldFolder(const QByteArray &path) const;
         // Takes descriptor, opened and looked at for path, to hold it: false
         // (the caller keeps it) where this Folder holds none or no more.

@@ -190,9 +190,44 @@ int styleSheetEnd(QStringView content, int position)
     return size;
 }
 
+// Whether markup holds code that may run while the page is read.
+bool markupRunsCode(QStringView content);
+
 } // namespace
 
+const QString &PageContentCode::copyStart()
+{
+    static const QString start = QStringLiteral("<noscript class=\"zu-code-copy\">");
+    return start;
+}
+
 bool PageContentCode::runsWhileRead(QStringView content)
+{
+    // A copy of held code for browsers that run no script is text where
+    // scripts run.
+    int copy = int(content.indexOf(copyStart()));
+    if (copy < 0)
+        return markupRunsCode(content);
+    static const QLatin1String CopyEnd("</noscript>");
+    QString outside;
+    int from = 0;
+    while (copy >= 0) {
+        outside += content.mid(from, copy - from);
+        const int end = int(content.indexOf(CopyEnd, copy + copyStart().size()));
+        if (end < 0) {
+            from = int(content.size());
+            break;
+        }
+        from = end + CopyEnd.size();
+        copy = int(content.indexOf(copyStart(), from));
+    }
+    outside += content.mid(from);
+    return markupRunsCode(outside);
+}
+
+namespace {
+
+bool markupRunsCode(QStringView content)
 {
     const int size = int(content.size());
     // "<script" in any case, found from the tags' brackets: a search that
@@ -232,3 +267,5 @@ bool PageContentCode::runsWhileRead(QStringView content)
     }
     return false;
 }
+
+} // namespace

@@ -11,6 +11,11 @@
 class PageContentCode
 {
 public:
-    // Whether content, the markup of a page's body, holds any.
+    // Whether content, the markup of a page's body, holds any. What a copy
+    // of code for browsers that run no script holds (copyStart() up to the
+    // next "</noscript>", which the code it copies does not hold) runs
+    // nothing where scripts run.
     static bool runsWhileRead(QStringView content);
+    // How such a copy starts.
+    static const QString &copyStart();
 };

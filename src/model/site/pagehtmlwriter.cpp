@@ -848,6 +848,14 @@ void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibrarie
                            + QLatin1Char('"'));
     m_context->append(
         fetch.filled({{QStringLiteral("STYLE_SHEETS"), styleSheets.join(QLatin1Char(','))}}));
+    // Where the scripts do not come (a lost connection, a blocker), the
+    // author's code blocks that wait for the runtime show their markup
+    // once the loader stops keeping without it (their scripts, which
+    // would call it, stay unrun); once in, the runtime puts them in place
+    // itself.
+    static const TextTemplate heldCode(QStringLiteral(":/model_site/pageheldcode.js"));
+    if (waiting && m_context->output().contains(QLatin1String(" data-zu-code=\"")))
+        m_context->append(heldCode.text());
     m_context->append(QStringLiteral("-->\n"));
     m_context->append(QStringLiteral("</script>\n"));
 }

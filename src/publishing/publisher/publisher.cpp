@@ -115,6 +115,7 @@ bool Publisher::prepareGeneration()
         m_languagesNotice = languageCheck.outsideNotice();
         m_pagesOutsideTheLanguages = languageCheck.pageFilesOutsideTheLanguages();
         m_commentMails = CommentMailNotice(info->mProject);
+        m_wireTransfers = WireTransferNotice(info->mProject);
         const QStringList languages = CommonMessagesScript::languages(*info->mProject);
         for (const QString &line : UntranslatedSiteTexts::notices(languages))
             emit consoleInformations(line);
@@ -783,7 +784,8 @@ QString Publisher::unreadableMessage() const
     QStringList told{UnreadableSiteNotice::notice(info ? info->mDestinationCompletePath : QString(),
                                                   m_unreadable, m_modeRefusal, m_closedLinks,
                                                   m_groupLinks),
-                     m_privateFolderEnd, m_commentMails.notice(m_generatedFiles)};
+                     m_privateFolderEnd, m_commentMails.notice(m_generatedFiles),
+                     m_wireTransfers.notice(m_generatedFiles)};
     told.removeAll(QString());
     return told.join(QStringLiteral("\n\n"));
 }

@@ -2,6 +2,7 @@
 
 #include "core/foundation/containedfile.h"
 #include "publishing/publisher/commentmailnotice.h"
+#include "publishing/publisher/wiretransfernotice.h"
 #include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/publisher/publicationpaths.h"
 #include "publishing/publisher/publishedelementinfo.h"
@@ -64,8 +65,9 @@ public:
     QString lastError() const { return m_lastError; }
     // What the end of a run that published tells besides: what a web server
     // may not be able to read, which the program cannot know (see
-    // UnreadableSiteNotice), and blogs whose mails have no address (see
-    // CommentMailNotice). Empty when there is nothing to tell.
+    // UnreadableSiteNotice), blogs whose mails have no address (see
+    // CommentMailNotice) and a shop's wire transfers without a bank account
+    // (see WireTransferNotice). Empty when there is nothing to tell.
     QString endNotice() const { return m_endNotice; }
     // What the end of a publication tells of the site's pages that take no
     // part in its languages (see SiteLanguageCheck::outsideNotice()), and
@@ -264,9 +266,10 @@ private:
     QStringList m_groupLinks;
     QString m_endNotice;
     // What the end of the run tells of the scripts' private folder, and of
-    // the blogs' mails.
+    // the blogs' mails, and of the shop's wire transfers.
     QString m_privateFolderEnd;
     CommentMailNotice m_commentMails;
+    WireTransferNotice m_wireTransfers;
     QString m_languagesNotice;
     QStringList m_pagesOutsideTheLanguages;
     QString m_modeRefusal;

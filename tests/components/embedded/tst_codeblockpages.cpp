@@ -4,6 +4,7 @@
 #include "components/embedded/trelmdatahtml.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/resources/librariesresource.h"
+#include "model/site/pagecontentcode.h"
 #include "model/site/siteglobalsettings.h"
 #include "support/generationrun.h"
 #include "support/loadedscripts.h"
@@ -19,7 +20,8 @@
 // otherwise wait for its first paint, is held as text for the runtime, and
 // the page waits; where the page's head runs code of the author's, the
 // page reads its scripts with its head and the code stands as it was
-// written.
+// written. A held code's markup stands as written for browsers that run no
+// script, in a noscript copy.
 class TestCodeBlockPages : public QObject
 {
     Q_OBJECT
@@ -68,6 +70,11 @@ void TestCodeBlockPages::codeWaitsWithThePage_data()
         << true;
     QTest::newRow("a script address")
         << "<a href=\"javascript:zuJSQuery('#a').show()\">A</a>" << "" << "" << true << true;
+    // A copy of code that holds a noscript element of its own would end
+    // early: there is none.
+    QTest::newRow("a script and a noscript element")
+        << "<script>zuJSQuery('#a').hide();</script><NoScript><p>Turn scripts on</p></NoScript>"
+        << "" << "" << true << true;
     QTest::newRow("markup alone") << "<p>Open every day from 9 to 17 &amp; later.</p>" << ""
                                   << "" << true << false;
     // Code of the author's in the head runs while the page is read: the
@@ -101,7 +108,12 @@ void TestCodeBlockPages::codeWaitsWithThePage()
     const QString text = QStringLiteral("<div data-zu-code=\"")
                          + HtmlCssHelpers::toHtmlEntities(code, false) + QStringLiteral("\"></div>");
     QCOMPARE(page.contains(text), held);
-    QCOMPARE(page.contains(code), !held);
+    // Held, the code stands as written only in the copy a browser that runs
+    // no script shows, which keeps the page's scripts from waiting no more.
+    const QString copy = PageContentCode::copyStart() + code + QStringLiteral("</noscript>");
+    const bool copied = held && !code.contains(QLatin1String("noscript"), Qt::CaseInsensitive);
+    QCOMPARE(page.contains(copy), copied);
+    QCOMPARE(page.count(code), held ? int(copied) : 1);
 }
 
 QUILLORA_TEST_MAIN(TestCodeBlockPages)

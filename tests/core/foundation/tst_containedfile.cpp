@@ -4,6 +4,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,6 +52,19 @@ bool writeThrough(const ContainedFile::Folder &folder, const QString &path, cons
     return false;
 }
 
+// How many descriptors the process has open.
+int openDescriptors()
+{
+    struct rlimit limit = {};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    int open = 0;
+    for (int descriptor = 0; rlim_t(descriptor) < limit.rlim_cur && descriptor < 65536; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) != -1)
+            ++open;
+    }
+    return open;
+}
+
 // The process may open no more than about extra descriptors besides those
 // it has open, while it lives: a new one takes the lowest number free below
 // the limit.
@@ -60,14 +74,8 @@ public:
     explicit DescriptorLimit(rlim_t extra)
     {
         ::getrlimit(RLIMIT_NOFILE, &m_before);
-        rlim_t open = 0;
-        for (int descriptor = 0; rlim_t(descriptor) < m_before.rlim_cur && descriptor < 65536;
-             ++descriptor) {
-            if (::fcntl(descriptor, F_GETFD) != -1)
-                ++open;
-        }
         struct rlimit tight = m_before;
-        tight.rlim_cur = qMin(m_before.rlim_cur, open + extra);
+        tight.rlim_cur = qMin(m_before.rlim_cur, rlim_t(openDescriptors()) + extra);
         m_set = ::setrlimit(RLIMIT_NOFILE, &tight) == 0;
     }
     ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_before); }
@@ -104,8 +112,8 @@ private slots:
     void readingStopsAtItsBound();
     void storedFileWriterKeepsInside_data();
     void storedFileWriterKeepsInside();
-    void heldFolderIsWrittenIntoAsOpened_data();
-    void heldFolderIsWrittenIntoAsOpened();
+    void aFolderMovedDuringTheRunIsNotWrittenInto_data();
+    void aFolderMovedDuringTheRunIsNotWrittenInto();
     void heldFoldersAreBounded_data();
     void heldFoldersAreBounded();
     void folderRemovedIsMadeAgain_data();
@@ -426,65 +434,123 @@ void TestContainedFile::storedFileWriterKeepsInside()
     QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
 }
 
-void TestContainedFile::heldFolderIsWrittenIntoAsOpened_data()
+void TestContainedFile::aFolderMovedDuringTheRunIsNotWrittenInto_data()
 {
     QTest::addColumn<Subfolders>("subfolders");
-    // Where the second file lands once its folder is put aside and a link
-    // that leads out takes its name; empty: refused.
-    QTest::addColumn<QString>("written");
-    QTest::newRow("opened for each file") << Subfolders::OpenedForEachFile << "";
-    QTest::newRow("held open") << Subfolders::HeldOpen << "resources/aside/second.js";
+    // What the user, a file manager or another account does once the first
+    // file of "resources/files" is written: put it (or the folder above it)
+    // aside in the site, or in the trash beside the site, or remove it, and
+    // what is put at its name then.
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QString>("movedTo");
+    QTest::addColumn<QString>("putInItsPlace");
+    // Whether the second file of the folder is written, at its path; if
+    // not, it is refused for the link that leads out.
+    QTest::addColumn<bool>("written");
+    const struct {
+        const char *name;
+        const char *moved;
+        const char *movedTo;
+        const char *put;
+        bool written;
+    } rows[] = {
+        {"put aside, a link out in its place", "resources/files", "site/resources/aside", "link", false},
+        {"put aside, a folder in its place", "resources/files", "site/resources/aside", "folder", true},
+        {"put aside", "resources/files", "site/resources/aside", "", true},
+        {"moved to the trash", "resources/files", "trash/files", "", true},
+        {"moved to the trash, a link to it in its place", "resources/files", "trash/files", "link back",
+         false},
+        {"the folder above moved to the trash", "resources", "trash/resources", "", true},
+        {"the folder above moved to the trash, a link to it in its place", "resources",
+         "trash/resources", "link back", false},
+        {"removed", "resources/files", "", "", true},
+        {"the folder above removed, a link out in its place", "resources", "", "link", false},
+    };
+    for (const Subfolders subfolders : {Subfolders::OpenedForEachFile, Subfolders::HeldOpen}) {
+        const char *mode = subfolders == Subfolders::HeldOpen ? "held open" : "opened for each file";
+        for (const auto &row : rows)
+            QTest::addRow("%s: %s", mode, row.name)
+                << subfolders << row.moved << row.movedTo << row.put << row.written;
+    }
 }
 
-void TestContainedFile::heldFolderIsWrittenIntoAsOpened()
+void TestContainedFile::aFolderMovedDuringTheRunIsNotWrittenInto()
 {
     QFETCH(Subfolders, subfolders);
-    QFETCH(QString, written);
-    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
+    QFETCH(QString, moved);
+    QFETCH(QString, movedTo);
+    QFETCH(QString, putInItsPlace);
+    QFETCH(bool, written);
     const ContainedFile::Folder site(m_site, subfolders);
     QVERIFY(writeThrough(site, m_site + "resources/files/first.js", "first"));
-    QVERIFY(QDir().rename(m_site + "resources/files", m_site + "resources/aside"));
-    QVERIFY(makeLink(m_outside + "empty", m_site + "resources/files"));
+    const QString from = m_site + moved;
+    const QString to = m_dir->filePath(movedTo);
+    if (movedTo.isEmpty()) {
+        QVERIFY(QDir(from).removeRecursively());
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(to).absolutePath()));
+        QVERIFY(QDir().rename(from, to));
+    }
+    if (putInItsPlace == "link")
+        QVERIFY(makeLink(m_outside + "empty", from));
+    else if (putInItsPlace == "link back")
+        QVERIFY(makeLink(to, from));
+    else if (putInItsPlace == "folder")
+        QVERIFY(QDir().mkpath(from));
+    // Whatever lies beside the site is left as it is now.
+    QMap<QString, QByteArray> expected = TestFiles::entriesBelow(m_dir->path());
+    const QString second = m_site + "resources/files/second.js";
 
-    QCOMPARE(writeThrough(site, m_site + "resources/files/second.js", "second"), !written.isEmpty());
-    if (!written.isEmpty())
-        QCOMPARE(TestFiles::readText(m_site + written), QByteArray("second"));
-    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+    QCOMPARE(writeThrough(site, second, "second"), written);
+    if (written) {
+        // The second file at its path, and the folders made again for it.
+        QCOMPARE(TestFiles::readText(second), QByteArray("second"));
+        const QString root = m_dir->path() + QLatin1Char('/');
+        expected.insert(second.mid(root.size()), QCryptographicHash::hash("second", QCryptographicHash::Sha1));
+        for (QString made = QFileInfo(second).path(); made.size() > m_site.size();
+             made = QFileInfo(made).path()) {
+            if (!expected.contains(made.mid(root.size())))
+                expected.insert(made.mid(root.size()), "folder");
+        }
+    }
+    QCOMPARE(TestFiles::entriesBelow(m_dir->path()), expected);
 }
 
 void TestContainedFile::heldFoldersAreBounded_data()
 {
     QTest::addColumn<int>("folders");
-    // Whether the last folder is held: written into as opened once put
-    // aside for a link that leads out, rather than refused.
-    QTest::addColumn<bool>("lastHeld");
     const int most = ContainedFile::Folder::MaxHeldFolders;
-    QTest::newRow("as many folders as may be held") << most << true;
-    QTest::newRow("one more") << most + 1 << false;
-    QTest::newRow("a site of many folders") << most * 5 << false;
+    QTest::newRow("as many folders as may be held") << most;
+    QTest::newRow("one more") << most + 1;
+    QTest::newRow("a site of 2,000 folders") << 2000;
 }
 
 void TestContainedFile::heldFoldersAreBounded()
 {
     QFETCH(int, folders);
-    QFETCH(bool, lastHeld);
-    const QMap<QString, QByteArray> outsideBefore = TestFiles::entriesBelow(m_outside);
-    // Room for the folders that may be held and a few files open at once:
-    // a folder held past the bound would leave none for the files.
-    const DescriptorLimit limit(rlim_t(ContainedFile::Folder::MaxHeldFolders + 16));
-    QVERIFY(limit.isSet());
-    const ContainedFile::Folder site(m_site, Subfolders::HeldOpen);
-    for (int i = 0; i < folders; ++i) {
-        const QString path = m_site + QStringLiteral("$preview/f%1/a.html").arg(i);
-        QVERIFY2(writeThrough(site, path, "a"), qPrintable(path));
+    const int most = ContainedFile::Folder::MaxHeldFolders;
+    const int before = openDescriptors();
+    {
+        // Room for the folders that may be held and a few files open at
+        // once: a folder held past the bound would leave none for the files.
+        const DescriptorLimit limit(rlim_t(most + 16));
+        QVERIFY(limit.isSet());
+        const ContainedFile::Folder site(m_site, Subfolders::HeldOpen);
+        for (int i = 0; i < folders; ++i) {
+            const QString path = m_site + QStringLiteral("$preview/f%1/a.html").arg(i);
+            QVERIFY2(writeThrough(site, path, "a"), qPrintable(path));
+        }
+        // The folders held, and what tells of their moves.
+        const int held = openDescriptors() - before;
+        QVERIFY2(held <= most + 1, qPrintable(QString::number(held)));
+        if (hasProc())
+            QVERIFY2(held >= most, qPrintable(QString::number(held)));
+        for (int i = 0; i < folders; ++i)
+            QCOMPARE(TestFiles::readText(m_site + QStringLiteral("$preview/f%1/a.html").arg(i)),
+                     QByteArray("a"));
     }
-    const QString last = m_site + QStringLiteral("$preview/f%1").arg(folders - 1);
-    QVERIFY(QDir().rename(last, last + "-aside"));
-    QVERIFY(makeLink(m_outside + "empty", last));
-    QCOMPARE(writeThrough(site, last + "/b.html", "b"), lastHeld);
-    if (lastHeld)
-        QCOMPARE(TestFiles::readText(last + "-aside/b.html"), QByteArray("b"));
-    QCOMPARE(TestFiles::entriesBelow(m_outside), outsideBefore);
+    // Nothing is held past the Folder.
+    QCOMPARE(openDescriptors(), before);
 }
 
 void TestContainedFile::folderRemovedIsMadeAgain_data()

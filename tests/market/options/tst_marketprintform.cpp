@@ -623,7 +623,14 @@ void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay_data()
         << "check" << "Cheque"
         << "\nPlease print this order form and send it to us with your cheque.\n\nHat Shop Ltd\n"
            "1 \"Main\" Street, Z\u00fcrich\n";
-    QTest::newRow("PayPal: nothing of the account") << "paypal" << "PayPal" << "";
+    // A buyer who closed the page pays from the copy: the printed order's
+    // PayPal fields as an address, the shop's account and the order's own
+    // figures whatever the post said of them.
+    QTest::newRow("PayPal: the address to pay at")
+        << "paypal" << "PayPal"
+        << "\nTo pay for your order %1 with PayPal, if you have not done so yet, open this "
+           "address:\nhttps://www.paypal.com/cgi-bin/webscr?cmd=_xclick&business=pay%40example.com"
+           "&item_name=Order%20form%20%1&invoice=%1&amount=67.00&currency_code=EUR&no_shipping=1\n";
 }
 
 void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay()
@@ -633,8 +640,12 @@ void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay()
     QFETCH(QString, payingStep);
     m_server.clearMails();
     const QString number = newNumber();
-    m_server.post(MarketPrintForm::generatedFileName(),
-                  with(order(number, payment), "send_copy", "1"));
+    PhpMailServer::Fields posted = with(order(number, payment), "send_copy", "1");
+    for (const char *name : {"business", "paypal_email", "email_paypal_account"})
+        posted = with(posted, name, "evil@example.com");
+    posted = with(posted, "amount", "0.01");
+    posted = with(posted, "bank_account_informations", "IBAN EVIL");
+    m_server.post(MarketPrintForm::generatedFileName(), posted);
     const QStringList mails = m_server.mails();
     QCOMPARE(mails.size(), 2);
     const QString paid = "\nPayment method: " + name + "\n";
@@ -734,7 +745,12 @@ void TestMarketPrintForm::postedTextIsPrintedAsText()
     // The mail is plain text: it holds the text as typed.
     const QStringList mails = m_server.mails();
     QCOMPARE(mails.size(), 1);
-    QVERIFY(PhpMailServer::body(mails.at(0)).contains(script));
+    const QString seller = PhpMailServer::body(mails.at(0));
+    QVERIFY(seller.contains(script));
+    // A line longer than mail servers take goes encoded, and reads whole.
+    QVERIFY2(seller.contains(QString(2000, QLatin1Char('y'))), qPrintable(seller));
+    for (const QString &line : mails.at(0).split(QLatin1Char('\n')))
+        QVERIFY2(line.toUtf8().size() <= 998, qPrintable(line.left(100)));
 }
 
 void TestMarketPrintForm::mailHeadersStayClosed_data()

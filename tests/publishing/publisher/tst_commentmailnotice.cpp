@@ -87,14 +87,11 @@ void TestCommentMailNotice::blogMailsWithoutAddressAreTold()
     const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).remove(' '));
     PublisherInformations info = site.informations(PublishSite::Target::Folder, folder + '/');
 
-    // The first run sends the site; the next one has nothing to send.
-    for (const int outcome : {int(Publisher::Published), int(Publisher::NothingToPublish)}) {
-        Publisher publisher(nullptr, &info);
-        publisher.prepareRun();
-        QVERIFY2(publisher.completeRun(), qPrintable(publisher.lastError()));
-        QCOMPARE(publisher.status(), outcome);
-        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/.htZuBlogList.php")), blog);
-        const QString end = publisher.endNotice();
+    QString error;
+    const QStringList notices = endNoticesOfTwoRuns(info, &error);
+    QVERIFY2(notices.size() == 2, qPrintable(error));
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/.htZuBlogList.php")), blog);
+    for (const QString &end : notices) {
         QVERIFY2(end.contains(QLatin1String("no address to mail them to")) == told, qPrintable(end));
         if (told)
             QVERIFY2(end.contains(QLatin1String("default e-mail address on the Mail page")),

@@ -463,9 +463,14 @@ function zuLaunchFunction(fn) {
    them: one with an address is waited for before the next (at most the
    bound on the site's data, ZU_loadBound, from its asking), what a script
    writes (document.write) goes where it stands and its own scripts run
-   next, and a handler of the document's DOMContentLoaded or of the
-   window's load that the code adds (or sets, window.onload) once these
-   have passed is called as they would have called it. */
+   next, and a handler of the document's DOMContentLoaded, of its change
+   of state (readystatechange) or of the window's load that the code adds
+   (or sets, window.onload, document.onreadystatechange) once these have
+   passed is called as they would have called it.
+   ZU_afterOwnCode(fn) calls fn once every such block has run (at once
+   where none runs): what a visitor did before may call a function a
+   block defines, after a script file it waits for. */
+var ZU_afterOwnCode;
 (function () {
     var slice = Array.prototype.slice;
     // The scripts still to run, in their order; the one running (or waited
@@ -473,6 +478,16 @@ function zuLaunchFunction(fn) {
     var pending = [];
     var current = null;
     var written = '';
+    // Whether the blocks' scripts are running, and what waits for them.
+    var running = false;
+    var afterwards = [];
+
+    ZU_afterOwnCode = function (fn) {
+        if (running)
+            afterwards.push(fn);
+        else
+            ZU_runHook(fn);
+    };
 
     // The window's load has been dispatched (or is being).
     var loaded = function () {
@@ -492,8 +507,12 @@ function zuLaunchFunction(fn) {
                 listener.handleEvent(event);
         }, 0);
     };
+    // The document's change of state is given once: to the state it is in
+    // (a listener that waits for "complete" acts once, as it would have).
     var passed = function (target, type) {
-        return type === 'DOMContentLoaded' || (target === window && type === 'load' && loaded());
+        return type === 'DOMContentLoaded' || (target === window && type === 'load' && loaded())
+            || (target === document && type === 'readystatechange'
+                && document.readyState !== 'loading');
     };
     var listening = function (target, add) {
         return function (type, listener) {
@@ -532,6 +551,8 @@ function zuLaunchFunction(fn) {
         delete document.writeln;
         delete window.addEventListener;
         delete document.addEventListener;
+        running = false;
+        afterwards.splice(0, afterwards.length).forEach(ZU_runHook);
     };
 
     var next = function () {
@@ -544,6 +565,7 @@ function zuLaunchFunction(fn) {
             pending = text.scripts.concat(pending);
         }
         var onload = window.onload;
+        var onstate = document.onreadystatechange;
         var old = pending.shift();
         if (!old) {
             current = null;
@@ -565,6 +587,9 @@ function zuLaunchFunction(fn) {
                 done.called = true;
                 if (window.onload !== onload && typeof window.onload === 'function' && loaded())
                     late(window, 'load', window.onload);
+                if (document.onreadystatechange !== onstate
+                    && typeof document.onreadystatechange === 'function')
+                    late(document, 'readystatechange', document.onreadystatechange);
                 next();
             }
         };
@@ -582,6 +607,7 @@ function zuLaunchFunction(fn) {
         var holders = document.querySelectorAll ? document.querySelectorAll('[data-zu-code]') : [];
         if (!holders.length)
             return;
+        running = true;
         document.write = function () {
             written += slice.call(arguments).join('');
         };

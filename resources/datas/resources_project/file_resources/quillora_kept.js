@@ -657,9 +657,16 @@
         ZU_pageLater = {push: ZU_runHook};
         later.forEach(ZU_runHook);
         // jQuery runs the page's ready work in its order: the page's start
-        // and the libraries' come first.
+        // and the libraries' come first, then the author's code blocks
+        // that waited for the runtime, whose functions an action kept may
+        // call.
         zuJSQuery(function () {
-            setTimeout(start, 0);
+            setTimeout(function () {
+                if (typeof ZU_afterOwnCode === 'function')
+                    ZU_afterOwnCode(start);
+                else
+                    start();
+            }, 0);
         });
     };
 }(window.ZU_pageLoader));

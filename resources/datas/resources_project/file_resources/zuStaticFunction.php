@@ -20,8 +20,11 @@ function zuAddToMailHeader($name, $value, $reply_to)
 function zuMailHeaderText($text)
 {
     $text = (string)$text;
-    if (!preg_match('/[^\x20-\x7e]/', $text))
-        return $text;
+    if (!preg_match('/[^\x20-\x7e]/', $text)) {
+        $folded = zuMailFoldedText($text);
+        if ($folded !== null)
+            return $folded;
+    }
     $characters = preg_split('//u', $text, -1, PREG_SPLIT_NO_EMPTY);
     if (!is_array($characters))
         $characters = str_split($text);
@@ -36,6 +39,89 @@ function zuMailHeaderText($text)
     foreach ($chunks as $chunk)
         $words[] = '=?UTF-8?B?' . base64_encode($chunk) . '?=';
     return implode("\r\n ", $words);
+}
+
+// Printable ASCII text as it stands when it is short, else folded: a line
+// break put before a blank, which mail programs take out again, so that
+// every line stays within a line's length beside its header's name. null
+// where a word is too long for a line of its own (the caller encodes the
+// text, whose words it may cut anywhere).
+function zuMailFoldedText($text)
+{
+    if (strlen($text) <= 76)
+        return $text;
+    $lines = array();
+    $line = null;
+    foreach (explode(' ', $text) as $word) {
+        if (strlen($word) > 60)
+            return null;
+        if ($line === null)
+            $line = $word;
+        // A folded line never holds blanks alone: an empty word (one of
+        // two blanks in a row) stays on its line.
+        elseif ($word !== '' && strlen($line) + 1 + strlen($word) > 60) {
+            $lines[] = $line;
+            $line = ' ' . $word;
+        } else
+            $line .= ' ' . $word;
+    }
+    $lines[] = $line;
+    // Blanks in a row that no line could hold: encoded as well.
+    foreach ($lines as $line) {
+        if (strlen($line) > 76)
+            return null;
+    }
+    return implode("\r\n", $lines);
+}
+
+// A mail's text as mail servers take it: every line within the 998 bytes
+// a mail line may hold, which they would cut or refuse. A text whose lines
+// all keep within them goes as it stands (8bit); any other goes
+// quoted-printable (lines of 76 bytes, none cutting a character, which
+// mail programs join again). Returns the text and its transfer encoding.
+function zuMailBody($text)
+{
+    $text = (string)$text;
+    foreach (preg_split('/\r\n|\r|\n/', $text) as $line) {
+        if (strlen($line) <= 998)
+            continue;
+        $encoded = quoted_printable_encode(preg_replace('/\r\n|\r|\n/', "\r\n", $text));
+        // A blank that ends the text would end its last line, where mail
+        // programs take it for one a server added: encoded too.
+        $last = substr($encoded, -1);
+        if ($last === ' ' || $last === "\t") {
+            $encoded = substr($encoded, 0, -1);
+            $break = strrpos($encoded, "\n");
+            if (strlen($encoded) - ($break === false ? 0 : $break + 1) > 73)
+                $encoded .= "=\r\n";
+            $encoded .= $last === ' ' ? '=20' : '=09';
+        }
+        return array($encoded, 'quoted-printable');
+    }
+    return array($text, '8bit');
+}
+
+// Header lines with the mail's own content headers: UTF-8 text in the
+// transfer encoding its body went in. The web space's lines of the same
+// names (and their folded lines) go: a mail has one of each.
+function zuMailContentHeaders($headers, $encoding)
+{
+    $result = '';
+    $dropped = false;
+    foreach (preg_split('/\r\n|\n/', (string)$headers) as $line) {
+        if ($line === '')
+            continue;
+        if ($line[0] === ' ' || $line[0] === "\t") {
+            if (!$dropped)
+                $result .= $line . "\r\n";
+            continue;
+        }
+        $dropped = preg_match('/^\s*(mime-version|content-type|content-transfer-encoding)\s*:/i', $line) === 1;
+        if (!$dropped)
+            $result .= $line . "\r\n";
+    }
+    return $result . "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n"
+        . 'Content-Transfer-Encoding: ' . $encoding . "\r\n";
 }
 
 // The value of an address header ("Name <address>" or an address) as a
@@ -63,7 +149,7 @@ function zuMailHeaderLines($headers)
         if ($line === '')
             continue;
         $colon = strpos($line, ':');
-        if ($colon !== false && preg_match('/[^\x20-\x7e]/', $line)) {
+        if ($colon !== false && (preg_match('/[^\x20-\x7e]/', $line) || strlen($line) > 78)) {
             $name = substr($line, 0, $colon);
             $value = trim(substr($line, $colon + 1));
             $line = $name . ': ' . (preg_match('/^\s*(from|to|cc|bcc|reply-to|sender|return-path)\s*$/i', $name)

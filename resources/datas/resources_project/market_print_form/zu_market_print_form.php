@@ -604,6 +604,32 @@ function zu_order_wire_texts()
     );
 }
 
+// What PayPal is handed for the order: the shop's account, the order's
+// number and total as worked out here. The printed order posts them from
+// its button; the buyer's copy of the mail holds them as an address, with
+// which a buyer who closed the page pays later (PayPal takes the same
+// fields in an address). The invoice is the order's number, which PayPal
+// can refuse to be paid twice.
+function zu_order_paypal_fields()
+{
+    global $paypal_email, $zu_order_main_title, $zu_order_id, $zu_order_amounts, $zu_order_currency;
+    return array(
+        'cmd' => '_xclick',
+        'business' => $paypal_email,
+        'item_name' => $zu_order_main_title . ' ' . $zu_order_id,
+        'invoice' => $zu_order_id,
+        'amount' => $zu_order_amounts['total'],
+        'currency_code' => $zu_order_currency,
+        'no_shipping' => '1',
+    );
+}
+
+function zu_order_paypal_link()
+{
+    return ZU_PAYPAL_PAYMENT_URL . '?' . http_build_query(zu_order_paypal_fields(), '', '&',
+                                                          PHP_QUERY_RFC3986);
+}
+
 // The payment step: only what the payment chosen needs.
 $MESSAGE_CHECK = '';
 $MESSAGE_WIRE = '';
@@ -622,15 +648,12 @@ if ($zu_order_payment === 'check') {
         $zu_order_payment_step = '<p class="zu-print-paypal-text">' . zu_order_html(str_replace('%1',
             $zu_order_id, zu_order_label('You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button')))
             . '</p>'
-            . '<form class="zu-print-paypal" action="' . zu_order_html(ZU_PAYPAL_PAYMENT_URL) . '" method="post">'
-            . '<input type="hidden" name="cmd" value="_xclick">'
-            . '<input type="hidden" name="business" value="' . zu_order_html($paypal_email) . '">'
-            . '<input type="hidden" name="item_name" value="' . zu_order_html($zu_order_main_title . ' ' . $zu_order_id) . '">'
-            . '<input type="hidden" name="invoice" value="' . zu_order_html($zu_order_id) . '">'
-            . '<input type="hidden" name="amount" value="' . zu_order_html($zu_order_amounts['total']) . '">'
-            . '<input type="hidden" name="currency_code" value="' . zu_order_html($zu_order_currency) . '">'
-            . '<input type="hidden" name="no_shipping" value="1">'
-            . '<input type="submit" class="zu-print-paypal-button" value="' . zu_order_html(zu_order_label('Go to Paypal site')) . '">'
+            . '<form class="zu-print-paypal" action="' . zu_order_html(ZU_PAYPAL_PAYMENT_URL) . '" method="post">';
+        foreach (zu_order_paypal_fields() as $zu_order_name => $zu_order_value)
+            $zu_order_payment_step .= '<input type="hidden" name="' . $zu_order_name . '" value="'
+                . zu_order_html($zu_order_value) . '">';
+        $zu_order_payment_step .= '<input type="submit" class="zu-print-paypal-button" value="'
+            . zu_order_html(zu_order_label('Go to Paypal site')) . '">'
             . '</form>';
     }
 }
@@ -676,7 +699,7 @@ function zu_order_mail_text($forBuyer)
     global $zu_order_id, $zu_order_lines, $zu_order_amounts, $zu_order_amount_labels,
         $zu_order_promo_code, $zu_order_shipping_fields,
         $zu_order_billing_fields, $zu_order_main_title, $zu_order_payment_name;
-    global $zu_order_repeated, $zu_order_payment;
+    global $zu_order_repeated, $zu_order_payment, $paypal_email;
     $text = $zu_order_main_title . ' ' . $zu_order_id . "\n\n";
     if (!$forBuyer && $zu_order_repeated)
         $text .= zu_order_repeated_text() . "\n\n";
@@ -710,11 +733,16 @@ function zu_order_mail_text($forBuyer)
         . "\n";
     // The buyer pays from his copy, which may be all he keeps of the order:
     // by wire transfer to the shop's account, by cheque to the seller's
-    // address that the printed order shows.
+    // address that the printed order shows, through PayPal at the address
+    // of the printed order's button.
     if ($forBuyer && $zu_order_payment === 'wire') {
         $wire = zu_order_wire_texts();
         $text .= "\n" . $wire['message'] . "\n\n" . trim($wire['account']) . "\n\n"
             . $wire['reference'] . "\n";
+    } elseif ($forBuyer && $zu_order_payment === 'paypal' && $paypal_email !== '') {
+        $text .= "\n" . str_replace('%1', $zu_order_id, zu_order_text('PRINT_FORM_MAIL_PAYPAL',
+            'To pay for your order %1 with PayPal, if you have not done so yet, open this address:'))
+            . "\n" . zu_order_paypal_link() . "\n";
     } elseif ($forBuyer && $zu_order_payment === 'check') {
         $text .= "\n" . zu_order_tr('PRINT_FORM_MESSAGE_CHECK') . "\n";
         $address = trim(zu_order_setting_text('seller_address'));

@@ -479,6 +479,26 @@
        takes its place. Their wait is bounded by their progress: files
        that stop coming for the bound on the site's data (or are missing)
        are told, with a way to ask again. */
+    /* The order's texts and countries in the page's language, where the
+       page's list of the checkout's files does not name them (a page a
+       visitor's browser kept from before they had a file of their own,
+       with the site's messages of now, which no longer hold them): beside
+       the page's messages, under their version. */
+    var OrderMessages = 'zu_market_order_messages_';
+    var CommonMessages = 'zu_common_messages_';
+    function orderMessagesAddress(urls) {
+        for (var i = 0; i < urls.length; ++i) {
+            if (urls[i].indexOf(OrderMessages) !== -1)
+                return null;
+        }
+        var scripts = document.getElementsByTagName('script');
+        for (var n = 0; n < scripts.length; ++n) {
+            var address = scripts[n].getAttribute('src') || '';
+            if (address.indexOf(CommonMessages) !== -1)
+                return address.replace(CommonMessages, OrderMessages);
+        }
+        return null;
+    }
     var checkoutAsked = false;
     var askedFrom = null;
     var askedButton = null;
@@ -502,6 +522,9 @@
         var urls = [];
         for (var i = 0; i < files.length; ++i)
             urls.push(String(files[i]));
+        var orderTexts = orderMessagesAddress(urls);
+        if (orderTexts)
+            urls.unshift(orderTexts);
         // Run in their order: the form builds on the order's figures.
         ZU_loadScripts(urls, function (ok) {
             checkoutAsked = false;
