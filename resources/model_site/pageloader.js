@@ -39,6 +39,9 @@
    line), where the next page with that library takes it (the shop puts
    the article into the cart).
 
+   The menu's first tap on an entry of its bar that opens a sub-menu
+   waits too: the menu opens the sub-menu rather than follow the entry.
+
    A page whose scripts wait holds no handler but the program's own (its
    link calls, and those that only keep a link inside an element that
    leads from being followed twice) and no "javascript:" address but the
@@ -55,9 +58,10 @@
    back without scripts: a form, the one control kept that can be sent,
    is, anything else is clicked on its control; on leaving, it keeps
    what outlives the page, n its description), N loads the files and g
-   counts those still to come once they are asked for. The menu's first
-   tap on an entry that opens a sub-menu waits for the menu with the
-   other part, which keeps it. */
+   counts those still to come once they are asked for. What the page's
+   lightbox links call with their author's script (zuLaunchFunction) the
+   other part stands in for: this part keeps every click on them until
+   every file has come or failed. */
 // The page's steps and what it does once the scripts are in, which the
 // runtime takes over, and what the loader's parts and the runtime share:
 // the actions kept, in their order, each {e: the event, c: its control,
@@ -88,9 +92,6 @@ if(t=o.targ)open(u,t),u='';
 if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,{js:j}]}),N();
 else j?j():0,u?location=u:0;
 return!1};
-// Reached only without the runtime: the author's script runs and the link
-// leads to its picture (its handler returns nothing).
-zuLaunchFunction=function(f){f()};
 // The control an action waits on, if it waits. For a click what decides
 // is the nearest element that acts without scripts, a link call or a link
 // (a): none waits for what acts alone, a link to a plain address, a link
@@ -102,12 +103,15 @@ zuLaunchFunction=function(f){f()};
 // sub-menu, and Enter in a line of the page's forms or of none (the
 // search), whatever key goes with it, as the page's scripts take them
 // (for any other key the selector is "undefined", which names no
-// element). Once the page has started, only what a library still binds
-// waits (L.holds). A control of a component shows that it is taken.
+// element); a form sent waits, and the menu's first tap on an entry of
+// its bar that opens a sub-menu (whose class lists the sub-entries),
+// which opens it: each the nearest such element from the event's target.
+// Once the page has started, only what a library still binds waits
+// (L.holds). A control of a component shows that it is taken.
 function P(e){
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
 if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*=targ])')?a:0:n.closest('[role=button],[class]')||n
-:k=='s'?n.closest('.zu-form'):n.matches({Enter:X+',input',' ':X}[e.key])?n:0;
+:n.closest({s:'.zu-form',t:'.zuDynmenu-root[class*=param]'}[k]||{Enter:X+',input',' ':X}[e.key]);
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();
 e.stopImmediatePropagation();
@@ -129,7 +133,7 @@ s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace
 s.async=0;
 s.onload=s.onerror=function(){--g||L.arrived(g=1)};
 d.head.appendChild(s)},g=F.length)}
-for(k in{click:1,keydown:1,submit:1})A(k,P,1);
+for(k in{click:1,keydown:1,submit:1,touchend:1})A(k,P,1);
 // The last statement, which the closing brace ends.
 A('pagehide',T)
 })

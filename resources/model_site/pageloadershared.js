@@ -12,9 +12,10 @@
    opens in another tab (a key held with the click) and an address that
    another program opens (the loader's one list of them, ZU_pageLoader.o)
    go on at once; a program-written link opened so is the browser's alone, its
-   link call does not follow it in this window. The first tap on an entry
-   of the menu's bar that opens a sub-menu is kept as well: the menu takes
-   it once it is in.
+   link call does not follow it in this window. Where the runtime does
+   not come, it runs the author's script of a lightbox picture's link
+   (zuLaunchFunction) as the link is followed: the page's own part keeps
+   every click on such a link until then.
 
    Every action kept, by any part, gets the moment it was kept (at, on the
    clock of performance.now()): its event's, or for a link call the page's
@@ -73,19 +74,6 @@
             ? form : null;
     };
 
-    // Stops the event and keeps its action; its control, where it is a
-    // component's, shows that it is taken.
-    var keepAction = function (e, action) {
-        e.preventDefault();
-        e.stopImmediatePropagation();
-        var control = action.c;
-        if (control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
-            control.setAttribute('aria-busy', 'true');
-            action.busy = control;
-        }
-        kept.push(action);
-    };
-
     var keep = function (e) {
         // Ctrl, Shift or Cmd held: the browser opens the link in another
         // tab or window, which a link call would not.
@@ -99,20 +87,26 @@
         var control = e.type === 'submit' ? leavingForm(e) : leavingLink(e);
         if (!control || (loader.holds && !loader.holds(control, true)))
             return;
-        keepAction(e, {e: e, c: control, leaves: true});
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        var action = {e: e, c: control, leaves: true};
+        if (control.closest('.zu-comp') && !control.hasAttribute('aria-busy')) {
+            control.setAttribute('aria-busy', 'true');
+            action.busy = control;
+        }
+        kept.push(action);
     };
     addEventListener('click', keep, true);
     addEventListener('submit', keep, true);
 
-    // The menu takes the first tap on an entry of its bar that opens a
-    // sub-menu: it opens the sub-menu rather than follow the entry.
-    addEventListener('touchend', function (e) {
-        var entry = loader.keeping && e.target.closest
-            ? e.target.closest('.zuDynmenu-root') : null;
-        if (entry && entry.querySelector('[aria-expanded]')
-                && (!loader.holds || loader.holds(entry)))
-            keepAction(e, {e: e, c: entry});
-    }, true);
+    // The runtime's own, once it is in, takes its place.
+    if (!window.zuLaunchFunction) {
+        window.zuLaunchFunction = function (script) {
+            if (typeof script === 'function')
+                script();
+            return true;
+        };
+    }
 
     // --- the bound on a link's wait -----------------------------------------
 

@@ -23,6 +23,7 @@ import json
 import os
 import quopri
 import re
+import shlex
 import shutil
 import socket
 import struct
@@ -193,11 +194,18 @@ class Site:
         self.mail_folder = os.path.join(self.sendmail_folder, 'mails')
         os.mkdir(self.mail_folder)
         sendmail = os.path.join(self.sendmail_folder, 'sendmail.sh')
+        # The mails numbered in turn by a count of its own, the shell's
+        # builtins and one program: a crowd's thousand mails cost as much
+        # each as the first.
+        count = os.path.join(self.sendmail_folder, 'count')
+        with open(count, 'w') as counted:
+            counted.write('0\n')
         with open(sendmail, 'w') as script:
             script.write('#!/bin/sh\n'
-                         'd="$(dirname "$0")/mails"\n'
-                         'n=$(ls "$d" | wc -l)\n'
-                         'cat > "$d/$n.mail"\n')
+                         'read n < %s\n'
+                         'echo $((n + 1)) > %s\n'
+                         'exec cat > %s/"$n".mail\n'
+                         % (shlex.quote(count), shlex.quote(count), shlex.quote(self.mail_folder)))
         os.chmod(sendmail, 0o755)
         self.php_log = os.path.join(self.sendmail_folder, 'requests.log')
         port = free_port(host)

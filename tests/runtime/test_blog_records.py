@@ -5,6 +5,7 @@ delete writes over what does not read; a blog taken in from an earlier
 version's database, killed at any of its writes, ends with each comment
 once."""
 
+import concurrent.futures
 import json
 import os
 import re
@@ -237,13 +238,10 @@ class TakenInWhenKilledCase(unittest.TestCase):
                               universal_newlines=True, timeout=120)
         return done
 
-    def test_each_comment_once(self):
-        rows = [('news' if k % 3 else 'other' if k % 2 else 'third', 'Ann', '', 'Comment %d' % k,
-                 1767000000 + k, 1) for k in range(450)]
-        expected = ['Comment %d' % k for k in reversed(range(450)) if k % 3]
-        site = os.path.join(self.folder, 'site')
+    def copy_site(self, site):
+        """The site's scripts, its settings and the blog's library, and a
+        lister of its blog, copied into the folder site."""
         os.mkdir(site)
-        # The site's scripts, its settings and the blog's library.
         for name in os.listdir(self.site.output):
             source = os.path.join(self.site.output, name)
             if name == 'zu_blog':
@@ -252,22 +250,46 @@ class TakenInWhenKilledCase(unittest.TestCase):
                 shutil.copy(source, site)
         with open(os.path.join(site, 'lister.php'), 'w') as lister:
             lister.write(LISTER)
+
+    def killed_at(self, site, rows, step):
+        """The earlier database of rows taken in by a request over site
+        killed at its write step, then by one run to its end: whether the
+        first ran to its end, and how the second ran."""
         private = os.path.join(site, 'zu_private_' + '5' * 32)
+        shutil.rmtree(private, ignore_errors=True)
+        os.mkdir(private, 0o700)
+        earlier_database(os.path.join(private, 'blog.sqlite'), rows)
+        killed = self.run_php(site, ['strace', '-qq', '-o', '/dev/null', '-e', 'trace=write',
+                                     '-e', 'inject=write:error=EIO:signal=KILL:when=%d' % step])
+        return killed.returncode == 0, self.run_php(site)
+
+    def test_each_comment_once(self):
+        rows = [('news' if k % 3 else 'other' if k % 2 else 'third', 'Ann', '', 'Comment %d' % k,
+                 1767000000 + k, 1) for k in range(450)]
+        expected = ['Comment %d' % k for k in reversed(range(450)) if k % 3]
+        # The writes to kill at, a few at once, each over a copy of the
+        # site of its own.
+        at_once = min(8, len(os.sched_getaffinity(0)) + 1)
+        sites = [os.path.join(self.folder, 'site-%d' % n) for n in range(at_once)]
+        for site in sites:
+            self.copy_site(site)
         kills = 0
-        for step in range(1, 1000):
-            shutil.rmtree(private, ignore_errors=True)
-            os.mkdir(private, 0o700)
-            earlier_database(os.path.join(private, 'blog.sqlite'), rows)
-            killed = self.run_php(site, ['strace', '-qq', '-o', '/dev/null', '-e', 'trace=write',
-                                         '-e', 'inject=write:error=EIO:signal=KILL:when=%d' % step])
-            done = self.run_php(site)
-            self.assertEqual((done.returncode, done.stderr), (0, ''))
-            messages, total = json.loads(done.stdout)
-            self.assertEqual(messages, expected, 'killed at write %d' % step)
-            self.assertEqual(total, len(expected))
-            if killed.returncode == 0:
-                break
-            kills += 1
+        ended = False
+        with concurrent.futures.ThreadPoolExecutor(at_once) as pool:
+            for first in range(1, 1000, at_once):
+                steps = range(first, min(first + at_once, 1000))
+                runs = list(pool.map(self.killed_at, sites, [rows] * len(steps), steps))
+                for step, (ended, done) in zip(steps, runs):
+                    self.assertEqual((done.returncode, done.stderr), (0, ''))
+                    messages, total = json.loads(done.stdout)
+                    self.assertEqual(messages, expected, 'killed at write %d' % step)
+                    self.assertEqual(total, len(expected))
+                    if ended:
+                        break
+                    kills += 1
+                if ended:
+                    break
+        self.assertTrue(ended)
         self.assertGreater(kills, 10)
 
 

@@ -78,7 +78,12 @@ HONEST = {ipv6: lambda hour: '2001:db7:1:%x::1' % hour, ipv4: lambda hour: '127.
 
 
 class TestCrowds(test_limits.Ipv6Case):
+    """Each crowd, and each row of addresses at their allowance, on a site
+    and server of its own, all of a test's at once."""
     fixture = 'blog_forms'
+    copies = len(CROWDS) - 1
+    # The contact form's script and fields, by the folder of its site.
+    forms = {}
 
     @classmethod
     def addresses(cls):
@@ -87,11 +92,21 @@ class TestCrowds(test_limits.Ipv6Case):
 
     def setUp(self):
         super().setUp()
-        self.site.clear_private('owner', 'blog', 'blognetworks')
+        for site, _ in self.sites:
+            site.clear_private('owner', 'blog', 'blognetworks')
+
+    def at_once(self, work, rows):
+        """work(*row) for each of rows at once, each on a site of its own
+        (rows: at most as many as the class's sites); their results."""
+        self.assertLessEqual(len(rows), len(self.sites))
+        return test_limits.at_once([self.on_site(index, work, *row) for index, row in enumerate(rows)])
 
     def message(self, address, text):
         """Sends the contact form with text in its first field, a line."""
-        script, fields = test_limits.TestFormPosts.script(self, 'index.html')
+        if self.site.output not in self.forms:
+            self.forms[self.site.output] = test_limits.TestFormPosts.script(self, 'index.html')
+        script, fields = self.forms[self.site.output]
+        fields = dict(fields)
         fields[next(iter(fields))] = text
         return json.loads(self.post(script, fields, address)[1])
 
@@ -115,34 +130,62 @@ class TestCrowds(test_limits.Ipv6Case):
             move_clock(self.site.private_folder(), HOUR)
         return honest, answers
 
+    def a_day_of_messages(self, crowd):
+        """A day of the crowd's messages, then one more of the next hour:
+        the day's honest answers and the crowd's, the next hour's answer,
+        what the owner read and how many mails the site sent."""
+        self.site.clear_mails()
+        self.site.clear_private('limits', 'owner')
+        honest, answers = self.a_day_of(crowd, self.message)
+        later = self.message('127.8.8.8', 'Later')
+        return honest, answers, later, self.owner_text(), len(self.site.mails())
+
     def test_a_crowd_of_messages_leaves_the_form_open(self):
         per_hour = test_limits.shipped_define('ZU_VISITOR_OWNER_MAILS')
-        for crowd in CROWDS:
+        days = self.at_once(self.a_day_of_messages, [(crowd,) for crowd in CROWDS])
+        for crowd, (honest, answers, later, text, mails) in zip(CROWDS, days):
             with self.subTest(crowd=crowd):
-                self.site.clear_mails()
-                self.site.clear_private('limits', 'owner')
-                honest, answers = self.a_day_of(crowd, self.message)
                 self.assertEqual(honest, [TAKEN] * 24)
                 self.assertTrue({answer['error'] for answer in answers if not answer['success']}
                                 <= {test_limits.LATER_KEY})
                 # The next hour's first message brings the owner the last
                 # summary.
-                self.assertEqual(self.message('127.8.8.8', 'Later'), TAKEN)
-                text = self.owner_text()
+                self.assertEqual(later, TAKEN)
                 for hour in range(24):
                     self.assertIn('Honest-%d\n' % hour, text)
-                self.assertLessEqual(len(self.site.mails()), 25 * (per_hour + 1))
+                self.assertLessEqual(mails, 25 * (per_hour + 1))
+
+    def a_day_of_comments(self, crowd):
+        """A day of the crowd's comments: the honest answers, the crowd's,
+        and how many comments the blog shows after it."""
+        self.site.clear_private('limits', 'blog', 'blognetworks')
+        honest, answers = self.a_day_of(crowd, self.comment)
+        return honest, answers, self.comments()['count']
 
     def test_a_crowd_of_comments_leaves_the_blog_open(self):
-        for crowd in CROWDS:
+        days = self.at_once(self.a_day_of_comments, [(crowd,) for crowd in CROWDS])
+        for crowd, (honest, answers, count) in zip(CROWDS, days):
             with self.subTest(crowd=crowd):
-                self.site.clear_private('limits', 'blog', 'blognetworks')
-                honest, answers = self.a_day_of(crowd, self.comment)
                 self.assertEqual(honest, [TAKEN] * 24)
                 self.assertTrue({answer['error'] for answer in answers if not answer['success']}
                                 <= {test_limits.LATER_KEY, 'Blog takes no more comments today'})
-                self.assertEqual(self.comments()['count'],
-                                 len([answer for answer in answers + honest if answer['success']]))
+                self.assertEqual(count, len([answer for answer in answers + honest if answer['success']]))
+
+    def minutes_at_allowance(self, networks, each, minutes):
+        """each of the IPv4 addresses of networks /24s posts its allowance of
+        comments a minute for minutes, then an honest visitor one: how
+        many of the crowd's the blog took, the honest answer, and how many
+        comments the blog shows."""
+        per_minute = test_limits.shipped_limits()['blog'][60]
+        self.site.clear_private('limits', 'blog', 'blognetworks')
+        crowd = [ipv4(n, a) for n in range(networks) for a in range(each)]
+        kept = 0
+        for minute in range(minutes):
+            for address in crowd:
+                for _ in range(per_minute):
+                    kept += self.comment(address, 'Buy now')['success']
+            move_clock(self.site.private_folder(), 60)
+        return kept, self.comment(HONEST[ipv4](0), 'Honest'), self.comments()['count']
 
     def test_addresses_at_their_allowance_leave_the_blog_open(self):
         """IPv4 addresses, 34 of one network, one of each of 34 networks, or
@@ -156,19 +199,12 @@ class TestCrowds(test_limits.Ipv6Case):
         self.assertGreater(100 * 4 * 2 * per_minute, bound)
         rows = [('one /24', 1, 34, per_day // per_minute), ('34 /24s', 34, 1, per_day // per_minute),
                 ('100 /24s', 100, 4, 2)]
-        for spread, networks, each, minutes in rows:
+        results = self.at_once(self.minutes_at_allowance, [row[1:] for row in rows])
+        for (spread, networks, *_), (kept, honest, count) in zip(rows, results):
             with self.subTest(addresses=spread):
-                self.site.clear_private('limits', 'blog', 'blognetworks')
-                crowd = [ipv4(n, a) for n in range(networks) for a in range(each)]
-                kept = 0
-                for minute in range(minutes):
-                    for address in crowd:
-                        for _ in range(per_minute):
-                            kept += self.comment(address, 'Buy now')['success']
-                    move_clock(self.site.private_folder(), 60)
                 self.assertLessEqual(kept, bound + networks)
-                self.assertEqual(self.comment(HONEST[ipv4](0), 'Honest'), TAKEN)
-                self.assertEqual(self.comments()['count'], kept + 1)
+                self.assertEqual(honest, TAKEN)
+                self.assertEqual(count, kept + 1)
 
 
 if __name__ == '__main__':

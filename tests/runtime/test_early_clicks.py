@@ -21,7 +21,9 @@ outside the shop acts once the scripts are in; what lies inside it shows
 at once that it was taken and acts once the products are there.
 
 With every script refused (a lost connection, a blocker), plain links still
-work and the page goes on answering. Nothing of a page moves when its
+work and the page goes on answering; with every script but the loader's
+shared file refused, a lightbox picture's link still runs its author's
+script. Nothing of a page moves when its
 scripts arrive."""
 
 import collections
@@ -194,6 +196,14 @@ SINGLE_PICTURES = {
 PRODUCTS_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
 READY = {page: PRODUCTS_BOUND for page in ('trelm_shop.html', 'trelm_shop_en.html',
                                            'trelm_together.html', 'trelm_together_en.html')}
+
+
+def shared_loader(case):
+    """The name of the loader's shared file of the case's site."""
+    names = [name for name in os.listdir(case.site.output)
+             if name.startswith('zu_page_loader_') and name.endswith('.js')]
+    case.assertEqual(len(names), 1)
+    return names[0]
 
 
 class WaitingPages(browser.BrowserTestCase):
@@ -599,6 +609,39 @@ class EarlyClicks(WaitingPages):
                     self.assertEqual(self.gate.count('big_sea.png'), 1)
                 finally:
                     self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_lightbox_links_script_runs_when_only_the_runtime_fails(self):
+        # A click on a lightbox picture whose link runs its author's script,
+        # kept while every script is held; the loader's shared file comes,
+        # the rest is refused: given back as on a page without scripts, the
+        # script runs once and the link leads to the large picture.
+        control = CONTROLS['lightbox picture']
+        try:
+            self.gate.hold(shared_loader(self), *EVERY_SCRIPT + tuple(
+                name for name in os.listdir(self.site.output)
+                if name.startswith('zu_common_messages_')))
+            self.driver.get(self.url(control.page))
+            self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+            self.js('document.querySelector(arguments[0]).closest("a").setAttribute("onclick",'
+                    ' "zuLaunchFunction(function(){ document.body.setAttribute(\'data-counted\','
+                    ' (+document.body.getAttribute(\'data-counted\') + 1) + \'\'); })");',
+                    control.selector)
+            big = self.js('return new URL(document.querySelector(arguments[0]).closest("a")'
+                          '.href).pathname;', control.selector)
+            self.act('pointer', self.element(control.selector))
+            self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+            self.gate.let_through(shared_loader(self))
+            self.wait_for('return !!ZU_pageLoader.leave')
+            # The page stays until it is given back; then it is left.
+            self.js('window.addEventListener("pagehide", function () {'
+                    ' sessionStorage.zuLaunched = document.body.getAttribute("data-counted"); });')
+            self.gate.refuse()
+            self.wait_for('return location.pathname === arguments[0]', browser.LOAD_TIMEOUT, big)
+            self.assertEqual(self.js('return sessionStorage.zuLaunched;'), '1')
+            self.assertEqual(self.gate.count(big.rsplit('/', 1)[-1]), 1)
+        finally:
+            self.new_visitor()
         self.forget_entries('status of 404')
 
     def test_the_visitors_own_code_waits_for_the_runtime(self):

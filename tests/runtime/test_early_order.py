@@ -25,15 +25,15 @@ and the blog; an article added before the shop's late products are bound,
 before the scripts or once they are in, is in the cart once they are, and
 a double click on its button adds it once; a search sent by Enter, and
 Enter or Space on a sub-menu's entry, before the scripts do once they are
-in what they do on the live page.
+in what they do on the live page. So does the menu's first tap on an entry
+that opens a sub-menu, made while that file is late or missing: it opens
+the sub-menu rather than follow the entry.
 
 On the live page the cart's quantity counts every keyboard step, the
 checkout's files come once the checkout opens (its button shown taken
 meanwhile, and the checkout left closed when the visitor goes on shopping
 before they are in), and a double click on a thumbnail leaves the lightbox
 open."""
-
-import os
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -42,8 +42,8 @@ from selenium.webdriver.common.keys import Keys
 import browser
 from test_accessibility import axe_serious
 from test_early_clicks import (ADD, ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
-                               LIGHTBOX_SHOWN, MESSAGE_SHOWN, READY, RUNTIME_IN, SHOP_DATA, STATE,
-                               THEN, WaitingPages)
+                               LIGHTBOX_SHOWN, MESSAGE_SHOWN, MIDDLE, READY, RUNTIME_IN, SHOP_DATA,
+                               STATE, THEN, WaitingPages, shared_loader)
 
 SHOP_PAGE = 'index_en.html'
 ALBUM_PAGE = 'trelm_album_en.html'
@@ -82,14 +82,6 @@ CLEARLY_OTHER = 48
 # What the loader does past that bound comes long before this, in seconds
 # (and on the loader of before, with its bound of 10 s, still within it).
 PAST_THE_BOUND = 30
-
-
-def shared_loader(case):
-    """The name of the loader's shared file of the case's site."""
-    names = [name for name in os.listdir(case.site.output)
-             if name.startswith('zu_page_loader_') and name.endswith('.js')]
-    case.assertEqual(len(names), 1)
-    return names[0]
 
 
 class EarlyShopOrder(WaitingPages):
@@ -388,6 +380,17 @@ class EarlyShopOrder(WaitingPages):
         self.wait_for('return !zuJSQuery("#zu-fancybox-overlay").is(":visible");')
 
 
+# A point of a menu entry's cell outside its link: below it, or above it.
+BESIDE_LINK = ('var cell = arguments[0].getBoundingClientRect();'
+               'var link = arguments[0].querySelector("a").getBoundingClientRect();'
+               'var y = cell.bottom - link.bottom >= 4 ? (link.bottom + cell.bottom) / 2'
+               '    : (cell.top + link.top) / 2;'
+               'return [0, Math.round(y - (cell.top + cell.height / 2))];')
+# Whether an element is what lies at that offset from its centre.
+AT_POINT = ('var box = arguments[0].getBoundingClientRect();'
+            'return document.elementFromPoint(box.left + box.width / 2 + arguments[1],'
+            ' box.top + box.height / 2 + arguments[2]) === arguments[0];')
+
 # What takes a key before the scripts: the search's field, and the entries
 # of the menu's bar that open a sub-menu, one a link to a page of its own.
 KEYED = {
@@ -399,7 +402,8 @@ KEYED = {
 
 
 class MissingSharedLoader(WaitingPages):
-    """The every-kind site's pages with the loader's shared file missing."""
+    """The every-kind site's pages with the loader's shared file missing (or
+    late)."""
     fixture = 'every_kind'
     publish = True
     server = 'php'
@@ -465,6 +469,53 @@ class MissingSharedLoader(WaitingPages):
                     self.assertEqual(self.gate.count(self.shared_loader()), 1)
                 finally:
                     self.new_visitor()
+                self.assertEqual(early, later)
+        self.forget_entries('status of 404')
+
+    def test_a_tap_on_a_sub_menus_entry_before_the_shared_file_opens_it(self):
+        # The menu's first tap on an entry that opens a sub-menu opens it
+        # rather than follow the entry's link: made while the loader's
+        # shared file is late (held with the page's scripts) or missing,
+        # it is kept and opens the sub-menu once the scripts are in, as it
+        # does on the live page. A tap on the entry's cell beside its link
+        # too.
+        for name, where, shared in (('sub-menu link', 'on its link', 'late'),
+                                    ('sub-menu link', 'beside its link', 'late'),
+                                    ('sub-menu link', 'on its link', 'missing'),
+                                    ('sub-menu parent', 'on its link', 'late')):
+            control, point = KEYED[name], MIDDLE
+            if where == 'beside its link':
+                control = control._replace(selector='.zu-dynmenu td.zuDynmenu-root[onclick*='
+                                                    '"trelm_products_en.html"]')
+                point = BESIDE_LINK
+            with self.subTest(control=name, where=where, shared=shared):
+                try:
+                    self.open_ready(control.page)
+                    if where == 'beside its link':
+                        # The point is the cell's own, not its link's.
+                        cell = self.element(control.selector)
+                        self.assertTrue(self.js(AT_POINT, cell, *self.js(point, cell)))
+                    self.act('tap', self.element(control.selector), point)
+                    later = self.done(control)
+                    self.new_visitor()
+                    if shared == 'missing':
+                        self.gate.refuse(self.shared_loader())
+                        self.gate.hold(FIRST_SCRIPT)
+                    else:
+                        self.gate.hold(self.shared_loader(), FIRST_SCRIPT)
+                    self.driver.get(self.url(control.page))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    # The shared part has not run.
+                    self.assertFalse(self.js('return !!ZU_pageLoader.leave;'))
+                    self.act('tap', self.element(control.selector), point)
+                    self.assertEqual(self.js('return [ZU_pageLoader.kept.length,'
+                                             ' location.pathname];'), [1, '/' + control.page])
+                    self.gate.release()
+                    self.wait_for(ALL_GIVEN_BACK)
+                    early = self.done(control)
+                finally:
+                    self.new_visitor()
+                self.assertEqual(later['subMenus'], 1)
                 self.assertEqual(early, later)
         self.forget_entries('status of 404')
 

@@ -13,6 +13,7 @@ import glob
 import hashlib
 import http.client
 import json
+import multiprocessing
 import os
 import re
 import shutil
@@ -20,6 +21,7 @@ import socket
 import subprocess
 import tempfile
 import time
+import traceback
 import unittest
 import urllib.parse
 
@@ -67,9 +69,44 @@ def shipped_limits():
     return limits
 
 
+def at_once(works):
+    """Runs each of works (functions of no argument) at once, each in a
+    process of its own forked from this one, so that what they do in
+    Python runs on cores of its own too; their results, in order. The
+    first that raised raises here, its traceback in the message."""
+    context = multiprocessing.get_context('fork')
+    running = []
+    for work in works:
+        receiver, sender = context.Pipe(duplex=False)
+
+        def run(work=work, sender=sender):
+            try:
+                sender.send((True, work()))
+            except BaseException:
+                sender.send((False, traceback.format_exc()))
+        process = context.Process(target=run)
+        process.start()
+        sender.close()
+        running.append((process, receiver))
+    results = []
+    for process, receiver in running:
+        try:
+            done, result = receiver.recv()
+        except EOFError:
+            done, result = False, 'the process ended without a result'
+        process.join()
+        if not done:
+            raise RuntimeError(result)
+        results.append(result)
+    return results
+
+
 class LimitCase(browser.PhpFaultsChecked, unittest.TestCase):
-    """One fixture site published and served by PHP for the class."""
+    """One fixture site published and served by PHP for the class, and
+    copies more of it, each served by a server of its own, for rows that
+    run at once (on_site, at_once)."""
     fixture = None
+    copies = 0
     # The address the server listens on.
     host = '127.0.0.1'
 
@@ -77,43 +114,65 @@ class LimitCase(browser.PhpFaultsChecked, unittest.TestCase):
     def setUpClass(cls):
         cls.limits = shipped_limits()
         cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
-        cls.site = browser.Site(cls.fixture, publish=True)
+        # (site, port) of each site the class serves, its own first.
+        cls.sites = []
         try:
-            cls.port = urllib.parse.urlsplit(
-                cls.site.serve_php(temp_folder=cls.temp, host=cls.host,
-                                   **cls.php_options())).port
+            for _ in range(1 + cls.copies):
+                site = browser.Site(cls.fixture, publish=True)
+                cls.sites.append((site, None))
+                address = site.serve_php(temp_folder=cls.temp, host=cls.host, **cls.php_options(site))
+                cls.sites[-1] = (site, urllib.parse.urlsplit(address).port)
         except Exception:
-            cls.site.close()
-            shutil.rmtree(cls.temp, ignore_errors=True)
+            cls.close_sites()
             raise
+        cls.site, cls.port = cls.sites[0]
+        if cls.copies:
+            cls.php_logs = tuple(cls.php_logs) + tuple(site.php_errors for site, _ in cls.sites[1:])
 
     @classmethod
-    def php_options(cls):
-        """How the host runs the site's PHP, beyond its temporary folder."""
+    def php_options(cls, site):
+        """How the host runs site's PHP, beyond its temporary folder."""
         return {}
 
     @classmethod
-    def tearDownClass(cls):
-        cls.site.close()
+    def close_sites(cls):
+        for site, _ in cls.sites:
+            site.close()
         shutil.rmtree(cls.temp, ignore_errors=True)
 
+    @classmethod
+    def tearDownClass(cls):
+        cls.close_sites()
+
     def setUp(self):
-        self.site.clear_mails()
-        self.site.clear_private('limits')
-        self.files_before = self.site_files()
+        for site, _ in self.sites:
+            site.clear_mails()
+            site.clear_private('limits')
+        self.files_before = [self.site_files(site) for site, _ in self.sites]
 
     def tearDown(self):
         self.assertNoPhpFaults()
         # Every file the scripts wrote lies in the site's private folder.
         self.assertEqual(os.listdir(self.temp), [])
-        private = self.site.private_folder()
-        added = self.site_files() - self.files_before
-        self.assertTrue(all(private and path.startswith(private + os.sep) for path in added),
-                        sorted(added))
+        for (site, _), before in zip(self.sites, self.files_before):
+            private = site.private_folder()
+            added = self.site_files(site) - before
+            self.assertTrue(all(private and path.startswith(private + os.sep) for path in added),
+                            sorted(added))
 
-    def site_files(self):
-        return {path for path in glob.glob(os.path.join(self.site.output, '**'), recursive=True)
+    @staticmethod
+    def site_files(site):
+        return {path for path in glob.glob(os.path.join(site.output, '**'), recursive=True)
                 if os.path.isfile(path)}
+
+    def on_site(self, index, work, *arguments):
+        """work(*arguments), posting to the class's site of that index
+        (0 its own) in its stead, as a function of no argument for
+        at_once, which runs it in a process of its own."""
+        def run():
+            self.site, self.port = self.sites[index]
+            return work(*arguments)
+        return run
 
     def server_address(self, visitor):
         """The address of the server a visitor's post goes to."""
@@ -577,8 +636,8 @@ class NoPrivatePlaceCase(LimitCase):
     closed to PHP, and PHP kept to it (open_basedir)."""
 
     @classmethod
-    def php_options(cls):
-        return {'settings': ['open_basedir=' + cls.site.output], 'read_only': True}
+    def php_options(cls, site):
+        return {'settings': ['open_basedir=' + site.output], 'read_only': True}
 
 
 

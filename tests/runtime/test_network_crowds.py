@@ -13,12 +13,10 @@ import functools
 import hashlib
 import http.client
 import json
-import multiprocessing
 import os
 import re
 import subprocess
 import tempfile
-import traceback
 import types
 import unittest
 import urllib.parse
@@ -49,38 +47,6 @@ def run_driver(text, *arguments, settings=()):
         return subprocess.run(command + [driver] + [str(argument) for argument in arguments],
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=True,
                               universal_newlines=True, timeout=600).stdout
-
-
-def at_once(works):
-    """Runs each of works (functions of no argument) at once, each in a
-    process of its own forked from this one, so that what they do in
-    Python runs on cores of its own too; their results, in order. The
-    first that raised raises here, its traceback in the message."""
-    context = multiprocessing.get_context('fork')
-    running = []
-    for work in works:
-        receiver, sender = context.Pipe(duplex=False)
-
-        def run(work=work, sender=sender):
-            try:
-                sender.send((True, work()))
-            except BaseException:
-                sender.send((False, traceback.format_exc()))
-        process = context.Process(target=run)
-        process.start()
-        sender.close()
-        running.append((process, receiver))
-    results = []
-    for process, receiver in running:
-        try:
-            done, result = receiver.recv()
-        except EOFError:
-            done, result = False, 'the process ended without a result'
-        process.join()
-        if not done:
-            raise RuntimeError(result)
-        results.append(result)
-    return results
 
 
 def ipv6_network(network):
@@ -226,7 +192,7 @@ class TestThousandNetworks(test_limits.Ipv6Case):
         rows = (('IPv4 /24s', self.served(), ipv4, HONEST[ipv4]),
                 ('IPv6 /48s of 50 /32s', self.served(self.second, self.second_port),
                  lambda n, a: ipv6_network(n).replace('::1', ':%x::1' % a), HONEST[ipv6]))
-        days = at_once([functools.partial(self.day_of_a_crowd, *row[1:]) for row in rows])
+        days = test_limits.at_once([functools.partial(self.day_of_a_crowd, *row[1:]) for row in rows])
         for (kind, *_), (hours, kept) in zip(rows, days):
             with self.subTest(networks=kind):
                 for hour, (crowd, answer, mails, reached) in enumerate(hours):

@@ -148,12 +148,22 @@ void ScriptedFtpServer::sendEndless(QTcpSocket *socket, const QPair<QByteArray, 
 void ScriptedFtpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        // A server that greets no one keeps each connection to itself, as a
+        // real one does: a client that looks at it from a second connection
+        // (for a TLS handshake it might wait for) does not end the first.
+        if (m_greeting == Silence && m_control
+            && m_control->state() == QAbstractSocket::ConnectedState) {
+            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+            ++m_silentConnections;
+            continue;
+        }
         if (m_control)
             m_control->abort();
         m_control = socket;
         m_buffer.clear();
         m_folder = QStringLiteral("/");
         ++m_connections;
+        m_connectionCommands = 0;
         connect(socket, &QIODevice::readyRead, this, &ScriptedFtpServer::onReadyRead);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         if (socket->property("heldHandshake").toBool())
@@ -184,6 +194,12 @@ void ScriptedFtpServer::onReadyRead()
         const QByteArray line = m_buffer.left(end);
         m_buffer.remove(0, end + 2);
         m_commands << QString::fromUtf8(line);
+        if (m_commandsPerConnection > 0 && ++m_connectionCommands > m_commandsPerConnection) {
+            send("421 Too many commands in this session, goodbye.");
+            m_control->disconnectFromHost();
+            m_control = nullptr;
+            return;
+        }
         const int blank = line.indexOf(' ');
         const QByteArray verb = (blank < 0 ? line : line.left(blank)).toUpper();
         answer(verb, blank < 0 ? QByteArray() : line.mid(blank + 1));

@@ -109,10 +109,18 @@ public:
     // leave them (and a STOR answered Transfer), by the paths CWD leads to.
     void setListsWhatItKeeps(bool enabled) { m_listsKept = enabled; }
 
+    // Each connection takes that many commands; the next one is answered
+    // 421 and the connection closed, as a server that limits a session
+    // does. 0: no limit.
+    void setCommandsPerConnection(int commands) { m_commandsPerConnection = commands; }
+
     // Every command received, in order, over all connections ("CWD a").
     QStringList commands() const { return m_commands; }
     QByteArray uploaded() const { return m_uploaded; }
     int connectionCount() const { return m_connections; }
+    // The connections a silent greeting left beside the first, each kept to
+    // itself.
+    int silentConnectionCount() const { return m_silentConnections; }
     // What the endless answers sent so far.
     qint64 endlessBytesSent() const { return m_endlessSent; }
 
@@ -187,4 +195,7 @@ private:
     QString m_listed;
     QString m_renamed;
     int m_connections = 0;
+    int m_silentConnections = 0;
+    int m_commandsPerConnection = 0;
+    int m_connectionCommands = 0;
 };

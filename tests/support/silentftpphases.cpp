@@ -333,7 +333,8 @@ QString judge(const PhaseRun &row)
 // it out together. The servers and the program's own FTP client are
 // driven by this thread's events, each operation runs in a thread of its
 // own; one still running past its limit is stopped, and fails its row.
-void runRecordedRows(const TestCertificates *certificates)
+void runRecordedRows(const TestCertificates *certificates,
+                     const SilentFtpPhases::Alongside &alongside)
 {
     const ServerSilenceSetting silence(SilentFtpPhases::Seconds);
     // The texts as a user who chose English reads them.
@@ -379,6 +380,7 @@ void runRecordedRows(const TestCertificates *certificates)
                                 },
                                 [row] { row->vfs->abort(); }));
     }
+    const std::function<void()> judgeAlongside = alongside ? alongside(operations) : nullptr;
     // Within the longest limit of a row.
     operations.run(4000 * SilentFtpPhases::SlowTrickleSeconds, [&] {
         // The listing's start, as the server sees it: the rows' logins and
@@ -399,17 +401,19 @@ void runRecordedRows(const TestCertificates *certificates)
         const QString failure = row->failure.isEmpty() ? judge(*row) : row->failure;
         outcomes().insert(keyOf(row->protocol, row->phase), failure);
     }
+    if (judgeAlongside)
+        judgeAlongside();
 }
 
 } // namespace
 
-void SilentFtpPhases::run(const TestCertificates *certificates)
+void SilentFtpPhases::run(const TestCertificates *certificates, const Alongside &alongside)
 {
     QFETCH(TransferProtocol, protocol);
     QFETCH(QByteArray, phase);
     const QString key = keyOf(protocol, phase);
     if (!outcomes().contains(key))
-        runRecordedRows(certificates);
+        runRecordedRows(certificates, alongside);
     QVERIFY2(outcomes().contains(key), "the row was not run");
     const QString failure = outcomes().value(key);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QMetaType>
 
+#include <functional>
+
+class ConcurrentOperations;
 class TestCertificates;
 
 // The moments of an FTP or FTPS session at which a scripted server falls
@@ -26,11 +29,16 @@ constexpr int SlowTrickleSeconds = 10;
 // Adds the rows of the protocols (columns "protocol" and "phase") to the
 // data of the test function that runs, and keeps them for run().
 void addRows(const QList<TransferProtocol> &protocols);
+// Operations of the test's own that wait out the same bound, run at once
+// with the rows: alongside adds them, and answers what judges them once
+// every operation ended.
+using Alongside = std::function<std::function<void()>(ConcurrentOperations &operations)>;
+
 // Fails the row of the test function that runs where it failed; the first
-// row to come runs every row addRows() kept. FTPS
-// rows need the certificates the server shows, which the test's trusted
-// store holds.
-void run(const TestCertificates *certificates);
+// row to come runs every row addRows() kept, and the operations alongside
+// adds. FTPS rows need the certificates the server shows, which the test's
+// trusted store holds.
+void run(const TestCertificates *certificates, const Alongside &alongside = {});
 
 } // namespace SilentFtpPhases
 

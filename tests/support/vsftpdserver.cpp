@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 bool VsftpdServer::start(const TestAccount &account, Security security,
                          const TestCertificates *certificates, Options options)
@@ -130,4 +131,21 @@ QStringList VsftpdServer::loggedCommands() const
         commands << QString::fromUtf8(line.mid(open + 4, line.size() - open - 5));
     }
     return commands;
+}
+
+QStringList VsftpdServer::loggedUploads() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("vsftpd.log")));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logMark))
+        return {};
+    // [pid 12] [user] OK UPLOAD: Client "127.0.0.1", "/site/a.html", 120 bytes, 8.00Kbyte/sec
+    static const QRegularExpression upload(
+        QStringLiteral("OK UPLOAD: Client \"[^\"]*\", \"(.*)\", (\\d+) bytes"));
+    QStringList uploads;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QRegularExpressionMatch match = upload.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            uploads << match.captured(1) + QLatin1Char(' ') + match.captured(2);
+    }
+    return uploads;
 }

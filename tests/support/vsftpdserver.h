@@ -60,6 +60,9 @@ public:
     // order, as the clients sent them ("CWD a"); the password is not logged.
     void markLog();
     QStringList loggedCommands() const;
+    // With ProtocolLog: the uploads since the last markLog() that vsftpd
+    // took whole, each as its path and size ("/site/a.html 120").
+    QStringList loggedUploads() const;
 
     quint16 port() const { return m_port; }
     QString errorString() const { return m_error; }

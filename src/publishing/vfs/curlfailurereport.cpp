@@ -157,12 +157,15 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
                 && (m_reply.lastLine.startsWith(QLatin1String("150 "))
                     || m_reply.lastLine.startsWith(QLatin1String("125 "))))))
         return fail(1, TransportMessages::activeModeFailed(info.host, subject, info.use));
-    if (!CurlFailureKinds::mayHaveLostConnection(code))
+    // A server that ended the session in its answer refused nothing.
+    const bool sessionEnded =
+        !isSftp() && FtpReplyMeaning::endsSession(int(m_reply.code), m_reply.lastLine);
+    if (!CurlFailureKinds::mayHaveLostConnection(code) && !sessionEnded)
         return {};
     // An FTP server that answered with a refusal is still there; over SFTP
     // the session tells. A silent server refused nothing, whatever it
     // answered before, and its session was cut.
-    if (!fellSilent && !isSftp() && m_reply.code >= 400)
+    if (!fellSilent && !isSftp() && m_reply.code >= 400 && !sessionEnded)
         return {};
     if (!fellSilent && isSftp() && sessionSurvived())
         return {};

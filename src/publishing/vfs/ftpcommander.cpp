@@ -146,6 +146,8 @@ void FtpCommander::endAbortedRecord()
 
 bool FtpCommander::isPermanentRefusal(int code, const QString &reply)
 {
+    if (FtpReplyMeaning::endsSession(code, reply))
+        return false;
     if (code >= 500 && code < 600)
         return true;
     if (code == 452)
@@ -205,6 +207,7 @@ bool FtpCommander::startNextCommand()
         return false;
     current = queue.front().get();
     makingFolders = false;
+    recordLoss.clear();
     executeAtomicFtpCommand();
     return true;
 }
@@ -445,20 +448,32 @@ void FtpCommander::commandFinished(int id, bool error)
         return;
     }
     // A command met without a connection, or that lost it on the way,
-    // connects again and runs once more: a failing connection then ends the
-    // record as a connection error rather than as the command's own. A
-    // command that lost its connection on the way once already fails as its
-    // own failure (an upload is tried again as such): a server that drops
-    // every try does not see the same command for ever.
+    // connects again and runs its record once more: a failing connection
+    // then ends the record as a connection error rather than as the
+    // command's own. Every connection made for a record counts, whichever
+    // command met the loss and however the next one found it gone: a server
+    // that drops every try, or closes each connection after a command or a
+    // transfer, ends the record as a lost connection after the last one,
+    // and never sees the same record for ever.
     const bool notConnected = ftp->error() == FtpClient::NotConnected;
     const bool disconnected = notConnected
         || (ftp->state() == FtpClient::Unconnected && command != FtpClient::ConnectToHost
             && command != FtpClient::Login && command != FtpClient::SetTransferMode);
-    if (error && current && disconnected && autoConnect
-        && (notConnected || current->reconnects == 0)) {
+    if (error && current && disconnected && autoConnect) {
         if (!notConnected)
-            ++current->reconnects;
-        connectToServer();
+            recordLoss = ftp->errorString();
+        // A server that drops the connection at STAT is not asked again:
+        // the published mode is set on every file, as where it knows none.
+        if (!notConnected && placing == Placing::LookingAtMode)
+            statusOffered = false;
+        if (current->connections < ConnectionsPerRecord) {
+            ++current->connections;
+            connectToServer();
+            return;
+        }
+        connectionFailed = true;
+        failCommand(recordLoss.isEmpty() ? FtpClient::tr("Connection closed by the server")
+                                         : recordLoss);
         return;
     }
     if (error

@@ -133,7 +133,8 @@ public:
     // The server's answer tells that trying again would fail the same way:
     // a 5xx, a 452 (no room for the file), or a 451 that names a full
     // space, a write failure or a refusal. Other 4xx answers (421, 425,
-    // 426, 450, a bare 451 "local error") pass.
+    // 426, 450, a bare 451 "local error") pass, as does an answer that
+    // ended the session (FtpReplyMeaning::endsSession()).
     static bool isPermanentRefusal(int code, const QString &reply);
     // The answer tells that the space on the server is full: 452 and 552,
     // or a 451 naming the space, the quota or the disk.
@@ -215,6 +216,11 @@ private:
     void takeHome(int code, const QString &pwdReply);
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
+    // The connections made for one record: the one it found missing, and
+    // four after losses (once at once, then as many as an upload's tries).
+    static constexpr int ConnectionsPerRecord = 5;
+    // How the current record's connection was last lost on the way.
+    QString recordLoss;
     // The record of a run a silence ended, whose file the client may read
     // until its abort reaches it.
     std::unique_ptr<FtpCommanderItem> abandoned;

@@ -98,9 +98,9 @@ public:
     bool found = false; // Exists
     QByteArray receivedData; // Get, Quota
     int retryCount = 0; // Put
-    // The connection made again for this command after the server dropped
-    // it: once, so that a server dropping every try does not see the same
-    // command for ever.
-    int reconnects = 0;
+    // The connections made for this record when its command found none or
+    // lost it on the way: bounded, so that a server dropping every try does
+    // not see the same record for ever.
+    int connections = 0;
     int mode = 0; // SetMode: 0644 for a file, 0755 for a folder
 };

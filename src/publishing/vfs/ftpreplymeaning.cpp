@@ -22,6 +22,12 @@ QString FtpReplyMeaning::loginRefused(const QString &login, const QString &host,
     return TransportMessages::loginRefused(login, host, answer);
 }
 
+bool FtpReplyMeaning::endsSession(int code, const QString &reply)
+{
+    static const QRegularExpression died(QStringLiteral("(^|\\s)OOPS:"));
+    return code == 421 || (code == 500 && died.match(reply).hasMatch());
+}
+
 QString FtpReplyMeaning::statedReason(int code, const QString &text)
 {
     static const QRegularExpression figures(

@@ -29,4 +29,8 @@ public:
     // seconds (measured here), 5.34 Mbytes per second"), which say nothing
     // of why.
     static QString statedReason(int code, const QString &text);
+    // The reply ends the session, which the server closes after it: 421,
+    // or vsftpd's "500 OOPS: …" of a session process that died. Nothing
+    // was refused: the same command may pass on a new connection.
+    static bool endsSession(int code, const QString &reply);
 };

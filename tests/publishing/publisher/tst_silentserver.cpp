@@ -31,8 +31,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,12 +44,39 @@ using Target = PublishSite::Target;
 // How long the transports wait for a silent server, where the silence is
 // to end the run.
 constexpr int Seconds = 2;
+// The same where sshd asks for signs of life every second: it first asks
+// within two seconds of the client's last bytes, and within this bound
+// several times.
+constexpr int KeptAliveSeconds = 4;
 
 const QString LargeName = QStringLiteral("media/gros fichier.bin");
 
 // SFTP requests, as the protocol numbers them.
 constexpr int SftpWrite = 6;
 constexpr int SftpExtended = 200;
+
+// The part files below folder, by their names: those an upload left
+// beside its target.
+QStringList partFilesIn(const QString &folder)
+{
+    QStringList names;
+    QDirIterator parts(folder, {QStringLiteral("*.quillora-part")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (parts.hasNext())
+        names << QFileInfo(parts.next()).fileName();
+    return names;
+}
+
+// The rows of sendingWithoutProgressEndsTheRun().
+struct NoProgress
+{
+    const char *name;
+    int trickle;
+    bool keptAlive;
+};
+constexpr NoProgress NoProgressRows[] = {
+    {"SFTP, sshd's keep-alives, its SFTP server frozen", 0, true},
+    {"SFTP, answers trickled", 3000, false}};
 
 // Notes the longest time the interface's thread went without handling its
 // events, from start() on.
@@ -85,7 +114,9 @@ private:
 // link stopped moving and which file it did not send; the live site keeps
 // every page it had, and the next run completes it. The same when the connection goes on carrying
 // keep-alives or a trickle. An aborted run's dialog closes without holding
-// the interface. (A silence at the run's end: tst_silentrunend.)
+// the interface. The rows that wait out a bound run at once, each with its
+// servers and a folder of its own. (A silence at the run's end:
+// tst_silentrunend.)
 class TestSilentServer : public QObject
 {
     Q_OBJECT
@@ -107,29 +138,66 @@ private slots:
     void unansweredRenameCostsTwoBounds();
 
 private:
+    struct PublicationRow;
+    struct StallRow;
+    struct TransferRow;
+    struct RenameRow;
+    struct NoProgressRow;
+
     // The rows of every transport; the FTPS ones with ftpsServer as their server.
     static void addTargetRows(const char *ftpsServer);
     quint16 portOf(Target target) const;
-    // The web space's folder as the target's transport names it: the SFTP
-    // login starts in the account's root folder, the FTP servers' login
-    // is confined to it.
-    static QString remoteFolderOf(Target target);
-    static QString largePath(Target target) { return remoteFolderOf(target) + LargeName; }
-    // The run's record for a publication onto the test's real server of target.
-    PublisherInformations onServer(const PublishSite &site, Target target) const;
+    // The web space's folder (as "site/") as the target's transport names
+    // it: the SFTP login starts in the account's root folder, the FTP
+    // servers' login is confined to it.
+    static QString remoteFolderOf(Target target, const QString &folder = QStringLiteral("site/"));
+    static QString largePath(Target target, const QString &folder = QStringLiteral("site/"))
+    {
+        return remoteFolderOf(target, folder) + LargeName;
+    }
+    // The run's record for a publication onto the test's real server of
+    // target, into the account's folder.
+    PublisherInformations onServer(const PublishSite &site, Target target,
+                                   const QString &folder = QStringLiteral("site/")) const;
     // The real server of target, suspended or resumed; false for the
     // scripted targets.
     bool suspend(Target target, bool suspended);
-    QString remoteFolder() const { return m_account.rootPath() + "/site/"; }
-    // Runs the rows of transferWithoutEndCostsTwoBounds() at once (see
-    // ConcurrentOperations).
-    void runTransfersWithoutEnd(const QList<Target> &targets);
+    QString remoteFolder(const QString &folder = QStringLiteral("site/")) const
+    {
+        return m_account.rootPath() + QLatin1Char('/') + folder;
+    }
+    // A new folder of the account's, for a row of its own ("site3/"); empty
+    // where it could not be made.
+    QString makeRowFolder();
+    // Fails the row of the test function that runs where it failed in the
+    // rows run at once.
+    void verifyOutcome(const QString &key);
+
+    // Runs at once the rows that wait out the bound of Seconds: those of
+    // uploadThatStallsEndsTheRun(), transferWithoutEndCostsTwoBounds() and
+    // unansweredRenameCostsTwoBounds(), each with its servers and its
+    // folder (see ConcurrentOperations). The sessions the frozen servers
+    // held end once every run did; the next publications follow, at once,
+    // with the rows of sendingWithoutProgressEndsTheRun().
+    void runRowsOfTheBound();
+    void prepareStall(StallRow &row);
+    QString judgeStall(StallRow &row, qint64 endedAt) const;
+    QString judgeTransfer(const TransferRow &row, qint64 endedAt) const;
+    QString judgeRename(const RenameRow &row, qint64 took) const;
+    // Runs the rows of sendingWithoutProgressEndsTheRun() at once.
+    void runRowsWithoutProgress();
+    // Adds those rows to operations, which must run with KeptAliveSeconds
+    // as the bound; answers what each round of the events does for them,
+    // and what judges them once every operation ended.
+    std::pair<std::function<void()>, std::function<void()>>
+    addRowsWithoutProgress(ConcurrentOperations &operations);
 
     QTemporaryDir m_dir;
-    // The rows of transferWithoutEndCostsTwoBounds(), and each one's
-    // failure (empty where it passed), by its target.
-    QList<Target> m_transferWithoutEndTargets;
-    QHash<int, QString> m_transferWithoutEndOutcomes;
+    // Each row's failure (empty where it passed), by its function and
+    // target, once the rows that run at once ran.
+    QHash<QString, QString> m_outcomes;
+    bool m_ranRowsOfTheBound = false;
+    int m_folders = 0;
     QString m_previousFolder;
     TestAccount m_account;
     TestCertificates m_certificates;
@@ -138,6 +206,8 @@ private:
     VsftpdServer m_implicitTls;
     // Behind a relay that may fall silent at a request.
     SshServer m_ssh;
+    // The same, for the rows that run while m_ssh is frozen or busy.
+    SshServer m_otherRelay;
     // The same, asking for signs of life every second.
     SshServer m_keptAlive;
 };
@@ -158,19 +228,23 @@ void TestSilentServer::initTestCase()
              qPrintable(m_implicitTls.errorString()));
     m_ssh.setRelayed(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    m_otherRelay.setRelayed(true);
+    QVERIFY2(m_otherRelay.start(m_account), qPrintable(m_otherRelay.errorString()));
     m_keptAlive.setRelayed(true);
     m_keptAlive.setClientAliveInterval(1);
     QVERIFY2(m_keptAlive.start(m_account), qPrintable(m_keptAlive.errorString()));
     QFile known(WebSpaceConnection::knownHostsFile("space"));
     QVERIFY(known.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(known.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    const QByteArray lines = m_ssh.knownHostsLine() + m_keptAlive.knownHostsLine();
+    const QByteArray lines = m_ssh.knownHostsLine() + m_otherRelay.knownHostsLine()
+                             + m_keptAlive.knownHostsLine();
     QCOMPARE(known.write(lines), qint64(lines.size()));
 }
 
 void TestSilentServer::cleanupTestCase()
 {
     m_keptAlive.stop();
+    m_otherRelay.stop();
     m_ssh.stop();
     m_implicitTls.stop();
     m_explicitTls.stop();
@@ -190,6 +264,7 @@ void TestSilentServer::cleanup()
     for (const Target target : {Target::FtpsExplicit, Target::FtpsImplicit, Target::Sftp})
         suspend(target, false);
     QVERIFY(m_ssh.setSilentRequest(0));
+    QVERIFY(m_otherRelay.setSilentRequest(0));
     QVERIFY(m_keptAlive.setSilentRequest(0));
     // The sessions a frozen server held go with it.
     m_account.endSessions();
@@ -212,15 +287,30 @@ quint16 TestSilentServer::portOf(Target target) const
                                             : m_ssh.port();
 }
 
-QString TestSilentServer::remoteFolderOf(Target target)
+QString TestSilentServer::remoteFolderOf(Target target, const QString &folder)
 {
-    return target == Target::Sftp ? QStringLiteral("site/") : QStringLiteral("/site/");
+    return target == Target::Sftp ? folder : QLatin1Char('/') + folder;
 }
 
-PublisherInformations TestSilentServer::onServer(const PublishSite &site, Target target) const
+PublisherInformations TestSilentServer::onServer(const PublishSite &site, Target target,
+                                                 const QString &folder) const
 {
     return site.informations(target, QString(), portOf(target), m_account.name(),
-                             m_account.password(), remoteFolderOf(target));
+                             m_account.password(), remoteFolderOf(target, folder));
+}
+
+QString TestSilentServer::makeRowFolder()
+{
+    const QString folder = QStringLiteral("site%1").arg(++m_folders);
+    QDir(remoteFolder(folder)).removeRecursively();
+    return m_account.makeFolder(folder).isEmpty() ? QString() : folder + QLatin1Char('/');
+}
+
+void TestSilentServer::verifyOutcome(const QString &key)
+{
+    QVERIFY2(m_outcomes.contains(key), "the row was not run");
+    const QString failure = m_outcomes.value(key);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 bool TestSilentServer::suspend(Target target, bool suspended)
@@ -240,135 +330,338 @@ bool TestSilentServer::suspend(Target target, bool suspended)
     }
 }
 
+// A row's publication, run at once with others: its site, its run's
+// record, its run, and what went wrong in the row.
+struct TestSilentServer::PublicationRow
+{
+    std::unique_ptr<PublishSite> site = std::make_unique<PublishSite>();
+    PublisherInformations info;
+    std::unique_ptr<Publisher> publisher;
+    // Set by the run's thread: whether the run completed.
+    bool completed = false;
+    int index = -1;
+    QString failure;
+
+    // Makes the run, which watch may connect to first, and adds it to the
+    // operations.
+    void addRun(ConcurrentOperations &operations,
+                const std::function<void(Publisher &)> &watch = {})
+    {
+        publisher = std::make_unique<Publisher>(nullptr, &info);
+        if (watch)
+            watch(*publisher);
+        publisher->prepareRun();
+        index = operations.add(
+            [this](const ConcurrentOperations::Clock &) { completed = publisher->completeRun(); },
+            [this] { publisher->abort(); });
+    }
+};
+
+// A row of uploadThatStallsEndsTheRun(): its site, its scripted server or
+// its folder on a real one, its runs.
+struct TestSilentServer::StallRow : PublicationRow
+{
+    Target target = Target::Ftp;
+    bool scripted = false;
+    // The row's folder of the account's ("site3/"), on a real server.
+    QString folder;
+    std::unique_ptr<ScriptedFtpServer> server;
+    // The run that makes the site as the web space holds it before.
+    std::unique_ptr<Publisher> first;
+    bool firstSent = false;
+    QMap<QString, QByteArray> before;
+    QString largeFile;
+    // When the server fell silent, from the rows' start on.
+    std::atomic<qint64> silentAt{-1};
+    std::atomic<qint64> largeSent{0};
+    // The scripted server's commands as it fell silent.
+    bool commandsTaken = false;
+    QStringList commandsBefore;
+    // Written by the run's thread.
+    QStringList log;
+    // The next run, which sends what is missing.
+    std::unique_ptr<Publisher> next;
+};
+
+// A row of transferWithoutEndCostsTwoBounds().
+struct TestSilentServer::TransferRow : PublicationRow
+{
+    Target target = Target::Ftp;
+    std::unique_ptr<ScriptedFtpServer> server;
+    // When the first file's transfer began, from the rows' start on.
+    qint64 firstStoreAt = -1;
+};
+
+// The row of unansweredRenameCostsTwoBounds().
+struct TestSilentServer::RenameRow : PublicationRow
+{
+    QString folder;
+    // When the first part file was there, from the rows' start on.
+    qint64 firstPartAt = -1;
+};
+
 void TestSilentServer::uploadThatStallsEndsTheRun_data()
 {
     addTargetRows("vsftpd");
 }
 
+// The server freezes with the upload of the large file under way: the
+// scripted one stops reading it, the real ones are suspended from the run's
+// thread once 5 MB went. A run that went on waiting is stopped, and fails
+// the row. It meets two silences: the file's, then that of its second try,
+// on a new connection. The rows run at once (see runRowsOfTheBound()).
 void TestSilentServer::uploadThatStallsEndsTheRun()
 {
+    if (!m_ranRowsOfTheBound)
+        runRowsOfTheBound();
     QFETCH(Target, target);
+    verifyOutcome(QStringLiteral("stall/%1").arg(int(target)));
+}
+
+void TestSilentServer::prepareStall(StallRow &row)
+{
+    const Target target = row.target;
+    row.scripted = target == Target::Ftp || target == Target::FtpOptimized;
+    if (row.scripted) {
+        row.server = std::make_unique<ScriptedFtpServer>();
+        // Every upload is read as far as a megabyte.
+        row.server->setUploadReadLimit(1 << 20);
+        if (!row.server->listen()) {
+            row.failure = QStringLiteral("the scripted server does not listen");
+            return;
+        }
+        row.info = row.site->informations(target, QString(), row.server->port(), "user", "secret");
+        row.largeFile = QStringLiteral("/site/") + LargeName;
+    } else {
+        row.folder = makeRowFolder();
+        if (row.folder.isEmpty()) {
+            row.failure = QStringLiteral("the row's folder could not be made");
+            return;
+        }
+        row.info = onServer(*row.site, target, row.folder);
+        row.largeFile = largePath(target, row.folder);
+        row.first = std::make_unique<Publisher>(nullptr, &row.info);
+        row.first->prepareRun();
+    }
+}
+
+void TestSilentServer::runRowsOfTheBound()
+{
+    m_ranRowsOfTheBound = true;
     const ServerSilenceSetting silence(Seconds);
     const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    const bool scripted = target == Target::Ftp || target == Target::FtpOptimized;
-    PublishSite site;
-    ScriptedFtpServer server;
-    PublisherInformations info;
-    if (scripted) {
-        // Every upload is read as far as a megabyte.
-        server.setUploadReadLimit(1 << 20);
-        QVERIFY(server.listen());
-        info = site.informations(target, QString(), server.port(), "user", "secret");
-    } else {
-        info = onServer(site, target);
-        // The site as the web space holds it before.
-        Publisher first(nullptr, &info);
-        first.prepareRun();
-        QVERIFY2(first.completeRun(), qPrintable(first.lastError()));
-    }
-    const QMap<QString, QByteArray> before = liveTreeOf(remoteFolder());
-
-    auto *large = new TextFileResource(LargeName, QByteArray());
-    large->sparseSize = 50 * 1024 * 1024;
-    site.site.project.registerGlobalResource(large);
-    QElapsedTimer clock;
-    clock.start();
-    std::atomic<qint64> silentAt{-1};
-    std::atomic<qint64> largeSent{0};
-    connect(&server, &ScriptedFtpServer::uploadReadingStopped, this, [&] {
-        if (silentAt < 0)
-            silentAt = clock.elapsed();
-    });
-    QStringList commandsBefore;
-    Publisher publisher(nullptr, &info);
-    // In the run's thread, at once: the server freezes with the upload under way.
-    const QString largeFile = scripted ? QStringLiteral("/site/") + LargeName : largePath(target);
-    connect(&publisher, &Publisher::bytesUploaded, [&](const QString &name, qint64 sent, qint64) {
-        if (name != largeFile)
-            return;
-        largeSent = sent;
-        if (!scripted && sent > (5 << 20) && silentAt < 0) {
-            suspend(target, true);
-            silentAt = clock.elapsed();
+    if (!english.isLoaded())
+        QFAIL("the English texts are not loaded");
+    const QList<Target> stallTargets{Target::Ftp, Target::FtpOptimized, Target::FtpsExplicit,
+                                     Target::FtpsImplicit, Target::Sftp};
+    std::vector<std::unique_ptr<StallRow>> stalls;
+    // The site as each real server's folder holds it before, all at once.
+    {
+        ConcurrentOperations firsts;
+        for (const Target target : stallTargets) {
+            stalls.push_back(std::make_unique<StallRow>());
+            StallRow *row = stalls.back().get();
+            row->target = target;
+            prepareStall(*row);
+            if (row->first)
+                firsts.add([row](const ConcurrentOperations::Clock &) {
+                    row->firstSent = row->first->completeRun();
+                }, [row] { row->first->abort(); });
         }
+        firsts.run(60000);
+    }
+    ConcurrentOperations operations;
+    for (const std::unique_ptr<StallRow> &each : stalls) {
+        StallRow *row = each.get();
+        if (row->first && row->failure.isEmpty() && !row->firstSent)
+            row->failure = QStringLiteral("the publication before: ") + row->first->lastError();
+        if (!row->failure.isEmpty())
+            continue;
+        if (!row->scripted)
+            row->before = liveTreeOf(remoteFolder(row->folder));
+        auto *large = new TextFileResource(LargeName, QByteArray());
+        large->sparseSize = 50 * 1024 * 1024;
+        row->site->site.project.registerGlobalResource(large);
+        if (row->scripted) {
+            connect(row->server.get(), &ScriptedFtpServer::uploadReadingStopped, this,
+                    [row, &operations] {
+                        if (row->silentAt < 0)
+                            row->silentAt = operations.elapsed();
+                    });
+        }
+        row->addRun(operations, [this, row, &operations](Publisher &publisher) {
+            // In the run's thread, at once: the server freezes with the
+            // upload under way.
+            connect(&publisher, &Publisher::bytesUploaded,
+                    [this, row, &operations](const QString &name, qint64 sent, qint64) {
+                        if (name != row->largeFile)
+                            return;
+                        row->largeSent = sent;
+                        if (!row->scripted && sent > (5 << 20) && row->silentAt < 0) {
+                            suspend(row->target, true);
+                            row->silentAt = operations.elapsed();
+                        }
+                    });
+            connect(&publisher, &Publisher::consoleInformations,
+                    [row](const QString &line) { row->log << line; });
+        });
+    }
+
+    // The server takes every file whole, and never ends a transfer.
+    const QList<Target> transferTargets{Target::Ftp, Target::FtpOptimized, Target::FtpsExplicit};
+    std::vector<std::unique_ptr<TransferRow>> transfers;
+    for (const Target target : transferTargets) {
+        transfers.push_back(std::make_unique<TransferRow>());
+        TransferRow &row = *transfers.back();
+        row.target = target;
+        row.server = std::make_unique<ScriptedFtpServer>();
+        row.server->setTls(target == Target::FtpsExplicit ? ScriptedFtpServer::Tls::Explicit
+                                                          : ScriptedFtpServer::Tls::None,
+                           &m_certificates);
+        row.server->setAnswers("STOR", {ScriptedFtpServer::TransferWithoutEnd});
+        if (!row.server->listen()) {
+            row.failure = QStringLiteral("the row's server does not listen");
+            continue;
+        }
+        row.info = row.site->informations(target, QString(), row.server->port(), "user", "secret");
+        row.addRun(operations);
+    }
+
+    // Over SFTP the server never answers the replacing rename.
+    RenameRow rename;
+    rename.folder = makeRowFolder();
+    rename.info = rename.site->informations(Target::Sftp, QString(), m_otherRelay.port(),
+                                            m_account.name(), m_account.password(), rename.folder);
+    if (rename.folder.isEmpty())
+        rename.failure = QStringLiteral("the row's folder could not be made");
+    else if (!m_otherRelay.setSilentRequest(SftpExtended))
+        rename.failure = QStringLiteral("the silent request could not be set");
+    if (rename.failure.isEmpty())
+        rename.addRun(operations);
+    const QString renameFolder = remoteFolder(rename.folder);
+
+    const auto stores = [](const ScriptedFtpServer &server) {
+        return server.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size();
+    };
+    // A run that went on waiting is stopped, and fails its row.
+    operations.run(60000 + 8000 * Seconds + 500, [&] {
+        for (const std::unique_ptr<StallRow> &row : stalls) {
+            if (row->scripted && row->index >= 0 && !row->commandsTaken && row->silentAt >= 0) {
+                row->commandsBefore = row->server->commands();
+                row->commandsTaken = true;
+            }
+        }
+        for (const std::unique_ptr<TransferRow> &row : transfers) {
+            if (row->index >= 0 && row->firstStoreAt < 0 && stores(*row->server) > 0)
+                row->firstStoreAt = operations.elapsed();
+        }
+        if (rename.index >= 0 && rename.firstPartAt < 0
+            && (operations.endedAt(rename.index) >= 0 || !partFilesIn(renameFolder).isEmpty()))
+            rename.firstPartAt = operations.elapsed();
     });
-    QStringList log;
-    connect(&publisher, &Publisher::consoleInformations,
-            [&log](const QString &line) { log << line; });
-    publisher.prepareRun();
-    std::atomic<bool> done{false};
-    bool result = true;
-    std::thread worker([&] {
-        result = publisher.completeRun();
-        done = true;
-    });
-    const bool fellSilent = EventWait::until([&] { return silentAt >= 0; }, 60000);
-    if (scripted)
-        commandsBefore = server.commands();
-    // A run that went on waiting is stopped, and fails the test. It meets
-    // two silences: the file's, then that of its second try, on a new
-    // connection.
-    const bool ended = EventWait::until([&] { return done.load(); }, 8000 * Seconds + 500);
-    const qint64 endedAt = clock.elapsed();
-    if (!ended)
-        publisher.abort();
-    while (!done)
-        QTest::qWait(50);
-    worker.join();
-    QVERIFY2(fellSilent, "the server never fell silent");
-    QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after the silence")
-                                   .arg(endedAt - silentAt)));
-    qInfo("The run ended %lld ms after the server fell silent", endedAt - silentAt);
-    QVERIFY(!result);
-    QCOMPARE(publisher.status(), int(Publisher::Failed));
+
+    for (const std::unique_ptr<StallRow> &row : stalls) {
+        if (row->failure.isEmpty())
+            row->failure = judgeStall(*row, operations.endedAt(row->index));
+    }
+    for (const std::unique_ptr<TransferRow> &row : transfers) {
+        if (row->failure.isEmpty())
+            row->failure = judgeTransfer(*row, operations.endedAt(row->index));
+        m_outcomes.insert(QStringLiteral("transfer/%1").arg(int(row->target)), row->failure);
+    }
+    if (rename.failure.isEmpty())
+        rename.failure =
+            judgeRename(rename, operations.endedAt(rename.index) - rename.firstPartAt);
+    m_outcomes.insert(QStringLiteral("rename"), rename.failure);
+
+    // The sessions that froze end once the servers run again, where a
+    // server's own time-outs would end them: an upload under way holds its
+    // file until then.
+    for (const Target target : {Target::FtpsExplicit, Target::FtpsImplicit, Target::Sftp})
+        suspend(target, false);
+    m_otherRelay.setSilentRequest(0);
+    m_account.endSessions();
+    // The live site keeps every page it had; the next runs send what is
+    // missing, from the live site on, all at once, and meanwhile the rows
+    // of sendingWithoutProgressEndsTheRun() run with their own bound,
+    // which a run that meets no silence does not see.
+    const ServerSilenceSetting keptAlive(KeptAliveSeconds);
+    ConcurrentOperations nexts;
+    for (const std::unique_ptr<StallRow> &each : stalls) {
+        StallRow *row = each.get();
+        if (row->scripted || !row->failure.isEmpty())
+            continue;
+        row->next = std::make_unique<Publisher>(nullptr, &row->info);
+        row->next->prepareRun();
+        const QString live = remoteFolder(row->folder);
+        nexts.add(
+            [row, live](const ConcurrentOperations::Clock &) {
+                if (liveTreeOf(live) != row->before)
+                    row->failure = QStringLiteral("the live site changed");
+                else if (!row->next->completeRun())
+                    row->failure = QStringLiteral("the next run: ") + row->next->lastError();
+                else if (liveTreeOf(live) != publishedTreeOf(row->site->output(), *row->next))
+                    row->failure =
+                        QStringLiteral("the next run left the live site other than published");
+            },
+            [row] { row->next->abort(); });
+    }
+    const auto [eachRound, judgeWithoutProgress] = addRowsWithoutProgress(nexts);
+    nexts.run(60000 + 4000 * KeptAliveSeconds + 1000, eachRound);
+    judgeWithoutProgress();
+    for (const std::unique_ptr<StallRow> &row : stalls)
+        m_outcomes.insert(QStringLiteral("stall/%1").arg(int(row->target)), row->failure);
+}
+
+QString TestSilentServer::judgeStall(StallRow &row, qint64 endedAt) const
+{
+    if (row.silentAt < 0)
+        return QStringLiteral("the server never fell silent");
+    const qint64 took = endedAt - row.silentAt;
+    if (took > 8000 * Seconds + 500)
+        return QStringLiteral("still running %1 ms after the silence").arg(took);
+    qInfo("%s: the run ended %lld ms after the server fell silent",
+          qPrintable(row.largeFile), took);
+    const Publisher &publisher = *row.publisher;
+    if (row.completed || publisher.status() != int(Publisher::Failed))
+        return QStringLiteral("the run did not fail: ") + publisher.lastError();
     // Tried once more on a new connection, which met the same: named as not
     // sent, with what waits for the next run. The FTP servers took nothing
     // more of the bytes on their way: the link stopped moving, as far as
     // the program can tell; the SFTP server, which answers every write,
     // stopped answering.
     const QString stopped =
-        target == Target::Sftp
+        row.target == Target::Sftp
             ? QStringLiteral("127.0.0.1 stopped answering while sending %1: it said nothing for "
                              "%2 seconds. Once it answers again, publish again.")
             : QStringLiteral("The link to 127.0.0.1 stopped moving while sending %1: for %2 "
                              "seconds the server took nothing more of what was on its way. Check "
                              "the connection to the Internet, then publish again.");
-    QVERIFY2(publisher.lastError().startsWith(
-                 stopped.arg(largeFile).arg(Seconds)
-                 + QStringLiteral(" Each file it happened to was tried once more, on a new "
-                                  "connection, in vain. Not sent: %1.")
-                       .arg(largeFile)),
-             qPrintable(publisher.lastError()));
-    QVERIFY(largeSent > 0);
-    QVERIFY(log.contains(publisher.lastError()));
-
-    if (scripted) {
-        // The files beside the large one went where the server took them;
-        // no page, which could name it, took the place of the one served.
-        const QStringList after = server.commands().mid(commandsBefore.size());
-        for (const QString &command : after)
-            QVERIFY2(!QStringList({"RNTO index.html", "RNTO trelm_a.html", "RNTO trelm_b.html"})
-                          .contains(command)
-                         && !command.startsWith("RMD"),
-                     qPrintable(command));
-        QVERIFY2(publisher.lastError().contains(QStringLiteral("wait for the next publication")),
-                 qPrintable(publisher.lastError()));
-        return;
+    if (!publisher.lastError().startsWith(
+            stopped.arg(row.largeFile).arg(Seconds)
+            + QStringLiteral(" Each file it happened to was tried once more, on a new "
+                             "connection, in vain. Not sent: %1.")
+                  .arg(row.largeFile)))
+        return QStringLiteral("said \"%1\"").arg(publisher.lastError());
+    if (row.largeSent <= 0)
+        return QStringLiteral("nothing of the large file was sent");
+    if (!row.log.contains(publisher.lastError()))
+        return QStringLiteral("the console did not show the failure");
+    if (!row.scripted)
+        return QString();
+    // The files beside the large one went where the server took them; no
+    // page, which could name it, took the place of the one served.
+    const QStringList after = row.server->commands().mid(row.commandsBefore.size());
+    for (const QString &command : after) {
+        if (QStringList({"RNTO index.html", "RNTO trelm_a.html", "RNTO trelm_b.html"})
+                .contains(command)
+            || command.startsWith("RMD"))
+            return QStringLiteral("after the silence: ") + command;
     }
-    // The sessions that froze end once the server runs again, where a
-    // server's own time-outs would end them: an upload under way holds its
-    // file until then.
-    suspend(target, false);
-    m_account.endSessions();
-    QCOMPARE(liveTreeOf(remoteFolder()), before);
-    // The next run sends what is missing, from the live site on.
-    Publisher next(nullptr, &info);
-    next.prepareRun();
-    QVERIFY2(next.completeRun(), qPrintable(next.lastError()));
-    QCOMPARE(liveTreeOf(remoteFolder()), publishedTreeOf(site.output(), next));
+    if (!publisher.lastError().contains(QStringLiteral("wait for the next publication")))
+        return QStringLiteral("said \"%1\"").arg(publisher.lastError());
+    return QString();
 }
-
 void TestSilentServer::abortedRunAfterTheDataHoldsNothing_data()
 {
     addTargetRows("scripted");
@@ -437,186 +730,174 @@ void TestSilentServer::abortedRunAfterTheDataHoldsNothing()
                             .arg(deleted)));
 }
 
+
 void TestSilentServer::sendingWithoutProgressEndsTheRun_data()
 {
     // The bound of a silent server, the milliseconds between two bytes of
     // a trickle (none: the SFTP server is frozen), and whether sshd asks
-    // for signs of life every second meanwhile (it first asks within two
-    // seconds of the client's last bytes): within the bound, it asks
-    // several times.
+    // for signs of life every second meanwhile.
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("trickle");
     QTest::addColumn<bool>("keptAlive");
-    QTest::newRow("SFTP, sshd's keep-alives, its SFTP server frozen") << 4 << 0 << true;
-    QTest::newRow("SFTP, answers trickled") << 4 << 3000 << false;
+    for (const NoProgress &row : NoProgressRows)
+        QTest::newRow(row.name) << KeptAliveSeconds << row.trickle << row.keptAlive;
 }
+
+// A row of sendingWithoutProgressEndsTheRun().
+struct TestSilentServer::NoProgressRow : PublicationRow
+{
+    QByteArray name;
+    int trickle = 0;
+    SshServer *ssh = nullptr;
+    QString folder;
+    // When each session met the silence, from the rows' start on.
+    QList<qint64> metAt;
+};
 
 // In the middle of the large file the SFTP server stops taking its bytes,
 // while the connection goes on carrying what completes nothing: sshd's
 // keep-alives, or the server's answers a byte at a time. The run gives the
 // file up within twice the bound, tries it once more on a new connection,
 // which meets the same, gives it up as soon, and ends failed, naming it.
+// The rows, each with a server and a folder of its own, run at once with
+// the next publications of uploadThatStallsEndsTheRun(), or by themselves.
 void TestSilentServer::sendingWithoutProgressEndsTheRun()
 {
-    QFETCH(int, seconds);
-    QFETCH(int, trickle);
-    QFETCH(bool, keptAlive);
-    const ServerSilenceSetting silence(seconds);
-    SshServer &ssh = keptAlive ? m_keptAlive : m_ssh;
-    PublishSite site;
-    auto *large = new TextFileResource(LargeName, QByteArray());
-    large->sparseSize = 50 * 1024 * 1024;
-    site.site.project.registerGlobalResource(large);
-    PublisherInformations info =
-        site.informations(Target::Sftp, QString(), ssh.port(), m_account.name(),
-                          m_account.password(), remoteFolderOf(Target::Sftp));
+    if (!m_outcomes.contains(QStringLiteral("no progress")))
+        runRowsWithoutProgress();
+    verifyOutcome(QStringLiteral("no progress/") + QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void TestSilentServer::runRowsWithoutProgress()
+{
+    const ServerSilenceSetting silence(KeptAliveSeconds);
+    ConcurrentOperations operations;
+    const auto [eachRound, judge] = addRowsWithoutProgress(operations);
+    operations.run(60000 + 4000 * KeptAliveSeconds + 1000, eachRound);
+    judge();
+}
+
+std::pair<std::function<void()>, std::function<void()>>
+TestSilentServer::addRowsWithoutProgress(ConcurrentOperations &operations)
+{
+    m_outcomes.insert(QStringLiteral("no progress"), QString());
     // Each session that has sent 5 MB of files meets it.
     const qint64 writtenBefore = 5 << 20;
-    QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
-
-    Publisher publisher(nullptr, &info);
-    publisher.prepareRun();
-    QElapsedTimer clock;
-    clock.start();
-    // When each session met it, and when the run ended: each time the
-    // transport has twice the bound to give up.
-    QList<qint64> metAt;
-    const qint64 allowed = 2000 * seconds;
-    qint64 endedAt = 0;
-    bool inTime = false;
-    {
-        BackgroundRun run(publisher);
-        inTime = EventWait::until([&] { return run.isDone() || ssh.isSilentRequestMet(); }, 60000);
-        while (inTime && !run.isDone()) {
-            metAt << clock.elapsed();
-            QVERIFY(ssh.setSilentRequest(SftpWrite, writtenBefore, trickle));
-            inTime = EventWait::until([&] { return run.isDone() || ssh.isSilentRequestMet(); },
-                                     int(allowed + 1000));
-            if (inTime && !run.isDone() && clock.elapsed() - metAt.constLast() > allowed)
-                inTime = false;
+    // Each time the transport has twice the bound to give up.
+    const qint64 allowed = 2000 * KeptAliveSeconds;
+    const auto rows = std::make_shared<std::vector<std::unique_ptr<NoProgressRow>>>();
+    for (const NoProgress &data : NoProgressRows) {
+        rows->push_back(std::make_unique<NoProgressRow>());
+        NoProgressRow &row = *rows->back();
+        row.name = data.name;
+        row.trickle = data.trickle;
+        row.ssh = data.keptAlive ? &m_keptAlive : &m_otherRelay;
+        row.folder = makeRowFolder();
+        if (row.folder.isEmpty()) {
+            row.failure = QStringLiteral("the row's folder could not be made");
+            continue;
         }
-        endedAt = clock.elapsed();
+        auto *large = new TextFileResource(LargeName, QByteArray());
+        large->sparseSize = 50 * 1024 * 1024;
+        row.site->site.project.registerGlobalResource(large);
+        row.info = row.site->informations(Target::Sftp, QString(), row.ssh->port(),
+                                          m_account.name(), m_account.password(),
+                                          remoteFolderOf(Target::Sftp, row.folder));
+        if (!row.ssh->setSilentRequest(SftpWrite, writtenBefore, row.trickle)) {
+            row.failure = QStringLiteral("the silent request could not be set");
+            continue;
+        }
+        row.addRun(operations);
     }
-    QVERIFY2(!metAt.isEmpty(), "the server never stopped taking the file");
-    QVERIFY2(inTime, qPrintable(QStringLiteral("still running %1 ms after the server stopped "
-                                               "taking the file")
-                                    .arg(endedAt - metAt.constLast())));
-    for (int i = 0; i < metAt.size(); ++i) {
-        const qint64 next = i + 1 < metAt.size() ? metAt.at(i + 1) : endedAt;
-        qInfo("Given up %lld ms after the server stopped taking the file", next - metAt.at(i));
-        QVERIFY2(next - metAt.at(i) <= allowed, qPrintable(QString::number(next - metAt.at(i))));
-    }
-    QCOMPARE(publisher.status(), int(Publisher::Failed));
-    QVERIFY2(publisher.lastError().contains(largePath(Target::Sftp)),
-             qPrintable(publisher.lastError()));
+    // A run still going twice the bound after a session met the silence is
+    // stopped.
+    const auto eachRound = [rows, &operations, writtenBefore, allowed] {
+        for (const std::unique_ptr<NoProgressRow> &row : *rows) {
+            if (row->index < 0 || operations.endedAt(row->index) >= 0)
+                continue;
+            if (row->ssh->isSilentRequestMet()) {
+                row->metAt << operations.elapsed();
+                if (!row->ssh->setSilentRequest(SftpWrite, writtenBefore, row->trickle))
+                    row->failure = QStringLiteral("the silent request could not be set again");
+            } else if (!row->metAt.isEmpty()
+                       && operations.elapsed() - row->metAt.constLast() > allowed + 1000) {
+                row->publisher->abort();
+            }
+        }
+    };
+    const auto judge = [this, rows, &operations, allowed] {
+        for (const std::unique_ptr<NoProgressRow> &each : *rows) {
+            NoProgressRow &row = *each;
+            if (row.failure.isEmpty() && row.metAt.isEmpty())
+                row.failure = QStringLiteral("the server never stopped taking the file");
+            const qint64 endedAt = row.index >= 0 ? operations.endedAt(row.index) : 0;
+            for (int i = 0; row.failure.isEmpty() && i < row.metAt.size(); ++i) {
+                const qint64 next = i + 1 < row.metAt.size() ? row.metAt.at(i + 1) : endedAt;
+                qInfo("%s: given up %lld ms after the server stopped taking the file",
+                      row.name.constData(), next - row.metAt.at(i));
+                if (next - row.metAt.at(i) > allowed)
+                    row.failure = QStringLiteral("still running %1 ms after the server stopped "
+                                                 "taking the file")
+                                      .arg(next - row.metAt.at(i));
+            }
+            if (row.failure.isEmpty() && row.publisher->status() != int(Publisher::Failed))
+                row.failure = QStringLiteral("the run did not fail: ") + row.publisher->lastError();
+            if (row.failure.isEmpty()
+                && !row.publisher->lastError().contains(largePath(Target::Sftp, row.folder)))
+                row.failure = QStringLiteral("said \"%1\"").arg(row.publisher->lastError());
+            m_outcomes.insert(QStringLiteral("no progress/") + QString::fromLatin1(row.name),
+                              row.failure);
+        }
+        for (const std::unique_ptr<NoProgressRow> &row : *rows)
+            row->ssh->setSilentRequest(0);
+    };
+    return {eachRound, judge};
 }
 
 void TestSilentServer::transferWithoutEndCostsTwoBounds_data()
 {
     QTest::addColumn<Target>("target");
-    m_transferWithoutEndTargets = {Target::Ftp, Target::FtpOptimized, Target::FtpsExplicit};
-    for (const Target target : qAsConst(m_transferWithoutEndTargets))
-        QTest::addRow("%s, scripted", target == Target::Ftp            ? "FTP"
-                                      : target == Target::FtpOptimized ? "FTP Optimized"
-                                                                       : "FTPS explicit")
-            << target;
-    m_transferWithoutEndOutcomes.clear();
+    QTest::newRow("FTP, scripted") << Target::Ftp;
+    QTest::newRow("FTP Optimized, scripted") << Target::FtpOptimized;
+    QTest::newRow("FTPS explicit, scripted") << Target::FtpsExplicit;
 }
 
 // The server takes every file whole, and never ends a transfer: the first
 // file meets the bound, then once more on a new connection, and the run
 // ends there, failed, naming it, within the two bounds. No other file is
 // sent to wait the bound again: each would meet the same. The rows, each
-// with a server of its own, run at once as the first of them runs.
+// with a server of its own, run at once (see runRowsOfTheBound()).
 void TestSilentServer::transferWithoutEndCostsTwoBounds()
 {
-    if (m_transferWithoutEndOutcomes.isEmpty())
-        runTransfersWithoutEnd(m_transferWithoutEndTargets);
+    if (!m_ranRowsOfTheBound)
+        runRowsOfTheBound();
     QFETCH(Target, target);
-    QVERIFY2(m_transferWithoutEndOutcomes.contains(int(target)), "the row was not run");
-    const QString failure = m_transferWithoutEndOutcomes.value(int(target));
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    verifyOutcome(QStringLiteral("transfer/%1").arg(int(target)));
 }
 
-void TestSilentServer::runTransfersWithoutEnd(const QList<Target> &targets)
+QString TestSilentServer::judgeTransfer(const TransferRow &row, qint64 endedAt) const
 {
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    struct Row
-    {
-        Target target = Target::Ftp;
-        std::unique_ptr<PublishSite> site;
-        std::unique_ptr<ScriptedFtpServer> server;
-        PublisherInformations info;
-        std::unique_ptr<Publisher> publisher;
-        // When the first file's transfer began and the run ended, from the
-        // rows' start on.
-        qint64 firstStoreAt = -1;
-        qint64 endedAt = -1;
-        int index = -1;
-    };
-    std::vector<std::unique_ptr<Row>> rows;
-    ConcurrentOperations operations;
-    const auto stores = [](const ScriptedFtpServer &server) {
-        return server.commands().filter(QRegularExpression(QStringLiteral("^STOR "))).size();
-    };
-    for (const Target target : targets) {
-        rows.push_back(std::make_unique<Row>());
-        Row &row = *rows.back();
-        row.target = target;
-        row.site = std::make_unique<PublishSite>();
-        row.server = std::make_unique<ScriptedFtpServer>();
-        row.server->setTls(target == Target::FtpsExplicit ? ScriptedFtpServer::Tls::Explicit
-                                                          : ScriptedFtpServer::Tls::None,
-                           &m_certificates);
-        row.server->setAnswers("STOR", {ScriptedFtpServer::TransferWithoutEnd});
-        if (!english.isLoaded() || !row.server->listen())
-            continue;
-        row.info = row.site->informations(target, QString(), row.server->port(), "user", "secret");
-        row.publisher = std::make_unique<Publisher>(nullptr, &row.info);
-        row.publisher->prepareRun();
-        Publisher *publisher = row.publisher.get();
-        row.index = operations.add(
-            [publisher](const ConcurrentOperations::Clock &) { publisher->completeRun(); },
-            [publisher] { publisher->abort(); });
-    }
-    // A run that went on waiting is stopped, and fails its row.
-    operations.run(60000 + 8000 * Seconds, [&] {
-        for (const std::unique_ptr<Row> &row : rows) {
-            if (row->index >= 0 && row->firstStoreAt < 0 && stores(*row->server) > 0)
-                row->firstStoreAt = operations.elapsed();
-        }
-    });
-    for (const std::unique_ptr<Row> &each : rows) {
-        const Row &row = *each;
-        QString failure;
-        if (row.index < 0) {
-            failure = QStringLiteral("the row's server or texts could not be made");
-        } else {
-            const qint64 took = operations.endedAt(row.index) - row.firstStoreAt;
-            qInfo("The run ended %lld ms after the first file's transfer began", took);
-            const QStringList sent =
-                row.server->commands().filter(QRegularExpression(QStringLiteral("^STOR ")));
-            const QString error = row.publisher->lastError();
-            const QString file =
-                sent.isEmpty() ? QString() : PartFileNames::targetOfMarkedPart(sent.first().mid(5));
-            if (row.firstStoreAt < 0)
-                failure = QStringLiteral("no file was sent: ") + error;
-            else if (sent.size() != 2)
-                failure = QStringLiteral("sent %1 times, not twice").arg(sent.size());
-            else if (took > 2000 * Seconds + 1000)
-                failure = QStringLiteral("the run ended %1 ms after the first file's transfer "
-                                         "began")
-                              .arg(took);
-            else if (row.publisher->status() != int(Publisher::Failed))
-                failure = QStringLiteral("the run did not fail");
-            else if (!error.startsWith(
-                         QStringLiteral("127.0.0.1 stopped answering while sending "))
-                     || !error.contains(QStringLiteral("/") + file + "."))
-                failure = error + QStringLiteral(" / ") + file;
-        }
-        m_transferWithoutEndOutcomes.insert(int(row.target), failure);
-    }
+    const qint64 took = endedAt - row.firstStoreAt;
+    const QStringList sent =
+        row.server->commands().filter(QRegularExpression(QStringLiteral("^STOR ")));
+    const QString error = row.publisher->lastError();
+    const QString file =
+        sent.isEmpty() ? QString() : PartFileNames::targetOfMarkedPart(sent.first().mid(5));
+    if (row.firstStoreAt < 0)
+        return QStringLiteral("no file was sent: ") + error;
+    qInfo("%s: the run ended %lld ms after the first file's transfer began", qPrintable(file),
+          took);
+    if (sent.size() != 2)
+        return QStringLiteral("sent %1 times, not twice").arg(sent.size());
+    if (took > 2000 * Seconds + 1000)
+        return QStringLiteral("the run ended %1 ms after the first file's transfer began")
+            .arg(took);
+    if (row.publisher->status() != int(Publisher::Failed))
+        return QStringLiteral("the run did not fail");
+    if (!error.startsWith(QStringLiteral("127.0.0.1 stopped answering while sending "))
+        || !error.contains(QStringLiteral("/") + file + "."))
+        return error + QStringLiteral(" / ") + file;
+    return QString();
 }
 
 // Over SFTP the server takes every file whole and never answers the
@@ -624,49 +905,38 @@ void TestSilentServer::runTransfersWithoutEnd(const QList<Target> &targets)
 // bound, then once more on a new connection, and the run ends there,
 // failed, saying the server stopped answering while putting the file in
 // its place, within the two bounds (each try makes two SSH sessions: the
-// transfer's, the rename's).
+// transfer's, the rename's). It runs with the rows of the same bound (see
+// runRowsOfTheBound()).
 void TestSilentServer::unansweredRenameCostsTwoBounds()
 {
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    PublishSite site;
-    PublisherInformations info = onServer(site, Target::Sftp);
-    QVERIFY(m_ssh.setSilentRequest(SftpExtended));
-    Publisher publisher(nullptr, &info);
-    publisher.prepareRun();
+    if (!m_ranRowsOfTheBound)
+        runRowsOfTheBound();
+    verifyOutcome(QStringLiteral("rename"));
+}
+
+QString TestSilentServer::judgeRename(const RenameRow &row, qint64 took) const
+{
+    const Publisher &publisher = *row.publisher;
     // The part files sshd's renames that never came left.
-    const auto sent = [&] {
-        QStringList names;
-        QDirIterator parts(remoteFolder(), {QStringLiteral("*.quillora-part")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (parts.hasNext())
-            names << QFileInfo(parts.next()).fileName();
-        return names;
-    };
-    qint64 took = 0;
-    bool ended = false;
-    {
-        BackgroundRun run(publisher);
-        QVERIFY(QTest::qWaitFor([&] { return !sent().isEmpty() || run.isDone(); }, 60000));
-        QElapsedTimer clock;
-        clock.start();
-        ended = run.waitForEnd(8000 * Seconds);
-        took = clock.elapsed();
-    }
-    qInfo("The run ended %lld ms after the first file's transfer began", took);
-    QVERIFY2(ended, "the run went on waiting for the server");
-    const QStringList parts = sent();
-    QCOMPARE(parts.size(), 2);
-    QVERIFY2(took <= 2000 * Seconds + 2000, qPrintable(QString::number(took)));
-    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    const QStringList parts = partFilesIn(remoteFolder(row.folder));
+    if (row.firstPartAt < 0 || took > 8000 * Seconds)
+        return QStringLiteral("the run went on waiting for the server");
+    qInfo("The rename's run ended %lld ms after the first file's transfer began", took);
+    if (parts.size() != 2)
+        return QStringLiteral("%1 part files, not 2: %2").arg(parts.size()).arg(parts.join(", "));
+    if (took > 2000 * Seconds + 2000)
+        return QStringLiteral("the run ended %1 ms after the first file's transfer began")
+            .arg(took);
+    if (publisher.status() != int(Publisher::Failed))
+        return QStringLiteral("the run did not fail");
     const QString file = PartFileNames::targetOfMarkedPart(parts.constFirst());
-    QCOMPARE(PartFileNames::targetOfMarkedPart(parts.constLast()), file);
-    QVERIFY2(publisher.lastError().startsWith(
-                 QStringLiteral("127.0.0.1 stopped answering while putting ")),
-             qPrintable(publisher.lastError()));
-    QVERIFY2(publisher.lastError().contains(QStringLiteral("/") + file + "."),
-             qPrintable(publisher.lastError() + " / " + file));
+    if (PartFileNames::targetOfMarkedPart(parts.constLast()) != file)
+        return QStringLiteral("two files tried: ") + parts.join(", ");
+    if (!publisher.lastError().startsWith(
+            QStringLiteral("127.0.0.1 stopped answering while putting "))
+        || !publisher.lastError().contains(QStringLiteral("/") + file + "."))
+        return publisher.lastError() + QStringLiteral(" / ") + file;
+    return QString();
 }
 
 

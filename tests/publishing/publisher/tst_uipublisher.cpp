@@ -353,6 +353,11 @@ void TestUIPublisher::stallNamesWhatTheRunWaitsFor()
                              30000);
     QVERIFY2(file->text().startsWith(step), qPrintable(file->text()));
     QVERIFY(state->isVisible());
+    // A server that never greets is looked at from a second connection
+    // (for a TLS handshake it might wait for); the run still waits on the
+    // first.
+    if (verb.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(server.silentConnectionCount() > 0, 30000);
     const QString first = state->text();
     // The seconds count on: the next one shown within a few, even where the
     // machine is slow to run the dialog's timer.

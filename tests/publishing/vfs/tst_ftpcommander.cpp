@@ -224,7 +224,7 @@ void TestFtpCommander::copyKeepsEveryFieldButTheDevice()
     item.found = true;
     item.receivedData = "answer";
     item.retryCount = 2;
-    item.reconnects = 1;
+    item.connections = 1;
     item.mode = 0644;
     item.device.reset(std::make_unique<QFile>(QStringLiteral("/dev/null")));
     const auto same = [&item](const FtpCommanderItem &copy) {
@@ -237,7 +237,7 @@ void TestFtpCommander::copyKeepsEveryFieldButTheDevice()
                && copy.entries.first().name() == QLatin1String("a.html")
                && copy.ownMode == item.ownMode && copy.found == item.found
                && copy.receivedData == item.receivedData && copy.retryCount == item.retryCount
-               && copy.reconnects == item.reconnects && copy.mode == item.mode;
+               && copy.connections == item.connections && copy.mode == item.mode;
     };
     const FtpCommanderItem copied(item);
     QVERIFY(same(copied));

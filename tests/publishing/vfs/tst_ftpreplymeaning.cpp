@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // What the program quotes of an FTP server's refusal: the server's words of
-// why, as the reply reader joins the reply's lines.
+// why, as the reply reader joins the reply's lines; and which replies end
+// the session rather than refuse.
 class tst_FtpReplyMeaning : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ class tst_FtpReplyMeaning : public QObject
 private slots:
     void statedReason_data();
     void statedReason();
+    void endsSession_data();
+    void endsSession();
 };
 
 void tst_FtpReplyMeaning::statedReason_data()
@@ -50,6 +53,29 @@ void tst_FtpReplyMeaning::statedReason()
     QFETCH(QString, text);
     QFETCH(QString, reason);
     QCOMPARE(FtpReplyMeaning::statedReason(code, text), reason);
+}
+
+void tst_FtpReplyMeaning::endsSession_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("421") << 421 << "Timeout." << true;
+    QTest::newRow("vsftpd's session died") << 500 << "OOPS: priv_sock_get_cmd" << true;
+    QTest::newRow("vsftpd's, quoted whole") << 500 << "500 OOPS: child died" << true;
+    // Refusals, which a new connection would meet again.
+    QTest::newRow("unknown command") << 500 << "Unknown command." << false;
+    QTest::newRow("a word within a name") << 500 << "File WHOOPS:x refused." << false;
+    QTest::newRow("OOPS under another code") << 553 << "OOPS: could not create file." << false;
+    QTest::newRow("other 4xx") << 426 << "Connection closed; transfer aborted." << false;
+}
+
+void tst_FtpReplyMeaning::endsSession()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(bool, ends);
+    QCOMPARE(FtpReplyMeaning::endsSession(code, text), ends);
 }
 
 QUILLORA_TEST_MAIN(tst_FtpReplyMeaning)

@@ -251,7 +251,7 @@ void TestVfsLocal::abortDuringLargeCopy()
 
 namespace {
 enum class Disk { Full, ReadOnly };
-enum class Write { Data, SmallFile, LargeFile };
+enum class WriteKind { Data, SmallFile, LargeFile };
 } // namespace
 
 void TestVfsLocal::failedWriteNamesTarget_data()
@@ -264,21 +264,21 @@ void TestVfsLocal::failedWriteNamesTarget_data()
     QTest::addColumn<int>("leftFree");
     const int small = 50 * 1024;
     const int large = 300 * 1024;
-    QTest::newRow("full, data") << int(Disk::Full) << int(Write::Data) << "site/page.html" << large
+    QTest::newRow("full, data") << int(Disk::Full) << int(WriteKind::Data) << "site/page.html" << large
                                 << 16 * 1024;
-    QTest::newRow("full, data onto no room") << int(Disk::Full) << int(Write::Data)
+    QTest::newRow("full, data onto no room") << int(Disk::Full) << int(WriteKind::Data)
                                              << "site/page.html" << small << 0;
-    QTest::newRow("full, small file") << int(Disk::Full) << int(Write::SmallFile)
+    QTest::newRow("full, small file") << int(Disk::Full) << int(WriteKind::SmallFile)
                                       << "site/page.html" << small << 16 * 1024;
-    QTest::newRow("full, large file") << int(Disk::Full) << int(Write::LargeFile)
+    QTest::newRow("full, large file") << int(Disk::Full) << int(WriteKind::LargeFile)
                                       << "site/page.html" << large << 64 * 1024;
-    QTest::newRow("read-only, data") << int(Disk::ReadOnly) << int(Write::Data)
+    QTest::newRow("read-only, data") << int(Disk::ReadOnly) << int(WriteKind::Data)
                                      << "site/page.html" << small << 0;
-    QTest::newRow("read-only, small file") << int(Disk::ReadOnly) << int(Write::SmallFile)
+    QTest::newRow("read-only, small file") << int(Disk::ReadOnly) << int(WriteKind::SmallFile)
                                            << "site/page.html" << small << 0;
-    QTest::newRow("read-only, large file") << int(Disk::ReadOnly) << int(Write::LargeFile)
+    QTest::newRow("read-only, large file") << int(Disk::ReadOnly) << int(WriteKind::LargeFile)
                                            << "site/page.html" << large << 0;
-    QTest::newRow("read-only, folder to make") << int(Disk::ReadOnly) << int(Write::Data)
+    QTest::newRow("read-only, folder to make") << int(Disk::ReadOnly) << int(WriteKind::Data)
                                                << "site/new/page.html" << small << 0;
 }
 
@@ -308,7 +308,7 @@ void TestVfsLocal::failedWriteNamesTarget()
         QVERIFY2(space.setReadOnly(true), qPrintable(space.errorString()));
 
     VFSLocal vfs;
-    const bool written = Write(write) == Write::Data ? vfs.putData(content, full, true)
+    const bool written = WriteKind(write) == WriteKind::Data ? vfs.putData(content, full, true)
                                                      : vfs.putFile(source, full, true);
     const QString text = vfs.errorString();
     QVERIFY(space.setReadOnly(false));

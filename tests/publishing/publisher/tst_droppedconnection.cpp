@@ -1,0 +1,185 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/ownnetwork.h"
+#include "support/testaccount.h"
+#include "support/testcertificates.h"
+#include "support/testprogram.h"
+#include "support/trustedstore.h"
+#include "support/vsftpdserver.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+const QString DroppedFileName = QStringLiteral("media/slow.bin");
+// A second and a half over the slow link.
+constexpr int SlowLinkBytesPerSecond = 8 * 1024;
+constexpr int DroppedFileSize = 12 * 1024;
+
+} // namespace
+
+// Stock vsftpd ends the sessions of a publication in the middle of an
+// upload over a slow link (8 KB/s, in the test's own network namespace), as
+// a server that kicks its sessions, or a link that changed its address, has
+// the connections reset: once, or on the new connection too. The run ends,
+// the file arrives whole where a new connection takes it, a file lost
+// twice is told by its name, and the next publication leaves the site
+// exact, with nothing beside it. Over FTP, FTP Optimized and FTPS.
+class TestDroppedConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void droppedUpload_data();
+    void droppedUpload();
+
+private:
+    QString remoteFolder() const { return m_account.rootPath() + QStringLiteral("/site/"); }
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    TestCertificates m_certificates;
+    TrustedStore m_trusted;
+    VsftpdServer m_ftp;
+    VsftpdServer m_ftps;
+};
+
+void TestDroppedConnection::initTestCase()
+{
+    // The FTP client's pause before a new try, as short as it may be.
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
+    if (!OwnNetwork::isOwn())
+        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
+    QVERIFY(m_dir.isValid());
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_ftps.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
+                          VsftpdServer::ProtocolLog),
+             qPrintable(m_ftps.errorString()));
+}
+
+void TestDroppedConnection::cleanupTestCase()
+{
+    m_ftps.stop();
+    m_ftp.stop();
+    m_account.endSessions();
+    m_account.remove();
+    if (!m_previousFolder.isNull())
+        QDir::setCurrent(m_previousFolder);
+}
+
+void TestDroppedConnection::init()
+{
+    QDir(remoteFolder()).removeRecursively();
+    QVERIFY(!m_account.makeFolder("site").isEmpty());
+    m_ftp.markLog();
+    m_ftps.markLog();
+}
+
+void TestDroppedConnection::droppedUpload_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // How many of the file's tries lose their connection.
+    QTest::addColumn<int>("drops");
+    // The first run publishes the site all the same.
+    QTest::addColumn<bool>("published");
+    // The transports over libcurl (FTP Optimized, FTPS) send a file lost
+    // once more on a new connection; the program's own FTP client makes its
+    // connection again for the file four times.
+    QTest::newRow("FTP, dropped once") << PublishSite::Target::Ftp << 1 << true;
+    QTest::newRow("FTP, dropped twice") << PublishSite::Target::Ftp << 2 << true;
+    QTest::newRow("FTP Optimized, dropped once") << PublishSite::Target::FtpOptimized << 1 << true;
+    QTest::newRow("FTP Optimized, dropped twice") << PublishSite::Target::FtpOptimized << 2 << false;
+    QTest::newRow("FTPS, dropped once") << PublishSite::Target::FtpsExplicit << 1 << true;
+    QTest::newRow("FTPS, dropped twice") << PublishSite::Target::FtpsExplicit << 2 << false;
+}
+
+void TestDroppedConnection::droppedUpload()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(int, drops);
+    QFETCH(bool, published);
+    PublishSite site;
+    site.site.project.registerGlobalResource(
+        new TextFileResource(DroppedFileName, QByteArray(DroppedFileSize, 'x')));
+    const VsftpdServer &server = target == PublishSite::Target::FtpsExplicit ? m_ftps : m_ftp;
+    PublisherInformations info = site.informations(target, QString(), server.port(),
+                                                   m_account.name(), m_account.password(),
+                                                   QStringLiteral("/site/"));
+    const QString droppedTarget = QStringLiteral("/site/") + DroppedFileName;
+
+    bool ended = false;
+    Publisher first(nullptr, &info);
+    std::atomic<int> dropped{0};
+    {
+        OwnNetwork network;
+        QVERIFY2(network.limitBytesPerSecond(SlowLinkBytesPerSecond),
+                 qPrintable(network.errorString()));
+        // In the run's thread, as the file's bytes start on their way in
+        // a try the server took the file's STOR of.
+        const auto tries = [&server] {
+            return server.loggedCommands()
+                .filter(QRegularExpression(QStringLiteral("^STOR .*slow\\.bin")))
+                .size();
+        };
+        connect(&first, &Publisher::bytesUploaded, [&](const QString &name, qint64 sent, qint64) {
+            if (name == droppedTarget && sent > 0 && dropped < drops && dropped < tries()) {
+                ++dropped;
+                m_account.endSessions();
+            }
+        });
+        first.prepareRun();
+        BackgroundRun run(first);
+        ended = run.waitForEnd(120000);
+    }
+    QVERIFY2(ended, "the run never ended");
+    QCOMPARE(dropped.load(), drops);
+    const QString wholeUpload = QStringLiteral(" %1").arg(DroppedFileSize);
+    const auto arrivedWhole = [&server, &wholeUpload] {
+        for (const QString &upload : server.loggedUploads()) {
+            if (upload.contains(QStringLiteral("slow.bin")) && upload.endsWith(wholeUpload))
+                return true;
+        }
+        return false;
+    };
+    if (published) {
+        QVERIFY2(first.status() == Publisher::Published, qPrintable(first.lastError()));
+        QVERIFY2(arrivedWhole(), qPrintable(server.loggedUploads().join(QLatin1Char('\n'))));
+        QCOMPARE(treeOf(remoteFolder()), publishedTreeOf(site.output(), first));
+    } else {
+        // Told by its name, never as published.
+        QCOMPARE(first.status(), int(Publisher::Failed));
+        QVERIFY2(first.lastError().contains(droppedTarget), qPrintable(first.lastError()));
+        QVERIFY(!treeOf(remoteFolder()).contains(DroppedFileName));
+    }
+
+    Publisher next(nullptr, &info);
+    next.prepareRun();
+    QVERIFY2(next.completeRun(), qPrintable(next.lastError()));
+    QVERIFY2(arrivedWhole(), qPrintable(server.loggedUploads().join(QLatin1Char('\n'))));
+    QCOMPARE(treeOf(remoteFolder()), publishedTreeOf(site.output(), next));
+}
+
+QUILLORA_TEST_MAIN(TestDroppedConnection)
+#include "tst_droppedconnection.moc"

@@ -1,0 +1,219 @@
+#include "publishing/vfs/ftpcommander.h"
+#include "publishing/vfs/ftpcommanderitem.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "support/scriptedftpserver.h"
+#include "support/testprogram.h"
+
+// The sequencer over connections a scripted server drops: at each kind of
+// command, once, twice in a row or every time, and after so many commands
+// of a session. What must never happen: a record tried for ever, a run
+// that never ends, a failure told as a success, or a flaky link's honest
+// run failing where a new connection would do.
+class TestFtpReconnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dropAtEachCommand_data();
+    void dropAtEachCommand();
+    void sessionLimitOverManyFiles_data();
+    void sessionLimitOverManyFiles();
+};
+
+namespace {
+
+// At most this many connections for one record: the one it found missing,
+// and four after losses.
+constexpr int ConnectionsForOneRecord = 5;
+
+const QByteArray HomeFolder = "257 \"/home\" is the current directory";
+const QByteArray MissingFolder = "550 No such folder.";
+const QByteArray Completed = "250 OK.";
+
+using DropScript = QList<QPair<QByteArray, QList<QByteArray>>>;
+
+std::unique_ptr<FtpCommander> reconnectingCommander(const ScriptedFtpServer &server)
+{
+    auto commander = std::make_unique<FtpCommander>();
+    commander->setConnection(QStringLiteral("127.0.0.1"), server.port(), true);
+    commander->setLogin(QStringLiteral("user"), QStringLiteral("secret"));
+    commander->setTimingForTesting(5000, 10);
+    return commander;
+}
+
+FtpCommanderItem droppedRecord(FtpCommanderItem::Kind kind, const QString &path)
+{
+    FtpCommanderItem item(kind, path);
+    if (kind == FtpCommanderItem::Put)
+        item.data = "<p>" + path.toUtf8() + "</p>";
+    return item;
+}
+
+// The outcome of the run, or false when it did not end within the bound.
+bool runUntilEnd(FtpCommander &commander, int timeout)
+{
+    QSignalSpy finished(&commander, &FtpCommander::finished);
+    if (!commander.start() && finished.isEmpty())
+        return false;
+    if (finished.isEmpty() && !finished.wait(timeout))
+        return false;
+    return finished.constFirst().at(0).toBool();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DropScript)
+
+void TestFtpReconnection::dropAtEachCommand_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<DropScript>("script");
+    QTest::addColumn<bool>("succeeds");
+
+    const QByteArray close = ScriptedFtpServer::Close;
+    const QByteArray transfer = ScriptedFtpServer::Transfer;
+    // The count of drops that stands for a drop at every try.
+    constexpr int Every = -1;
+    const auto times = [&close](int drops, const QByteArray &then) {
+        QList<QByteArray> answers;
+        for (int i = 0; i < drops; ++i)
+            answers << close;
+        answers << then;
+        return answers;
+    };
+    struct Verb {
+        const char *name;
+        int kind;
+        const char *path;
+        QByteArray verb;
+        QByteArray answer; // once it no longer drops
+    };
+    const QList<Verb> verbs{
+        {"CWD", FtpCommanderItem::Put, "d/c.html", "CWD", Completed},
+        {"TYPE", FtpCommanderItem::Put, "d/c.html", "TYPE", "200 OK."},
+        {"PASV", FtpCommanderItem::Put, "d/c.html", "PASV", QByteArray()},
+        {"STOR", FtpCommanderItem::Put, "d/c.html", "STOR", transfer},
+        {"STAT", FtpCommanderItem::Put, "d/c.html", "STAT", "211 End."},
+        {"SITE CHMOD", FtpCommanderItem::Put, "d/c.html", "SITE", "200 Mode set."},
+        {"RNFR", FtpCommanderItem::Put, "d/c.html", "RNFR", "350 Ready for the new name."},
+        {"RNTO", FtpCommanderItem::Put, "d/c.html", "RNTO", Completed},
+        {"DELE", FtpCommanderItem::Remove, "d/old.html", "DELE", Completed},
+        {"RMD", FtpCommanderItem::RemoveDirectory, "d/e/", "RMD", Completed},
+        {"LIST", FtpCommanderItem::List, "d/", "LIST", transfer},
+        {"RETR", FtpCommanderItem::Get, "d/c.html", "RETR", transfer},
+    };
+    for (const Verb &verb : verbs) {
+        for (int drops : {1, 2, Every}) {
+            // The passive mode's answer names a port of the server's own:
+            // it is dropped every time or never.
+            if (verb.answer.isEmpty() && drops != Every)
+                continue;
+            const bool every = drops == Every;
+            const DropScript script{
+                {"PWD", {HomeFolder}},
+                {verb.verb, every ? QList<QByteArray>{close} : times(drops, verb.answer)}};
+            // The mode of the folder's new files is looked at once: the
+            // next connection places the file without it.
+            const bool succeeds = !every || verb.verb == "STAT";
+            QTest::addRow("%s dropped %s", verb.name,
+                          every ? "every time" : drops == 1 ? "once" : "twice")
+                << verb.kind << QString::fromLatin1(verb.path) << script << succeeds;
+        }
+    }
+    // A missing folder made, its MKD dropped: each new connection finds it
+    // missing again, until it is made.
+    for (int drops : {1, 2, Every}) {
+        const bool every = drops == Every;
+        QList<QByteArray> cwd{MissingFolder};
+        for (int i = 0; i < drops; ++i)
+            cwd << MissingFolder;
+        if (!every)
+            cwd << Completed;
+        const DropScript script{
+            {"PWD", {HomeFolder}},
+            {"CWD", cwd},
+            {"MKD", every ? QList<QByteArray>{close} : times(drops, "257 \"d\" created")}};
+        QTest::addRow("MKD dropped %s", every ? "every time" : drops == 1 ? "once" : "twice")
+            << int(FtpCommanderItem::Put) << QStringLiteral("d/c.html") << script << !every;
+    }
+}
+
+void TestFtpReconnection::dropAtEachCommand()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(DropScript, script);
+    QFETCH(bool, succeeds);
+    ScriptedFtpServer server;
+    server.setDownload("<p>page</p>");
+    QVERIFY(server.listen());
+    for (const auto &answers : script)
+        server.setAnswers(answers.first, answers.second);
+    const auto commander = reconnectingCommander(server);
+    commander->addCommand(droppedRecord(FtpCommanderItem::Kind(kind), path));
+    QCOMPARE(runUntilEnd(*commander, 10000), succeeds);
+    QVERIFY2(server.connectionCount() <= ConnectionsForOneRecord,
+             qPrintable(QString::number(server.connectionCount())));
+    if (succeeds) {
+        QVERIFY2(commander->errorString().isEmpty(), qPrintable(commander->errorString()));
+        if (kind == FtpCommanderItem::Put)
+            QCOMPARE(server.uploaded(), "<p>" + path.toUtf8() + "</p>");
+        return;
+    }
+    // Told as the connection lost that it was.
+    QVERIFY(commander->hasConnectionError());
+    QVERIFY2(commander->errorString().contains(QStringLiteral("closed by the server")),
+             qPrintable(commander->errorString()));
+}
+
+void TestFtpReconnection::sessionLimitOverManyFiles_data()
+{
+    QTest::addColumn<int>("commandsPerSession");
+    QTest::addColumn<bool>("succeeds");
+    // A session takes the login and a few uploads: each new one goes on
+    // where the last one stopped.
+    QTest::newRow("a few uploads a session") << 40 << true;
+    QTest::newRow("one upload a session") << 14 << true;
+    // Not even one upload fits: the run ends, it is not tried for ever.
+    QTest::newRow("less than an upload") << 6 << false;
+}
+
+void TestFtpReconnection::sessionLimitOverManyFiles()
+{
+    QFETCH(int, commandsPerSession);
+    QFETCH(bool, succeeds);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("PWD", {HomeFolder});
+    server.setCommandsPerConnection(commandsPerSession);
+    const auto commander = reconnectingCommander(server);
+    constexpr int Files = 30;
+    for (int i = 0; i < Files; ++i)
+        commander->addCommand(droppedRecord(FtpCommanderItem::Put, QStringLiteral("f%1.html").arg(i)));
+    QCOMPARE(runUntilEnd(*commander, 20000), succeeds);
+    // The names files were renamed to (a rename the server kicked the
+    // session at comes again on the next one).
+    const QStringList renames =
+        server.commands().filter(QRegularExpression(QStringLiteral("^RNTO ")));
+    const QSet<QString> placed(renames.cbegin(), renames.cend());
+    QVERIFY2(server.connectionCount() <= (succeeds ? Files : ConnectionsForOneRecord),
+             qPrintable(QString::number(server.connectionCount())));
+    if (succeeds) {
+        QCOMPARE(placed.size(), Files);
+    } else {
+        // The server's own reason.
+        QVERIFY(placed.isEmpty());
+        QVERIFY2(commander->errorString().contains(QStringLiteral("421 Too many commands")),
+                 qPrintable(commander->errorString()));
+    }
+}
+
+QUILLORA_TEST_GUILESS_MAIN(TestFtpReconnection)
+#include "tst_ftpreconnection.moc"
