@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -53,6 +54,8 @@ HeldFolders::~HeldFolders()
         ::close(folder);
     if (m_changes >= 0)
         ::close(m_changes);
+    if (m_mounts >= 0)
+        ::close(m_mounts);
 }
 
 void HeldFolders::letGo(int descriptor)
@@ -118,6 +121,15 @@ bool HeldFolders::unchanged()
         if (got <= 0)
             break;
     }
+    // A mount made or undone since the last look, anywhere: the table tells
+    // of it once to each look.
+    struct pollfd mounts = {m_mounts, POLLPRI, 0};
+    int polled;
+    do
+        polled = ::poll(&mounts, 1, 0);
+    while (polled < 0 && errno == EINTR);
+    if (polled != 0 && (polled < 0 || (mounts.revents & (POLLPRI | POLLERR | POLLNVAL)) != 0))
+        changed = true;
     if (!changed)
         return true;
     for (const int folder : qAsConst(m_held))
@@ -131,7 +143,10 @@ bool HeldFolders::watch(int descriptor, const QByteArray &relative)
     struct statfs system;
     if (::fstatfs(descriptor, &system) != 0 || !toldOfEveryChange(system.f_type))
         return false;
-    if (m_changes < 0)
+    // The table of mounts first: a mount made from now on is told.
+    if (m_mounts < 0)
+        m_mounts = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (m_mounts >= 0 && m_changes < 0)
         m_changes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_changes < 0)
         return false;

@@ -12,10 +12,10 @@
 // folders opens and looks at each of them once (see ContainedFile::Folder).
 // A folder is held only where its path names it without a link, on a file
 // system whose changes this machine makes, and the system tells of each
-// move of it and of every folder above it (inotify): a folder is handed out
-// again only while no such word came and it still has a name, otherwise
-// every one held is let go and each is opened again by its path. Asked from
-// any thread.
+// move of it and of every folder above it (inotify), and of each mount made
+// or undone: a folder is handed out again only while no such word came and
+// it still has a name, otherwise every one held is let go and each is
+// opened again by its path. Asked from any thread.
 class HeldFolders
 {
 public:
@@ -58,4 +58,8 @@ private:
     // The system's word of each watched folder moved, made at the first
     // folder held.
     int m_changes = -1;
+    // The table of this process's mounts, opened with m_changes: it tells of
+    // a file system mounted over a held folder or one above it, which
+    // covers them without moving them.
+    int m_mounts = -1;
 };

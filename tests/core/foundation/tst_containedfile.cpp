@@ -7,10 +7,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +117,8 @@ private slots:
     void storedFileWriterKeepsInside();
     void aFolderMovedDuringTheRunIsNotWrittenInto_data();
     void aFolderMovedDuringTheRunIsNotWrittenInto();
+    void aFolderCoveredByAMountIsNotWrittenInto_data();
+    void aFolderCoveredByAMountIsNotWrittenInto();
     void heldFoldersAreBounded_data();
     void heldFoldersAreBounded();
     void folderRemovedIsMadeAgain_data();
@@ -516,6 +521,64 @@ void TestContainedFile::aFolderMovedDuringTheRunIsNotWrittenInto()
     QCOMPARE(TestFiles::entriesBelow(m_dir->path()), expected);
 }
 
+void TestContainedFile::aFolderCoveredByAMountIsNotWrittenInto_data()
+{
+    QTest::addColumn<Subfolders>("subfolders");
+    // What a file system mounted once the first file of "resources/files"
+    // is written covers (a share, a stick or a bind mount the user makes
+    // there), or what one there at the first file uncovers as it is taken
+    // away while in use (a lazy unmount): nothing tells of either but the
+    // table of mounts.
+    QTest::addColumn<QString>("mountPoint");
+    QTest::addColumn<bool>("unmounted");
+    for (const Subfolders subfolders : {Subfolders::OpenedForEachFile, Subfolders::HeldOpen}) {
+        const char *mode = subfolders == Subfolders::HeldOpen ? "held open" : "opened for each file";
+        for (const bool unmounted : {false, true}) {
+            const char *what = unmounted ? "unmounted from" : "mounted over";
+            QTest::addRow("%s: %s the file's folder", mode, what)
+                << subfolders << "resources/files" << unmounted;
+            QTest::addRow("%s: %s the folder above it", mode, what)
+                << subfolders << "resources" << unmounted;
+        }
+    }
+}
+
+void TestContainedFile::aFolderCoveredByAMountIsNotWrittenInto()
+{
+    QFETCH(Subfolders, subfolders);
+    QFETCH(QString, mountPoint);
+    QFETCH(bool, unmounted);
+    // The mounts of this test alone: its own table of them, none shared.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        QSKIP("No mount namespace of its own may be made here");
+    const QByteArray point = QFile::encodeName(m_site + mountPoint);
+    const auto mountThere = [&point] {
+        return ::mount("quillora-test", point.constData(), "tmpfs", 0, "size=1m") == 0;
+    };
+    bool mounted = false;
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(point.constData(), MNT_DETACH);
+    });
+    if (unmounted)
+        QVERIFY(mounted = mountThere());
+    const ContainedFile::Folder site(m_site, subfolders);
+    QVERIFY(writeThrough(site, m_site + "resources/files/first.js", "first"));
+    if (unmounted) {
+        QCOMPARE(::umount2(point.constData(), MNT_DETACH), 0);
+        mounted = false;
+    } else {
+        QVERIFY(mounted = mountThere());
+    }
+
+    // Written where the path leads now, seen there, as every file after.
+    for (const char *name : {"second.js", "third.js"}) {
+        const QString path = m_site + "resources/files/" + name;
+        QVERIFY2(writeThrough(site, path, name), name);
+        QCOMPARE(TestFiles::readText(path), QByteArray(name));
+    }
+}
+
 void TestContainedFile::heldFoldersAreBounded_data()
 {
     QTest::addColumn<int>("folders");
@@ -540,9 +603,9 @@ void TestContainedFile::heldFoldersAreBounded()
             const QString path = m_site + QStringLiteral("$preview/f%1/a.html").arg(i);
             QVERIFY2(writeThrough(site, path, "a"), qPrintable(path));
         }
-        // The folders held, and what tells of their moves.
+        // The folders held, and what tells of their moves and of mounts.
         const int held = openDescriptors() - before;
-        QVERIFY2(held <= most + 1, qPrintable(QString::number(held)));
+        QVERIFY2(held <= most + 2, qPrintable(QString::number(held)));
         if (hasProc())
             QVERIFY2(held >= most, qPrintable(QString::number(held)));
         for (int i = 0; i < folders; ++i)
