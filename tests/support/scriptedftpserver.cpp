@@ -297,6 +297,11 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         return;
     }
     send(reply);
+    // A server closes the session it ends in its answer.
+    if ((reply.startsWith("421 ") || reply.startsWith("500 OOPS:")) && m_control) {
+        m_control->disconnectFromHost();
+        m_control = nullptr;
+    }
 }
 
 void ScriptedFtpServer::startTransfer(const QByteArray &verb)

@@ -34,7 +34,9 @@ class ScriptedFtpServer : public QObject
     Q_OBJECT
 
 public:
-    // Special answers; any other answer is sent as a reply line.
+    // Special answers; any other answer is sent as a reply line (and a
+    // "421 …" or vsftpd's "500 OOPS: …" one closes the connection after it,
+    // as a server ends a session).
     static const QByteArray Silence; // no answer at all
     static const QByteArray Close; // the control connection is dropped
     static const QByteArray Transfer; // 150, the data connection's work, 226

@@ -454,11 +454,18 @@ void FtpCommander::commandFinished(int id, bool error)
     // command met the loss and however the next one found it gone: a server
     // that drops every try, or closes each connection after a command or a
     // transfer, ends the record as a lost connection after the last one,
-    // and never sees the same record for ever.
+    // and never sees the same record for ever. A server that ended the
+    // session in its answer (a 421, vsftpd's "500 OOPS:") refused nothing:
+    // its connection is gone as a dropped one is, whatever the command.
     const bool notConnected = ftp->error() == FtpClient::NotConnected;
-    const bool disconnected = notConnected
-        || (ftp->state() == FtpClient::Unconnected && command != FtpClient::ConnectToHost
-            && command != FtpClient::Login && command != FtpClient::SetTransferMode);
+    const bool sessionCommand = command != FtpClient::ConnectToHost
+                                && command != FtpClient::Login
+                                && command != FtpClient::SetTransferMode;
+    const bool sessionEnded =
+        error && FtpReplyMeaning::endsSession(ftp->refusalCode(), ftp->refusal());
+    const bool disconnected =
+        notConnected
+        || (sessionCommand && (sessionEnded || ftp->state() == FtpClient::Unconnected));
     if (error && current && disconnected && autoConnect) {
         if (!notConnected)
             recordLoss = ftp->errorString();

@@ -127,6 +127,28 @@ void TestFtpReconnection::dropAtEachCommand_data()
                 << verb.kind << QString::fromLatin1(verb.path) << script << succeeds;
         }
     }
+    // The server ends the session in its answer, once: it refused nothing,
+    // and a new connection goes on (vsftpd's "500 OOPS:" of a session
+    // process that died, a 421 of a server's limit or time-out).
+    for (const QByteArray &ended :
+         {QByteArray("421 Timeout."), QByteArray("500 OOPS: child died")}) {
+        for (const Verb &verb : verbs) {
+            if (verb.answer.isEmpty())
+                continue;
+            const QList<QByteArray> answers{ended, verb.answer};
+            QTest::addRow("%s answered %s", verb.name, ended.startsWith("421") ? "421" : "OOPS")
+                << verb.kind << QString::fromLatin1(verb.path)
+                << DropScript{{"PWD", {HomeFolder}}, {verb.verb, answers}} << true;
+        }
+    }
+    for (const QByteArray &ended :
+         {QByteArray("421 Timeout."), QByteArray("500 OOPS: child died")}) {
+        const DropScript script{{"PWD", {HomeFolder}},
+                                {"CWD", {MissingFolder, MissingFolder, Completed}},
+                                {"MKD", {ended, "257 \"d\" created"}}};
+        QTest::addRow("MKD answered %s", ended.startsWith("421") ? "421" : "OOPS")
+            << int(FtpCommanderItem::Put) << QStringLiteral("d/c.html") << script << true;
+    }
     // A missing folder made, its MKD dropped: each new connection finds it
     // missing again, until it is made.
     for (int drops : {1, 2, Every}) {
