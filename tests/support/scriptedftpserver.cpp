@@ -168,10 +168,17 @@ void ScriptedFtpServer::onNewConnection()
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         if (socket->property("heldHandshake").toBool())
             continue;
+        const QByteArray greeting =
+            m_connections > 1 && !m_laterGreetings.isEmpty() ? m_laterGreetings.takeFirst()
+                                                             : m_greeting;
         if (!m_endlessGreeting.second.isEmpty())
             sendEndless(socket, m_endlessGreeting);
-        else if (m_greeting != Silence)
-            send(m_greeting);
+        else if (greeting != Silence)
+            send(greeting);
+        if (greeting.startsWith("421 ")) {
+            m_control->disconnectFromHost();
+            m_control = nullptr;
+        }
     }
 }
 

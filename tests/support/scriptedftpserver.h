@@ -83,6 +83,9 @@ public:
     }
     // The first line sent on a new connection; Silence sends none.
     void setGreeting(const QByteArray &line) { m_greeting = line; }
+    // The first lines sent on the connections after the first, one each,
+    // before setGreeting()'s again (a "421 …" closes the connection).
+    void setLaterGreetings(const QList<QByteArray> &lines) { m_laterGreetings = lines; }
     void setListing(const QByteArray &text) { m_listing = text; }
     void setDownload(const QByteArray &bytes) { m_download = bytes; }
     // The address the passive answer names, as "h1,h2,h3,h4".
@@ -166,6 +169,7 @@ private:
     // The answer under way is one a delay held back.
     bool m_delayed = false;
     QByteArray m_greeting = "220 Scripted server ready.";
+    QList<QByteArray> m_laterGreetings;
     QPair<QByteArray, QByteArray> m_endlessGreeting;
     QHash<QByteArray, QPair<QByteArray, QByteArray>> m_endlessAnswers;
     QByteArray m_endlessData;

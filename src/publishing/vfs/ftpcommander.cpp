@@ -483,6 +483,18 @@ void FtpCommander::commandFinished(int id, bool error)
                                          : recordLoss);
         return;
     }
+    // A server that took this run's login before and turns the new
+    // connection away in its greeting or its login (a 421: too many
+    // sessions, the one just lost still counted a while) is asked again
+    // after the pause of an upload's tries, within the record's connections.
+    if (error && current && sessionEnded && loggedIn && autoConnect
+        && (command == FtpClient::ConnectToHost || command == FtpClient::Login)
+        && current->connections < ConnectionsPerRecord) {
+        recordLoss = ftp->errorString();
+        timer.stop();
+        retryTimer.start();
+        return;
+    }
     if (error
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login
             || command == FtpClient::SetTransferMode)) {

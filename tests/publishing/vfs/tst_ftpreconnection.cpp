@@ -24,6 +24,8 @@ private slots:
     void dropAtEachCommand();
     void sessionLimitOverManyFiles_data();
     void sessionLimitOverManyFiles();
+    void busyAtReconnection_data();
+    void busyAtReconnection();
 };
 
 namespace {
@@ -235,6 +237,44 @@ void TestFtpReconnection::sessionLimitOverManyFiles()
         QVERIFY2(commander->errorString().contains(QStringLiteral("421 Too many commands")),
                  qPrintable(commander->errorString()));
     }
+}
+
+void TestFtpReconnection::busyAtReconnection_data()
+{
+    QTest::addColumn<QList<QByteArray>>("greetings");
+    QTest::addColumn<bool>("succeeds");
+    // A server limiting its sessions counts the one just dropped for a
+    // while (vsftpd's max_per_ip, until its session process ended): the
+    // next connection, or the next few, are told to come back later.
+    const QByteArray busy = "421 There are too many connected users, please try later.";
+    QTest::newRow("busy once") << QList<QByteArray>{busy} << true;
+    QTest::newRow("busy three times") << QList<QByteArray>{busy, busy, busy} << true;
+    // Busy for good: the record ends within its bound, in the server's words.
+    QTest::newRow("busy every time")
+        << QList<QByteArray>{busy, busy, busy, busy, busy, busy, busy, busy} << false;
+}
+
+void TestFtpReconnection::busyAtReconnection()
+{
+    QFETCH(QList<QByteArray>, greetings);
+    QFETCH(bool, succeeds);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("PWD", {HomeFolder});
+    server.setAnswers("STOR", {ScriptedFtpServer::Close, ScriptedFtpServer::Transfer});
+    server.setLaterGreetings(greetings);
+    const auto commander = reconnectingCommander(server);
+    commander->addCommand(droppedRecord(FtpCommanderItem::Put, QStringLiteral("c.html")));
+    QCOMPARE(runUntilEnd(*commander, 20000), succeeds);
+    QVERIFY2(server.connectionCount() <= ConnectionsForOneRecord,
+             qPrintable(QString::number(server.connectionCount())));
+    if (succeeds) {
+        QCOMPARE(server.uploaded(), QByteArray("<p>c.html</p>"));
+        return;
+    }
+    QVERIFY(commander->hasConnectionError());
+    QVERIFY2(commander->errorString().contains(QStringLiteral("too many connected users")),
+             qPrintable(commander->errorString()));
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestFtpReconnection)
