@@ -454,17 +454,14 @@ void FtpCommander::commandFinished(int id, bool error)
     // command met the loss and however the next one found it gone: a server
     // that drops every try, or closes each connection after a command or a
     // transfer, ends the record as a lost connection after the last one,
-    // and never sees the same record for ever. A server that ended the
-    // session in its answer (a 421, vsftpd's "500 OOPS:") refused nothing:
-    // its connection is gone as a dropped one is, whatever the command.
+    // and never sees the same record for ever. An answer that ended the
+    // session (a 421, vsftpd's "500 OOPS:") refused nothing: it is a loss.
     const bool notConnected = ftp->error() == FtpClient::NotConnected;
     const bool sessionCommand = command != FtpClient::ConnectToHost
-                                && command != FtpClient::Login
-                                && command != FtpClient::SetTransferMode;
+        && command != FtpClient::Login && command != FtpClient::SetTransferMode;
     const bool sessionEnded =
         error && FtpReplyMeaning::endsSession(ftp->refusalCode(), ftp->refusal());
-    const bool disconnected =
-        notConnected
+    const bool disconnected = notConnected
         || (sessionCommand && (sessionEnded || ftp->state() == FtpClient::Unconnected));
     if (error && current && disconnected && autoConnect) {
         if (!notConnected)
@@ -483,10 +480,9 @@ void FtpCommander::commandFinished(int id, bool error)
                                          : recordLoss);
         return;
     }
-    // A server that took this run's login before and turns the new
-    // connection away in its greeting or its login (a 421: too many
-    // sessions, the one just lost still counted a while) is asked again
-    // after the pause of an upload's tries, within the record's connections.
+    // A server that took this run's login and turns a new connection away
+    // (a 421: too many sessions, the one lost still counted) is asked
+    // again after an upload's pause, within the record's connections.
     if (error && current && sessionEnded && loggedIn && autoConnect
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login)
         && current->connections < ConnectionsPerRecord) {
