@@ -32,10 +32,16 @@
    on a page without scripts and the page's own part keeps what outlives
    the page for the pages that follow. Once the runtime has started
    (ZU_pageLoader.started), it keeps to that bound itself. The runtime
-   (quillora_core.js, quillora_kept.js) gives back what was kept. As the
-   page is left, what the page's own part keeps for the pages that follow
-   (ZU_pageLoader.leave) cannot fail where the browser keeps nothing for
-   the session. It keeps to ES5. */
+   (quillora_core.js, quillora_kept.js) gives back what was kept. Once
+   nothing is kept, nothing waits to leave: a link followed that the
+   browser does not leave the page for (a download, an answer without
+   content, another program) leaves no bar behind. The page's live
+   regions (zu-kept-status) tell a screen reader what the bar and a
+   control taken show. As the page is left, what the page's own part
+   keeps for the pages that follow (ZU_pageLoader.leave) cannot fail
+   where the browser keeps nothing for the session, and each description
+   it keeps gets a mark of its own, by which it is taken once whichever
+   window holds a copy of the session's storage. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -138,6 +144,9 @@
         kept.splice(at, 1);
         if (action.busy)
             action.busy.removeAttribute('aria-busy');
+        // Followed, it waits no more: where the browser stays (a download,
+        // an answer without content), the page no longer says it leaves.
+        showLeaving(kept.some(leaves));
         if (action.call)
             zuOnClick.apply(null, action.call);
         else
@@ -187,6 +196,18 @@
         }
     };
 
+    // Nothing kept, nothing waits to leave the page: whatever gave back
+    // or dropped the last action (this part, the page's own, the runtime
+    // or a page without it), the page no longer says that it leaves, and
+    // a link that did not take the browser away leaves no bar behind.
+    var splice = kept.splice;
+    kept.splice = function () {
+        var taken = splice.apply(kept, arguments);
+        if (!kept.length)
+            showLeaving(false);
+        return taken;
+    };
+
     var push = kept.push;
     kept.push = function () {
         var now = performance.now();
@@ -210,7 +231,58 @@
             }
         }
     }());
+
+    // --- what is said ------------------------------------------------------
+
+    // A screen reader hears what the page shows: the page's live regions
+    // (zu-kept-status) say that it leaves while the bar shows (the style
+    // sheet shows its text with the bar), and that it waits while a
+    // control is taken for an action that does not leave (the class
+    // zu-kept-busy of the document's element) and says nothing itself, as
+    // the status line beside a button that adds an article does.
+    var saysItself = function (control) {
+        var next = control.nextElementSibling;
+        return !!next && !!next.classList && next.classList.contains('zu-wait-status');
+    };
+    var sayWhatWaits = function () {
+        var waiting = kept.some(function (action) {
+            return !!action.busy && !leaves(action) && !saysItself(action.busy)
+                && action.busy.getAttribute('aria-busy') === 'true';
+        });
+        if (root.classList)
+            root.classList[waiting ? 'add' : 'remove']('zu-kept-busy');
+    };
+    // Each part marks a control taken after or before keeping its action:
+    // what is said follows the marks.
+    if (typeof MutationObserver === 'function') {
+        new MutationObserver(sayWhatWaits).observe(root, {
+            attributes: true, attributeFilter: ['aria-busy'], subtree: true});
+    }
+    sayWhatWaits();
+
     // --- leaving the page ---------------------------------------------------
+
+    // The session's storage is copied into a window the page opens (and a
+    // tab the browser duplicates): each description of what outlives the
+    // page that the page's own part has just kept for the pages that
+    // follow gets a mark of its own ("kept"), by which the page that takes
+    // it, in whichever window, takes it once.
+    var KeptKey = 'zuKept';
+    var marks = 0;
+    var markKept = function () {
+        var text = sessionStorage.getItem(KeptKey);
+        if (!text)
+            return;
+        var marked = text.split('\n').map(function (line) {
+            if (line.charAt(0) !== '{' || line.indexOf('{"kept":') === 0)
+                return line;
+            var mark = '{"kept":"' + Date.now().toString(36) + '.'
+                + Math.random().toString(36).slice(2, 10) + '.' + (++marks) + '"';
+            return mark + (line.charAt(1) === '}' ? '' : ',') + line.slice(1);
+        }).join('\n');
+        if (marked !== text)
+            sessionStorage.setItem(KeptKey, marked);
+    };
 
     // What the page's own part does as the page is left (loader.arrived
     // until the runtime takes its place: it keeps what outlives the page
@@ -227,6 +299,7 @@
         });
         try {
             pagePart(e);
+            markKept();
         } catch (error) {
             // Nothing could be kept for the pages that follow.
         }

@@ -803,6 +803,14 @@ Ihr Browser akzeptiert keine Cookies.</translation>
         <translation>%1 wird in den Warenkorb gelegt…</translation>
     </message>
     <message>
+        <source>Taking you to the page you asked for</source>
+        <translation>Sie werden zur gewünschten Seite gebracht…</translation>
+    </message>
+    <message>
+        <source>Waiting for the page to finish loading</source>
+        <translation>Die Seite wird noch geladen…</translation>
+    </message>
+    <message>
         <source>Error:Shop not loaded</source>
         <translation>Der Shop konnte nicht geladen werden.</translation>
     </message>

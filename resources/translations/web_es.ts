@@ -803,6 +803,14 @@ tu navegador no acepta cookies.</translation>
         <translation>Añadiendo %1 al carrito…</translation>
     </message>
     <message>
+        <source>Taking you to the page you asked for</source>
+        <translation>Le llevamos a la página que ha pedido…</translation>
+    </message>
+    <message>
+        <source>Waiting for the page to finish loading</source>
+        <translation>Esperando a que la página termine de cargar…</translation>
+    </message>
+    <message>
         <source>Error:Shop not loaded</source>
         <translation>No se pudo cargar la tienda.</translation>
     </message>

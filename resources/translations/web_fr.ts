@@ -803,6 +803,14 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Ajout de %1 au panier…</translation>
     </message>
     <message>
+        <source>Taking you to the page you asked for</source>
+        <translation>Ouverture de la page demandée…</translation>
+    </message>
+    <message>
+        <source>Waiting for the page to finish loading</source>
+        <translation>La page finit de se charger…</translation>
+    </message>
+    <message>
         <source>Error:Shop not loaded</source>
         <translation>La boutique n&apos;a pas pu être chargée.</translation>
     </message>

@@ -803,6 +803,14 @@ il tuo browser non accetta i cookie.</translation>
         <translation>Aggiunta di %1 al carrello…</translation>
     </message>
     <message>
+        <source>Taking you to the page you asked for</source>
+        <translation>Apertura della pagina richiesta…</translation>
+    </message>
+    <message>
+        <source>Waiting for the page to finish loading</source>
+        <translation>In attesa che la pagina finisca di caricarsi…</translation>
+    </message>
+    <message>
         <source>Error:Shop not loaded</source>
         <translation>Impossibile caricare il negozio.</translation>
     </message>

@@ -803,6 +803,14 @@ je browser accepteert geen cookies.</translation>
         <translation>%1 wordt in de winkelwagen gelegd…</translation>
     </message>
     <message>
+        <source>Taking you to the page you asked for</source>
+        <translation>U gaat naar de gevraagde pagina…</translation>
+    </message>
+    <message>
+        <source>Waiting for the page to finish loading</source>
+        <translation>Wachten tot de pagina klaar is met laden…</translation>
+    </message>
+    <message>
         <source>Error:Shop not loaded</source>
         <translation>De winkel kon niet worden geladen.</translation>
     </message>

@@ -803,6 +803,14 @@ o seu navegador não aceita cookies.</translation>
         <translation>A adicionar %1 ao carrinho…</translation>
     </message>
     <message>
+        <source>Taking you to the page you asked for</source>
+        <translation>A abrir a página pedida…</translation>
+    </message>
+    <message>
+        <source>Waiting for the page to finish loading</source>
+        <translation>À espera que a página termine de carregar…</translation>
+    </message>
+    <message>
         <source>Error:Shop not loaded</source>
         <translation>Não foi possível carregar a loja.</translation>
     </message>

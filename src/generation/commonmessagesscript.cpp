@@ -223,6 +223,8 @@ const char *const WrittenMessages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Add %1 to cart"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Adding to your cart"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Adding %1 to your cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Taking you to the page you asked for"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Waiting for the page to finish loading"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "from %1"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Home"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Your browser does not support the audio tag."),

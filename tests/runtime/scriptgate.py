@@ -5,7 +5,8 @@ back the files a test names until it lets them through, or refuses every
 script as a lost connection or a blocker would:
 
     gate = ScriptGate('http://127.0.0.1:8123/')
-    gate.hold('jquery.min.js')      # requests for it wait (hold_scripts(): every script)
+    gate.hold('jquery.min.js')      # requests for it wait (hold_scripts(): every script,
+                                    # hold_scripts('a.js'): every other)
     ...                             # the page is read, its scripts are not in
     gate.let_through('jquery.min.js')  # these go on, what else is held stays so
     gate.release()                  # they go on to the server
@@ -15,6 +16,8 @@ script as a lost connection or a blocker would:
     gate.trickle(2048, 'data.js')   # their answers go out at 2 KB/s (a slow but steady link)
     gate.stall(0.5, 'data.js')      # their answers stop half-way, the connection open,
                                     # until release() (a link that stopped moving)
+    gate.answer(204, {}, 'a.html')  # these get that status and these headers (a page
+                                    # answered without content, or as a download)
 
 A held request waits at most HOLD_LIMIT seconds, then goes on, and so does
 a stalled answer. Each answer closes its connection."""
@@ -40,6 +43,8 @@ class ScriptGate:
         self.upstream = (parsed.hostname, parsed.port)
         self._lock = threading.Condition()
         self._held = set()
+        # The scripts hold_scripts() lets through.
+        self._passing = set()
         self._refusing = False
         # Names answered 404 (refuse(names)), and name -> seconds each
         # request for it waits before it goes on (delay()).
@@ -49,6 +54,9 @@ class ScriptGate:
         # name -> the part of its body an answer stops after (stall()).
         self._rates = {}
         self._stalls = {}
+        # name -> (status, headers) its answers get instead of the server's
+        # (answer()).
+        self._answers = {}
         # (time, path) of every request, in the order they came.
         self._seen = []
         gate = self
@@ -88,10 +96,11 @@ class ScriptGate:
             self._held = set(names)
             self._lock.notify_all()
 
-    def hold_scripts(self):
-        """Every script waits until release()."""
+    def hold_scripts(self, *but):
+        """Every script waits until release(), but those named."""
         with self._lock:
             self._held = {'*.js'}
+            self._passing = set(but)
             self._lock.notify_all()
 
     def let_through(self, *names):
@@ -105,11 +114,13 @@ class ScriptGate:
         """Lets everything through: nothing held, delayed or refused."""
         with self._lock:
             self._held = set()
+            self._passing = set()
             self._refusing = False
             self._missing = set()
             self._delays = {}
             self._rates = {}
             self._stalls = {}
+            self._answers = {}
             self._lock.notify_all()
 
     def refuse(self, *names):
@@ -146,6 +157,14 @@ class ScriptGate:
         with self._lock:
             for name in names:
                 self._stalls[name] = fraction
+
+    def answer(self, status, headers, *names):
+        """Answers for files of these names get that status and these
+        headers, with the server's body but for a 204 (no content): a link
+        the browser follows without leaving the page."""
+        with self._lock:
+            for name in names:
+                self._answers[name] = (status, dict(headers))
 
     def forget(self):
         with self._lock:
@@ -190,7 +209,8 @@ class ScriptGate:
         return urllib.parse.urlsplit(path).path.rsplit('/', 1)[-1]
 
     def _holds(self, name):
-        return name in self._held or ('*.js' in self._held and name.endswith('.js'))
+        return name in self._held or ('*.js' in self._held and name.endswith('.js')
+                                      and name not in self._passing)
 
     def _refused(self, path):
         name = self._name(path)
@@ -211,6 +231,7 @@ class ScriptGate:
             refused = self._refused(path)
             rate = self._rates.get(name)
             stall = self._stalls.get(name)
+            answered = self._answers.get(name)
         length = int(handler.headers.get('Content-Length') or 0)
         body = handler.rfile.read(length) if length else None
         try:
@@ -226,10 +247,16 @@ class ScriptGate:
                 connection.request(handler.command, path, body=body, headers=headers)
                 answer = connection.getresponse()
                 content = answer.read()
-                handler.send_response(answer.status, answer.reason)
+                status, extra = answered or (answer.status, {})
+                if status == 204:
+                    content = b''
+                handler.send_response(status, None if answered else answer.reason)
                 for key, value in answer.getheaders():
-                    if key.lower() not in DROPPED_HEADERS:
+                    if key.lower() not in DROPPED_HEADERS \
+                            and key.lower() not in {name.lower() for name in extra}:
                         handler.send_header(key, value)
+                for key, value in extra.items():
+                    handler.send_header(key, value)
                 handler.send_header('Content-Length', str(len(content)))
                 handler.end_headers()
                 if handler.command != 'HEAD':

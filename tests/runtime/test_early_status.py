@@ -8,7 +8,8 @@ held, the visitor adds an article and, 300 ms later, follows a menu entry
 (here) or missing (test_early_status_gone: a page a cache kept from an
 earlier publication). Within a second the pointer shows that the page
 works over the entry and a status line in the page's language says what
-it waits for, in a live region.
+it waits for, in a live region, and another that the page leaves where
+the loader's shared file shows it.
 The scripts then come and the shop's data come late, within or past the
 loader's bound on what waits for a library, or not before the loader's
 bound on how long a link waits has passed (from the click), or the
@@ -28,6 +29,9 @@ SAID = ('var texts = [].map.call(document.querySelectorAll("[role=status], [aria
         ' function (e) { return e.innerText.trim(); }).filter(function (t) { return t; });'
         'return [getComputedStyle(document.querySelector(arguments[0])).cursor, texts];')
 STATUS = 'Adding Tea pot to your cart\u2026'
+# What is said of the link, where the loader's shared file shows that the
+# page leaves.
+LEAVING = 'Taking you to the page you asked for\u2026'
 # Seconds within which the page says so.
 AT_ONCE = 1
 # The shop's data never come while the page waits: past the loader's
@@ -76,7 +80,8 @@ class SayingSo:
                             self.gate.delay(late, *SHOP_DATA)
                         self.open_waiting(SHOP_PAGE)
                         self.add_then_leave(how, CONTACT)
-                        self.assertEqual(self.said(CONTACT), ['progress', [STATUS]])
+                        self.assertEqual(self.said(CONTACT), [
+                            'progress', [STATUS, LEAVING] if self.shared == 'served' else [STATUS]])
                         self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
                         # The scripts go on; the shop's data stay late.
                         self.gate.hold(*(SHOP_DATA if late == NEVER else ()))

@@ -10,7 +10,12 @@ article added before it too; when they fail, it runs as on a page without
 scripts. A call of the runtime's link
 function that the page's own code makes before the scripts is kept the
 same way. A program-written link clicked with Ctrl held opens in a new
-tab, before the scripts and after them, and the page stays."""
+tab, before the scripts and after them, and the page stays.
+
+An article added before the scripts on a page then left is kept for the
+next page with the shop; a window opened meanwhile holds a copy of the
+session's storage, and so a copy of what was kept: whichever window
+reaches the shop first, the article is in the cart once."""
 
 import time
 
@@ -18,7 +23,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_leaving import CART
 
 PAGE = 'index_en.html'
 WINDOW_BUTTON = '.zu-button-link[onclick*="\'targ\'"] .zu-button'
@@ -35,6 +41,8 @@ SHARED_IN = ('return performance.getEntriesByType("resource").some(function (e) 
              ' return e.name.indexOf("/zu_page_loader_") !== -1 && e.responseEnd > 0; })')
 TWO_TURNS = ('var done = arguments[arguments.length - 1];'
              'setTimeout(function () { setTimeout(done, 0); }, 0);')
+# What the page's loader kept for the next pages with the shop.
+KEPT_FOR_THE_NEXT = 'return sessionStorage.getItem("zuKept");'
 
 
 class EarlyWindows(WaitingPages):
@@ -146,3 +154,41 @@ class EarlyWindows(WaitingPages):
                     self.tearDownWindows()
                     self.new_visitor()
 
+    def test_an_article_kept_for_the_next_pages_is_added_once_in_any_window(self):
+        for first in ('this window', 'the window opened'):
+            with self.subTest(first=first):
+                try:
+                    # Added before the scripts, then the page reloaded: the
+                    # article is kept for the next page with the shop,
+                    # this one with its scripts held again.
+                    self.open_waiting(PAGE)
+                    self.act('pointer', self.element(ADD))
+                    self.driver.refresh()
+                    self.wait_for('return location.pathname === "/" + arguments[0]'
+                                  ' && document.readyState !== "loading"',
+                                  browser.LOAD_TIMEOUT, PAGE)
+                    self.assertIsNotNone(self.js(KEPT_FOR_THE_NEXT))
+                    self.assertFalse(self.js(RUNTIME_IN))
+                    self.act('pointer', self.element(WINDOW_BUTTON))
+                    self.assertEqual(self.windows(), [OTHER_PAGE])
+                    this = self.driver.current_window_handle
+                    opened = [h for h in self.driver.window_handles if h != this][0]
+                    # This window goes on to a page without the shop too.
+                    self.driver.get(self.url(OTHER_PAGE.lstrip('/')))
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    order = [this, opened] if first == 'this window' else [opened, this]
+                    carts = []
+                    for handle in order:
+                        self.driver.switch_to.window(handle)
+                        self.wait_for(RUNTIME_IN)
+                        self.assertIsNotNone(self.js(KEPT_FOR_THE_NEXT))
+                        self.driver.get(self.url(PAGE))
+                        self.wait_for(browser.STARTED)
+                        carts.append([qty for _, qty in self.js(CART)])
+                    self.driver.switch_to.window(this)
+                    self.assertEqual(carts, [[1], [1]])
+                finally:
+                    self.driver.switch_to.window(self.driver.window_handles[0])
+                    self.tearDownWindows()
+                    self.new_visitor()

@@ -702,6 +702,14 @@ your browser does not accept cookies.</translation>
         <translation>Adding %1 to your cart…</translation>
     </message>
     <message>
+        <source>Taking you to the page you asked for</source>
+        <translation>Taking you to the page you asked for…</translation>
+    </message>
+    <message>
+        <source>Waiting for the page to finish loading</source>
+        <translation>Waiting for the page to finish loading…</translation>
+    </message>
+    <message>
         <source>Error:Shop not loaded</source>
         <translation>The shop could not be loaded.</translation>
     </message>

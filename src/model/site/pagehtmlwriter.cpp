@@ -113,6 +113,26 @@ QString protectedPagePrompt(const HTMLGenerationContext *context)
     return gatePageText(context, PromptMessage);
 }
 
+// The live regions of a page whose scripts wait: what the page shows while
+// what its visitor did waits for them (the bar of a page leaving for the
+// link followed, a control taken) said to a screen reader, each text shown
+// by the style sheet while the loader marks the page so.
+QString keptStatus(const HTMLGenerationContext *context)
+{
+    const QString language = context->translationLanguage();
+    const auto said = [&language](const char *kind, const char *text) {
+        return QStringLiteral("<span role=\"status\"><span class=\"") + QLatin1String(kind)
+               + QStringLiteral("\" hidden=\"hidden\">")
+               + HtmlCssHelpers::textToHtml(
+                   LanguageSupport::translateIn("WebCommonMessages", text, language))
+               + QStringLiteral("</span></span>");
+    };
+    return QStringLiteral("<div class=\"zu-kept-status\">")
+           + said("zu-kept-leaving", "Taking you to the page you asked for")
+           + said("zu-kept-busy", "Waiting for the page to finish loading")
+           + QStringLiteral("</div>\n");
+}
+
 // The lock the page threads of a run take turns with on a component's
 // writer; none for a writer that takes the locks of the components it
 // writes itself, so that no writer waits on a lock while it holds one.
@@ -765,6 +785,8 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     WebProject *site = generatedSite();
     const bool waiting = scriptsWaitForThePage();
     const PageLibraries pageLibraries(m_context, site, waiting);
+    if (waiting)
+        m_context->append(keptStatus(m_context));
     writeMessagesAndReadyCode(pageLibraries, waiting);
     const QStringList runtime = runtimeDeclaration(pageLibraries, waiting);
     // The document's end before the head's late places: they are filled

@@ -184,7 +184,12 @@ void TestPageDocument::documentOutline()
                        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"
                        "function zu_evaluate(_s){return eval(_s)}\n"
                        "function OV_onload(){\nOV_onload_ZU();\n}\n"
-                       "ZU_pageLater.push(function() {\nOV_onload();\n});\n-->\n</script>\n"
+                       "ZU_pageLater.push(function() {\nOV_onload();\n});\n-->\n</script>\n"),
+        // What waits for the scripts, said to a screen reader.
+        QStringLiteral("<div class=\"zu-kept-status\"><span role=\"status\">"
+                       "<span class=\"zu-kept-leaving\" hidden=\"hidden\">"),
+        QStringLiteral("<span role=\"status\"><span class=\"zu-kept-busy\" hidden=\"hidden\">"),
+        QStringLiteral("</span></span></div>\n"
                        "<script type=\"text/javascript\">\n<!--\nZU_pageSteps.push(function() {\n"
                        "ZU_loadMessages();\n});\n-->\n</script>\n"
                        "<script type=\"text/javascript\">\n<!--\n(function (fetch, styles) {\n"),

@@ -243,6 +243,19 @@ void TestPageScripts::scriptsWaitUnlessOtherCodeRunsWhileRead()
                                + QStringLiteral(" media=\"print\" onload=\"this.media='all'\"/>\n")),
              waiting);
 
+    // A screen reader is told what waits for the scripts (the page leaving
+    // for a link, a control taken) by live regions of the page's own, in
+    // its language, where they wait.
+    QCOMPARE(document.count(QLatin1String("<div class=\"zu-kept-status\">")), waiting ? 1 : 0);
+    if (waiting) {
+        QVERIFY(document.contains(QLatin1String(
+            "<span role=\"status\"><span class=\"zu-kept-leaving\" hidden=\"hidden\">"
+            "Taking you to the page you asked for")));
+        QVERIFY(document.contains(QLatin1String(
+            "<span role=\"status\"><span class=\"zu-kept-busy\" hidden=\"hidden\">"
+            "Waiting for the page to finish loading")));
+    }
+
     // While the page is read, its own scripts call jQuery and the runtime
     // only where these are there already: else they hand them over.
     static const QRegularExpression inlineScript(

@@ -617,6 +617,9 @@
     var unscripted = function () {
         loader.keeping = 0;
         var actions = kept.splice(0, kept.length);
+        // Nothing waits any more: a link that does not take the browser
+        // away (a download) leaves no bar behind.
+        showLeaving(false);
         actions.forEach(function (action) {
             unmark(action);
             setTimeout(function () {

@@ -25,6 +25,14 @@
     // the descriptions of the articles its visitor added there, one a
     // line, in the session's storage.
     var KEPT_ARTICLES = 'zuKept';
+    // The marks of the kept articles a page has taken, the latest last, in
+    // the storage every window of the site shares: a window opened from a
+    // page (or a tab duplicated) holds a copy of its session's storage, and
+    // the article it holds too is taken by the first page to come, once.
+    var TAKEN_ARTICLES = 'zuKeptTaken';
+    // How many marks are remembered: far more than a visitor's windows
+    // hold at once.
+    var TAKEN_MOST = 200;
 
     function definitionUrl(folder, version) {
         var language = typeof Translator !== 'undefined' ? Translator.m_lang_for_filename : '';
@@ -162,6 +170,47 @@
             bindAdd(add, product);
     }
 
+    // The mark of a kept article's description, if it has one.
+    function markOf(line) {
+        try {
+            var mark = JSON.parse(line).kept;
+            return typeof mark === 'string' && mark ? mark : null;
+        } catch (error) {
+            return null;
+        }
+    }
+
+    /* Takes the marks of the articles described in lines: false for one
+       another window took first. An article without a mark (its page's
+       loader knew none), or where the browser shares nothing between its
+       windows, is taken: lost, the visitor's article would not be in the
+       cart. */
+    function claimed(lines) {
+        var marks = lines.map(markOf);
+        var taken;
+        try {
+            taken = (window.localStorage.getItem(TAKEN_ARTICLES) || '').split('\n');
+        } catch (error) {
+            return marks.map(function () { return true; });
+        }
+        var claims = marks.map(function (mark) {
+            if (mark === null)
+                return true;
+            if (taken.indexOf(mark) !== -1)
+                return false;
+            taken.push(mark);
+            return true;
+        });
+        try {
+            window.localStorage.setItem(TAKEN_ARTICLES, taken.filter(function (mark) {
+                return mark;
+            }).slice(-TAKEN_MOST).join('\n'));
+        } catch (error) {
+            // Full: the marks are not remembered, the articles still taken.
+        }
+        return claims;
+    }
+
     /* Puts into the cart, once, the articles a page left before its
        scripts had come kept for the next page with the shop. */
     function takeKeptArticles() {
@@ -175,8 +224,9 @@
             return;
         }
         var lines = (text || '').split('\n');
+        var claims = claimed(lines);
         for (var i = 0; i < lines.length; ++i) {
-            var product = productOfDescription(lines[i]);
+            var product = claims[i] ? productOfDescription(lines[i]) : null;
             if (product)
                 addToCart(product, product.normalized([]), 1, true);
         }
