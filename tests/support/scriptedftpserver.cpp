@@ -168,10 +168,17 @@ void ScriptedFtpServer::onNewConnection()
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         if (socket->property("heldHandshake").toBool())
             continue;
+        const QByteArray greeting =
+            m_connections > 1 && !m_laterGreetings.isEmpty() ? m_laterGreetings.takeFirst()
+                                                             : m_greeting;
         if (!m_endlessGreeting.second.isEmpty())
             sendEndless(socket, m_endlessGreeting);
-        else if (m_greeting != Silence)
-            send(m_greeting);
+        else if (greeting != Silence)
+            send(greeting);
+        if (greeting.startsWith("421 ")) {
+            m_control->disconnectFromHost();
+            m_control = nullptr;
+        }
     }
 }
 
@@ -297,6 +304,11 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         return;
     }
     send(reply);
+    // A server closes the session it ends in its answer.
+    if ((reply.startsWith("421 ") || reply.startsWith("500 OOPS:")) && m_control) {
+        m_control->disconnectFromHost();
+        m_control = nullptr;
+    }
 }
 
 void ScriptedFtpServer::startTransfer(const QByteArray &verb)

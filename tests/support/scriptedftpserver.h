@@ -34,7 +34,9 @@ class ScriptedFtpServer : public QObject
     Q_OBJECT
 
 public:
-    // Special answers; any other answer is sent as a reply line.
+    // Special answers; any other answer is sent as a reply line (and a
+    // "421 …" or vsftpd's "500 OOPS: …" one closes the connection after it,
+    // as a server ends a session).
     static const QByteArray Silence; // no answer at all
     static const QByteArray Close; // the control connection is dropped
     static const QByteArray Transfer; // 150, the data connection's work, 226
@@ -81,6 +83,9 @@ public:
     }
     // The first line sent on a new connection; Silence sends none.
     void setGreeting(const QByteArray &line) { m_greeting = line; }
+    // The first lines sent on the connections after the first, one each,
+    // before setGreeting()'s again (a "421 …" closes the connection).
+    void setLaterGreetings(const QList<QByteArray> &lines) { m_laterGreetings = lines; }
     void setListing(const QByteArray &text) { m_listing = text; }
     void setDownload(const QByteArray &bytes) { m_download = bytes; }
     // The address the passive answer names, as "h1,h2,h3,h4".
@@ -164,6 +169,7 @@ private:
     // The answer under way is one a delay held back.
     bool m_delayed = false;
     QByteArray m_greeting = "220 Scripted server ready.";
+    QList<QByteArray> m_laterGreetings;
     QPair<QByteArray, QByteArray> m_endlessGreeting;
     QHash<QByteArray, QPair<QByteArray, QByteArray>> m_endlessAnswers;
     QByteArray m_endlessData;

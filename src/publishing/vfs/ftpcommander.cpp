@@ -454,11 +454,15 @@ void FtpCommander::commandFinished(int id, bool error)
     // command met the loss and however the next one found it gone: a server
     // that drops every try, or closes each connection after a command or a
     // transfer, ends the record as a lost connection after the last one,
-    // and never sees the same record for ever.
+    // and never sees the same record for ever. An answer that ended the
+    // session (a 421, vsftpd's "500 OOPS:") refused nothing: it is a loss.
     const bool notConnected = ftp->error() == FtpClient::NotConnected;
+    const bool sessionCommand = command != FtpClient::ConnectToHost
+        && command != FtpClient::Login && command != FtpClient::SetTransferMode;
+    const bool sessionEnded =
+        error && FtpReplyMeaning::endsSession(ftp->refusalCode(), ftp->refusal());
     const bool disconnected = notConnected
-        || (ftp->state() == FtpClient::Unconnected && command != FtpClient::ConnectToHost
-            && command != FtpClient::Login && command != FtpClient::SetTransferMode);
+        || (sessionCommand && (sessionEnded || ftp->state() == FtpClient::Unconnected));
     if (error && current && disconnected && autoConnect) {
         if (!notConnected)
             recordLoss = ftp->errorString();
@@ -474,6 +478,17 @@ void FtpCommander::commandFinished(int id, bool error)
         connectionFailed = true;
         failCommand(recordLoss.isEmpty() ? FtpClient::tr("Connection closed by the server")
                                          : recordLoss);
+        return;
+    }
+    // A server that took this run's login and turns a new connection away
+    // (a 421: too many sessions, the one lost still counted) is asked
+    // again after an upload's pause, within the record's connections.
+    if (error && current && sessionEnded && loggedIn && autoConnect
+        && (command == FtpClient::ConnectToHost || command == FtpClient::Login)
+        && current->connections < ConnectionsPerRecord) {
+        recordLoss = ftp->errorString();
+        timer.stop();
+        retryTimer.start();
         return;
     }
     if (error

@@ -24,6 +24,8 @@ private slots:
     void dropAtEachCommand();
     void sessionLimitOverManyFiles_data();
     void sessionLimitOverManyFiles();
+    void busyAtReconnection_data();
+    void busyAtReconnection();
 };
 
 namespace {
@@ -127,6 +129,28 @@ void TestFtpReconnection::dropAtEachCommand_data()
                 << verb.kind << QString::fromLatin1(verb.path) << script << succeeds;
         }
     }
+    // The server ends the session in its answer, once: it refused nothing,
+    // and a new connection goes on (vsftpd's "500 OOPS:" of a session
+    // process that died, a 421 of a server's limit or time-out).
+    for (const QByteArray &ended :
+         {QByteArray("421 Timeout."), QByteArray("500 OOPS: child died")}) {
+        for (const Verb &verb : verbs) {
+            if (verb.answer.isEmpty())
+                continue;
+            const QList<QByteArray> answers{ended, verb.answer};
+            QTest::addRow("%s answered %s", verb.name, ended.startsWith("421") ? "421" : "OOPS")
+                << verb.kind << QString::fromLatin1(verb.path)
+                << DropScript{{"PWD", {HomeFolder}}, {verb.verb, answers}} << true;
+        }
+    }
+    for (const QByteArray &ended :
+         {QByteArray("421 Timeout."), QByteArray("500 OOPS: child died")}) {
+        const DropScript script{{"PWD", {HomeFolder}},
+                                {"CWD", {MissingFolder, MissingFolder, Completed}},
+                                {"MKD", {ended, "257 \"d\" created"}}};
+        QTest::addRow("MKD answered %s", ended.startsWith("421") ? "421" : "OOPS")
+            << int(FtpCommanderItem::Put) << QStringLiteral("d/c.html") << script << true;
+    }
     // A missing folder made, its MKD dropped: each new connection finds it
     // missing again, until it is made.
     for (int drops : {1, 2, Every}) {
@@ -213,6 +237,44 @@ void TestFtpReconnection::sessionLimitOverManyFiles()
         QVERIFY2(commander->errorString().contains(QStringLiteral("421 Too many commands")),
                  qPrintable(commander->errorString()));
     }
+}
+
+void TestFtpReconnection::busyAtReconnection_data()
+{
+    QTest::addColumn<QList<QByteArray>>("greetings");
+    QTest::addColumn<bool>("succeeds");
+    // A server limiting its sessions counts the one just dropped for a
+    // while (vsftpd's max_per_ip, until its session process ended): the
+    // next connection, or the next few, are told to come back later.
+    const QByteArray busy = "421 There are too many connected users, please try later.";
+    QTest::newRow("busy once") << QList<QByteArray>{busy} << true;
+    QTest::newRow("busy three times") << QList<QByteArray>{busy, busy, busy} << true;
+    // Busy for good: the record ends within its bound, in the server's words.
+    QTest::newRow("busy every time")
+        << QList<QByteArray>{busy, busy, busy, busy, busy, busy, busy, busy} << false;
+}
+
+void TestFtpReconnection::busyAtReconnection()
+{
+    QFETCH(QList<QByteArray>, greetings);
+    QFETCH(bool, succeeds);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("PWD", {HomeFolder});
+    server.setAnswers("STOR", {ScriptedFtpServer::Close, ScriptedFtpServer::Transfer});
+    server.setLaterGreetings(greetings);
+    const auto commander = reconnectingCommander(server);
+    commander->addCommand(droppedRecord(FtpCommanderItem::Put, QStringLiteral("c.html")));
+    QCOMPARE(runUntilEnd(*commander, 20000), succeeds);
+    QVERIFY2(server.connectionCount() <= ConnectionsForOneRecord,
+             qPrintable(QString::number(server.connectionCount())));
+    if (succeeds) {
+        QCOMPARE(server.uploaded(), QByteArray("<p>c.html</p>"));
+        return;
+    }
+    QVERIFY(commander->hasConnectionError());
+    QVERIFY2(commander->errorString().contains(QStringLiteral("too many connected users")),
+             qPrintable(commander->errorString()));
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestFtpReconnection)
