@@ -55,17 +55,25 @@ bool writeThrough(const ContainedFile::Folder &folder, const QString &path, cons
     return false;
 }
 
-// How many descriptors the process has open.
+// How many descriptors the process has open, whatever its limit is now: one
+// it was handed above a limit lowered since is open all the same.
 int openDescriptors()
 {
     struct rlimit limit = {};
     ::getrlimit(RLIMIT_NOFILE, &limit);
     int open = 0;
-    for (int descriptor = 0; rlim_t(descriptor) < limit.rlim_cur && descriptor < 65536; ++descriptor) {
+    for (int descriptor = 0; rlim_t(descriptor) < limit.rlim_max && descriptor < 65536; ++descriptor) {
         if (::fcntl(descriptor, F_GETFD) != -1)
             ++open;
     }
     return open;
+}
+
+// Gives the process a table of mounts of its own, none shared: a mount made
+// by another program meanwhile is not told to its folders.
+bool ownMountTable()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 // The process may open no more than about extra descriptors besides those
@@ -548,8 +556,8 @@ void TestContainedFile::aFolderCoveredByAMountIsNotWrittenInto()
     QFETCH(Subfolders, subfolders);
     QFETCH(QString, mountPoint);
     QFETCH(bool, unmounted);
-    // The mounts of this test alone: its own table of them, none shared.
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    // The mounts of this test alone.
+    if (!ownMountTable())
         QSKIP("No mount namespace of its own may be made here");
     const QByteArray point = QFile::encodeName(m_site + mountPoint);
     const auto mountThere = [&point] {
@@ -592,6 +600,10 @@ void TestContainedFile::heldFoldersAreBounded()
 {
     QFETCH(int, folders);
     const int most = ContainedFile::Folder::MaxHeldFolders;
+    // Held folders are let go at any mount; those other tests make do not
+    // count here.
+    if (!ownMountTable())
+        QSKIP("No mount namespace of its own may be made here");
     const int before = openDescriptors();
     {
         // Room for the folders that may be held and a few files open at
@@ -603,9 +615,10 @@ void TestContainedFile::heldFoldersAreBounded()
             const QString path = m_site + QStringLiteral("$preview/f%1/a.html").arg(i);
             QVERIFY2(writeThrough(site, path, "a"), qPrintable(path));
         }
-        // The folders held, and what tells of their moves and of mounts.
+        // The folders held, the site's own folder, and what tells of their
+        // moves and of mounts.
         const int held = openDescriptors() - before;
-        QVERIFY2(held <= most + 2, qPrintable(QString::number(held)));
+        QVERIFY2(held <= most + 3, qPrintable(QString::number(held)));
         if (hasProc())
             QVERIFY2(held >= most, qPrintable(QString::number(held)));
         for (int i = 0; i < folders; ++i)
