@@ -3,21 +3,12 @@
 #include "widgets/styled/previewimageitem.h"
 #include "editor/resources/previewimageswidget.h"
 #include "editor/resources/virtualtreeimport.h"
+#include "editor/resources/virtualtreeremoval.h"
 #include "editor/resources/virtualtreeviewitem.h"
 #include "core/language/languagesupport.h"
 #include "model/resources/infoinsertion.h"
-#include "core/foundation/containedfile.h"
 #include "core/foundation/textutils.h"
-#include "model/values/hyperlink.h"
-#include "editor/resources/resourcesreferenceviewerdialog.h"
-#include "model/resources/filereference.h"
-#include "model/resources/imageresource.h"
-#include "model/resources/pagereference.h"
-#include "model/resources/resourcereferential.h"
-#include "model/site/projectcontext.h"
-#include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfolder.h"
-#include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "editor/resources/virtualtreeviewdelegate.h"
@@ -28,11 +19,9 @@
 #include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QtDebug>
 
 namespace {
@@ -751,317 +740,19 @@ void VirtualTreeView::moveDraggedItems(QDropEvent *event)
 
 // Removal.
 
-std::unique_ptr<ResourceReference> VirtualTreeView::referenceOf(const QString &path) const
-{
-    switch (kind()) {
-    case Kind::Images:
-        return std::make_unique<ImageResource>(path);
-    case Kind::Files:
-        return std::make_unique<FileReference>(path);
-    case Kind::Pages:
-        return std::make_unique<PageReference>(path);
-    case Kind::Templates:
-    case Kind::Other:
-        break;
-    }
-    return nullptr;
-}
-
-bool VirtualTreeView::isRemovableFile(const QString &path) const
-{
-    const WebProject *site = project();
-    if (!site || !VirtualFolder::isPlainFileName(path) || mFolderPath.isEmpty())
-        return false;
-    const ProjectContext &context = site->projectContext();
-    const QString file = mFolderPath + path;
-    const QFileInfo info(file);
-    if (!info.isSymLink())
-        return context.isSiteFile(file);
-
-    // A link goes as a link, when it lies in the site and its target is a
-    // file of the site too; one that leads out stays.
-    const QString root = QFileInfo(context.rootFolder()).canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    const bool folderInside = !root.isEmpty() && !folder.isEmpty()
-                              && (folder == root || folder.startsWith(root + QLatin1Char('/')));
-    const QString target = info.canonicalFilePath();
-    return folderInside && !target.isEmpty() && context.isSiteFile(target);
-}
-
-void VirtualTreeView::removeReferences(const QString &path)
-{
-    WebProject *site = project();
-    if (!site)
-        return;
-    switch (kind()) {
-    case Kind::Images: {
-        ImageResource image(path);
-        ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE);
-        operation.setTarget(&image);
-        operation.setProject(site);
-        QHash<QString, bool> pages;
-        site->referential().removeImage(path, &pages);
-        for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
-            if (WebPageData *page = site->loadPage(it.key(), true))
-                page->applyOperation(&operation);
-        }
-        break;
-    }
-    case Kind::Files: {
-        FileReference file(path);
-        ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE);
-        operation.setTarget(&file);
-        site->applyToAllPages(&operation);
-        break;
-    }
-    case Kind::Pages:
-    case Kind::Templates:
-    case Kind::Other:
-        break;
-    }
-}
-
 int VirtualTreeView::removeResources(const QStringList &paths)
 {
-    setCurrentItem(nullptr);
-    setUpdatesEnabled(false);
-    const WebProject *site = project();
-    // Each file is removed from its folder opened inside the site, whatever
-    // its path leads to once it was looked at.
-    const ContainedFile::Folder siteFolder =
-        site ? site->projectContext().siteFolder() : ContainedFile::Folder();
-    int removed = 0;
-    for (const QString &path : paths) {
-        // A name that is not a plain file of the site stays on disk, with
-        // its item and its node.
-        if (!isRemovableFile(path)) {
-            qWarning().noquote() << QStringLiteral("resource left alone, not a file of the "
-                                                   "site: \"%1\"").arg(mFolderPath + path);
-            continue;
-        }
-        ContainedFile file(siteFolder, mFolderPath + path);
-        if (!file.remove()) {
-            qWarning().noquote() << QStringLiteral("resource left alone: %1").arg(file.errorString());
-            continue;
-        }
-        ++removed;
-        VirtualTreeViewItem *item = findFileItem(path);
-        if (!item)
-            continue;
-        removeReferences(path);
-        removeVirtualEntry(path);
-        delete item;
-    }
-    setUpdatesEnabled(true);
-    return removed;
+    return VirtualTreeRemoval(*this).removeFiles(paths);
 }
-
-bool VirtualTreeView::removeFolderWhenEmpty(VirtualTreeViewItem *folder)
-{
-    folder->removeEmptySubFolders();
-    if (folder->childCount() > 0)
-        return false;
-    if (VirtualFolder *node = folder->node())
-        node->detach();
-    delete folder;
-    return true;
-}
-
-namespace {
-
-// Whether item is still somewhere below parent.
-bool holdsItem(const QTreeWidgetItem *parent, const QTreeWidgetItem *item)
-{
-    for (int i = 0; i < parent->childCount(); ++i) {
-        const QTreeWidgetItem *child = parent->child(i);
-        if (child == item || holdsItem(child, item))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void VirtualTreeView::removeElements()
 {
-    if (mReadOnly || !QTreeWidget::currentItem() || !mRemoveAllowed)
-        return;
-    beginBatchUpdate();
-    const auto endBatch = qScopeGuard([this] { endBatchUpdate(); });
-
-    if (!checkProjectSaved())
-        return;
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    if (selected.isEmpty())
-        return;
-
-    // Each item once: a file selected together with its folder counts once.
-    QList<VirtualTreeViewItem *> collected;
-    const auto collect = [&collected](VirtualTreeViewItem *item) {
-        if (!collected.contains(item))
-            collected.append(item);
-    };
-    for (QTreeWidgetItem *selectedItem : selected) {
-        VirtualTreeViewItem *item = asItem(selectedItem);
-        if (item->isFolder()) {
-            QList<VirtualTreeViewItem *> entries;
-            item->collectFileItems(entries);
-            for (VirtualTreeViewItem *entry : qAsConst(entries))
-                collect(entry);
-        }
-        collect(item);
-    }
-    QStringList paths;
-    QList<VirtualTreeViewItem *> folders;
-    for (VirtualTreeViewItem *item : qAsConst(collected)) {
-        if (item->isFolder())
-            folders.append(item);
-        else if (!paths.contains(item->virtualPath()))
-            paths.append(item->virtualPath());
-    }
-
-    WebProject *site = project();
-    QStringList removable;
-    bool confirmed = false;
-    for (const QString &path : qAsConst(paths)) {
-        if (isFilesTree())
-            qWarning("KEY_VDIR_MYSITE_FILES search");
-        const std::unique_ptr<ResourceReference> reference = referenceOf(path);
-        QList<ResourceReferenceHit> hits;
-        const QStringList users =
-            site && reference
-                ? ResourcesReferenceViewerDialog::findReferences(site, reference.get(), &hits)
-                : QStringList();
-        if (users.isEmpty()) {
-            removable.append(path);
-        } else if (paths.size() == 1) {
-            ResourcesReferenceViewerDialog viewer(this, site, hits);
-            if (viewer.exec() != QDialog::Accepted)
-                return;
-            removable.append(path);
-            confirmed = true;
-        }
-    }
-
-    if (!confirmed) {
-        QString title = tr("confirm delete this element(s)?:") + QLatin1Char('\n');
-        const int pathCount = paths.size();
-        const int folderCount = folders.size();
-        if (pathCount + folderCount >= 2) {
-            if (pathCount > 0) {
-                QString count;
-                switch (kind()) {
-                case Kind::Images:
-                    count = tr("%1 image(s)", nullptr, pathCount).arg(pathCount);
-                    break;
-                case Kind::Files:
-                    count = tr("%1 file(s)", nullptr, pathCount).arg(pathCount);
-                    break;
-                case Kind::Pages:
-                    count = tr("%1 page(s)", nullptr, pathCount).arg(pathCount);
-                    break;
-                case Kind::Templates:
-                case Kind::Other:
-                    break;
-                }
-                title += count;
-            }
-            if (folderCount > 0)
-                title += QLatin1Char('\n') + tr("%1 folder(s)", nullptr, folderCount).arg(folderCount);
-        }
-        // Only Ok deletes: a box closed without answer keeps everything.
-        const int answer = StylizedMessageBox::warning(
-            this, windowTitle(), title,
-            tr("This element will be permanently deleted from the resource library."), QString(),
-            QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok);
-        if (answer != QDialogButtonBox::Ok)
-            return;
-    }
-
-    mSelectionSignalsSuspended = true;
-    int removed = removeResources(removable);
-    for (VirtualTreeViewItem *folder : qAsConst(folders)) {
-        // An empty sub-folder of a folder visited before went with it.
-        if (!holdsItem(invisibleRootItem(), folder)) {
-            ++removed;
-            continue;
-        }
-        if (removeFolderWhenEmpty(folder))
-            ++removed;
-    }
-    mSelectionSignalsSuspended = false;
-    if (removed > 0)
-        onItemSelectionChanged(true);
-
-    const int total = collected.size();
-    const int kept = total - removed;
-    QString result = (removed < 2 ? tr("%1/%2 element was removed")
-                                  : tr("%1/%2 elements was removed"))
-                         .arg(removed)
-                         .arg(total);
-    if (removed < total)
-        result += QLatin1Char('\n')
-                  + (kept < 2 ? tr("%1 element no removed because used in site")
-                              : tr("%1 elements no removed because used in site"))
-                        .arg(kept);
-    StylizedMessageBox::warning(this, windowTitle(), result, QString(), QString(),
-                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    VirtualTreeRemoval(*this).removeSelected();
 }
 
 void VirtualTreeView::cleanObsoleteElements()
 {
-    beginBatchUpdate();
-    const auto endBatch = qScopeGuard([this] { endBatchUpdate(); });
-
-    if (!checkProjectSaved())
-        return;
-    WebProject *site = project();
-    const QStringList names = mVirtualFolder ? mVirtualFolder->fileNames() : QStringList();
-    QStringList obsolete;
-    if (site && isImagesTree()) {
-        ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
-        site->applyToAllPages(&operation);
-        const QStringList &used = operation.extraResults();
-        const QSet<QString> usedNames(used.cbegin(), used.cend());
-        for (const QString &name : names) {
-            if (!usedNames.contains(name))
-                obsolete.append(name);
-        }
-    } else if (site && isFilesTree()) {
-        for (const QString &name : names) {
-            HyperLink link;
-            link.setType(HyperLink::FileLink);
-            link.setUrl(name);
-            if (!site->isResourceReferenced(&link))
-                obsolete.append(name);
-        }
-    }
-
-    if (obsolete.isEmpty()) {
-        StylizedMessageBox::warning(this, windowTitle(), tr("no obsolete elements"), QString(),
-                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-        return;
-    }
-    // Only Yes deletes: a box closed without answer keeps everything.
-    const int answer = StylizedMessageBox::information(
-        this, windowTitle(),
-        tr("found %1 obsolete elements, confirm delete this ?").arg(obsolete.size()),
-        tr("If you click on \"yes\", the elements will be permanently deleted."),
-        QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
-    if (answer != QDialogButtonBox::Yes)
-        return;
-
-    const int removed = removeResources(obsolete);
-    for (int i = 0; i < topLevelItemCount();) {
-        VirtualTreeViewItem *item = asItem(topLevelItem(i));
-        if (item->isFolder() && removeFolderWhenEmpty(item))
-            continue;
-        ++i;
-    }
-    onItemSelectionChanged(true);
-    StylizedMessageBox::warning(this, windowTitle(),
-                                tr("%1 obsolete elements was removed").arg(removed), QString(),
-                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    VirtualTreeRemoval(*this).removeObsolete();
 }
 
 // Adding files from disk.

@@ -15,7 +15,6 @@ class PreviewImagesWidget;
 class QAction;
 class QDropEvent;
 class QMenu;
-class ResourceReference;
 class VirtualFolder;
 class VirtualTreeViewItem;
 class WebProject;
@@ -209,21 +208,11 @@ protected:
 
 private:
     friend class VirtualTreeViewItem;
+    // Asks the tree's kind, holds its updates and its selection signals.
+    friend class VirtualTreeRemoval;
 
     enum class Kind { Other, Images, Files, Pages, Templates };
     Kind kind() const;
-    // The reference that the pages of the site hold to the element of
-    // path, after the tree's kind; null when the kind has none.
-    std::unique_ptr<ResourceReference> referenceOf(const QString &path) const;
-    // Whether the file of path may be deleted: a plain name whose file is
-    // a regular file inside the open site, or a link there (removed as a
-    // link) that does not lead out of it.
-    bool isRemovableFile(const QString &path) const;
-    // Drops the references that pages hold to the element of path.
-    void removeReferences(const QString &path);
-    // Removes the folder item with its node when it holds nothing but
-    // empty folders; true when it went.
-    bool removeFolderWhenEmpty(VirtualTreeViewItem *folder);
 
     QString mFolderPath;
     VirtualFolder *mVirtualFolder = nullptr;

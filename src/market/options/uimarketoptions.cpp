@@ -7,6 +7,7 @@
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "widgets/styled/gui_validationutils.h"
 #include "market/options/checkoutcountrieslabel.h"
+#include "market/options/shopcountrylists.h"
 #include "market/options/shippingsteps.h"
 #include "market/options/tabtaxes.h"
 #include "market/options/uiextrashippingedit.h"
@@ -101,8 +102,6 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
     setEmbossedButtonIcon(ui.pbResetDefaultCountry,
                           QPixmap(QStringLiteral(":/normal_mac_icones/minus.png")));
 
-    const QString upTip = tr("Move up selected element");
-    const QString downTip = tr("Move down selected element");
     const QString addTip = tr("Add a new element");
     const QString editTip = tr("Edit selected element");
     const QString removeTip = tr("Remove selected element");
@@ -128,27 +127,14 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
 
     const QString right = QStringLiteral(":/normal_mac_icones/right.png");
     const QString left = QStringLiteral(":/normal_mac_icones/left.png");
-    sbPCPriorityAdd = listButton(ui.sgbPCPriority, right, addTip);
-    sbPCPriorityRemove = listButton(ui.sgbPCPriority, left, removeTip);
-    sbPCPriorityUp = listButton(ui.sgbPCPriorityRight, QStringLiteral(":/normal_mac_icones/up.png"),
-                                upTip);
-    sbPCPriorityDown = listButton(ui.sgbPCPriorityRight,
-                                  QStringLiteral(":/normal_mac_icones/down.png"), downTip);
-    sbPCPreferredAdd = listButton(ui.sgbPCPreferred, right, addTip);
-    sbPCPreferredRemove = listButton(ui.sgbPCPreferred, left, removeTip);
+    mCountries = new ShopCountryLists(ui, mOptions, mCurrentLanguage, this);
+    connect(mCountries, &ShopCountryLists::countriesChanged, this,
+            &UIMarketOptions::refreshCountryPages);
     sbFormEntryAdd = listButton(ui.sgbFormEntries, right, addTip);
     sbFormEntryRemove = listButton(ui.sgbFormEntries, left, removeTip);
-    sbPCPriorityAdd->setObjectName(QStringLiteral("sbPCPriorityAdd"));
-    sbPCPriorityRemove->setObjectName(QStringLiteral("sbPCPriorityRemove"));
-    sbPCPriorityUp->setObjectName(QStringLiteral("sbPCPriorityUp"));
-    sbPCPriorityDown->setObjectName(QStringLiteral("sbPCPriorityDown"));
-    sbPCPreferredAdd->setObjectName(QStringLiteral("sbPCPreferredAdd"));
-    sbPCPreferredRemove->setObjectName(QStringLiteral("sbPCPreferredRemove"));
     sbFormEntryAdd->setObjectName(QStringLiteral("sbFormEntryAdd"));
     sbFormEntryRemove->setObjectName(QStringLiteral("sbFormEntryRemove"));
-    for (StylizedGroupButton *group : {ui.sgbPCPriority, ui.sgbPCPriorityRight, ui.sgbPCPreferred,
-                                       ui.sgbFormEntries})
-        group->setOrientation(Qt::Vertical);
+    ui.sgbFormEntries->setOrientation(Qt::Vertical);
 
     connect(bgGroupShipping, &QButtonGroup::idClicked, this,
             &UIMarketOptions::bgGroupShipping_buttonClicked);
@@ -158,30 +144,13 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
     connect(ui.cbUsedCurrency, currencyChanged, this, &UIMarketOptions::refreshShippingWeight);
     connect(ui.cbWeightType, currencyChanged, this, &UIMarketOptions::refreshShipping);
     connect(ui.cbWeightType, currencyChanged, this, &UIMarketOptions::refreshShippingWeight);
-    connect(sbPCPriorityAdd, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPriorityAdd);
-    connect(sbPCPriorityRemove, &QAbstractButton::clicked, this,
-            &UIMarketOptions::onPCPriorityRemove);
-    connect(sbPCPriorityUp, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPriorityUp);
-    connect(sbPCPriorityDown, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPriorityDown);
-    connect(sbPCPreferredAdd, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPreferredAdd);
-    connect(sbPCPreferredRemove, &QAbstractButton::clicked, this,
-            &UIMarketOptions::onPCPreferredRemove);
     connect(sbFormEntryAdd, &QAbstractButton::clicked, this, &UIMarketOptions::onFormEntryAdd);
     connect(sbFormEntryRemove, &QAbstractButton::clicked, this,
             &UIMarketOptions::onFormEntryRemove);
     connect(ui.lwShippingCountries, &QListWidget::itemDoubleClicked, this,
             &UIMarketOptions::on_pbEditShipping_clicked);
-    connect(ui.lwPCPriority, &QListWidget::itemSelectionChanged, this,
-            &UIMarketOptions::lwPCPriority_lwPCPreferred_itemSelectionChanged);
-    connect(ui.lwPCPreferred, &QListWidget::itemSelectionChanged, this,
-            &UIMarketOptions::lwPCPriority_lwPCPreferred_itemSelectionChanged);
 
     fillCurrencies();
-
-    installDeleteShortcuts(ui.lwPCPriority, this, &UIMarketOptions::onPCPriorityRemove,
-                           Qt::WidgetShortcut);
-    installDeleteShortcuts(ui.lwPCPreferred, this, &UIMarketOptions::onPCPreferredRemove,
-                           Qt::WidgetShortcut);
 
     ui.pbLoadDefault->setEnabled(QFileInfo::exists(defaultSettingsFilePath()));
     loadOptions(QString());
@@ -285,7 +254,7 @@ void UIMarketOptions::initGlobal()
     initShipping();
     initShippingPrice();
     initShippingWeight();
-    initPCAll();
+    mCountries->init();
     initForm();
 }
 
@@ -299,9 +268,7 @@ void UIMarketOptions::refreshGlobal()
     refreshShipping();
     refreshShippingPrice();
     refreshShippingWeight();
-    refreshPCAll();
-    refreshPCPriority();
-    refreshPCPreferred();
+    mCountries->refresh();
     refreshForm();
     refreshExtra();
     // No list has a selection after a load.
@@ -310,9 +277,7 @@ void UIMarketOptions::refreshGlobal()
             button->setEnabled(false);
     }
     for (QWidget *button : std::initializer_list<QWidget *>{
-             ui.pbEditShipping, ui.pbDefaultCountry, sbPCPriorityAdd, sbPCPreferredAdd,
-             sbPCPriorityRemove, sbPCPriorityUp, sbPCPriorityDown, sbPCPreferredRemove,
-             sbFormEntryAdd, sbFormEntryRemove})
+             ui.pbEditShipping, sbFormEntryAdd, sbFormEntryRemove})
         button->setEnabled(false);
 }
 
@@ -675,29 +640,6 @@ QString UIMarketOptions::countryName(const QString &code) const
     return LanguageSupport::countryName(code, mCurrentLanguage);
 }
 
-void UIMarketOptions::fillCountryList(QListWidget *list, const QStringList &codes)
-{
-    list->clear();
-    for (const QString &code : codes) {
-        auto *item = new QListWidgetItem(countryName(code), list);
-        item->setData(Qt::UserRole, code);
-    }
-}
-
-void UIMarketOptions::initPCAll()
-{
-    fillCountryList(ui.lwPCAll, LanguageSupport::countryCodes());
-}
-
-void UIMarketOptions::refreshPCAll()
-{
-    const QString &code = mOptions.default_selected_country;
-    const QString country =
-        code.isEmpty() ? tr("None") : QStringLiteral("<b>%1</b>").arg(countryName(code));
-    ui.lDefaultCountry->setText(tr("Default selected country") + QStringLiteral(" : ") + country);
-    ui.pbResetDefaultCountry->setEnabled(!code.isEmpty());
-}
-
 void UIMarketOptions::refreshCountryPages()
 {
     ui.lCheckoutCountries->showCountries(mOptions, mCurrentLanguage);
@@ -710,157 +652,14 @@ void UIMarketOptions::refreshCountryPages()
     }
 }
 
-void UIMarketOptions::refreshPCPriority()
-{
-    {
-        const QSignalBlocker blocker(ui.lwPCPriority);
-        fillCountryList(ui.lwPCPriority, mOptions.priority_countries);
-    }
-    refreshCountryPages();
-}
-
-void UIMarketOptions::refreshPCPreferred()
-{
-    {
-        const QSignalBlocker blocker(ui.lwPCPreferred);
-        fillCountryList(ui.lwPCPreferred, mOptions.preferred_countries);
-    }
-    refreshCountryPages();
-}
-
-QStringList UIMarketOptions::selectedCodes(const QListWidget *list)
-{
-    QStringList codes;
-    for (const QListWidgetItem *item : list->selectedItems())
-        codes << item->data(Qt::UserRole).toString();
-    return codes;
-}
-
-void UIMarketOptions::addCountries(QStringList *codes)
-{
-    for (const QString &code : selectedCodes(ui.lwPCAll)) {
-        if (!codes->contains(code))
-            codes->append(code);
-    }
-}
-
-void UIMarketOptions::removeCountries(QStringList *codes, const QListWidget *list)
-{
-    for (const QString &code : selectedCodes(list))
-        codes->removeAll(code);
-}
-
-void UIMarketOptions::onPCPriorityAdd()
-{
-    if (ui.lwPCAll->selectedItems().isEmpty())
-        return;
-    addCountries(&mOptions.priority_countries);
-    refreshPCPriority();
-}
-
-void UIMarketOptions::onPCPreferredAdd()
-{
-    if (ui.lwPCAll->selectedItems().isEmpty())
-        return;
-    addCountries(&mOptions.preferred_countries);
-    refreshPCPreferred();
-}
-
-void UIMarketOptions::onPCPriorityRemove()
-{
-    if (ui.lwPCPriority->selectedItems().isEmpty())
-        return;
-    removeCountries(&mOptions.priority_countries, ui.lwPCPriority);
-    refreshPCPriority();
-}
-
-void UIMarketOptions::onPCPreferredRemove()
-{
-    if (ui.lwPCPreferred->selectedItems().isEmpty())
-        return;
-    removeCountries(&mOptions.preferred_countries, ui.lwPCPreferred);
-    refreshPCPreferred();
-}
-
-void UIMarketOptions::movePriorityCountries(bool up)
-{
-    QListWidget *list = ui.lwPCPriority;
-    if (list->selectedItems().isEmpty())
-        return;
-    if (up)
-        moveSelectedListItemsUp(list);
-    else
-        moveSelectedListItemsDown(list);
-    QStringList codes;
-    QList<int> selectedRows;
-    for (int row = 0; row < list->count(); ++row) {
-        codes << list->item(row)->data(Qt::UserRole).toString();
-        if (list->item(row)->isSelected())
-            selectedRows << row;
-    }
-    mOptions.priority_countries = codes;
-    refreshPCPriority();
-    for (int row : qAsConst(selectedRows))
-        list->item(row)->setSelected(true);
-}
-
 void UIMarketOptions::onPCPriorityUp()
 {
-    movePriorityCountries(true);
+    mCountries->movePriority(true);
 }
 
 void UIMarketOptions::onPCPriorityDown()
 {
-    movePriorityCountries(false);
-}
-
-void UIMarketOptions::on_lwPCAll_itemSelectionChanged()
-{
-    const bool selected = !ui.lwPCAll->selectedItems().isEmpty();
-    sbPCPriorityAdd->setEnabled(selected);
-    sbPCPreferredAdd->setEnabled(selected);
-}
-
-void UIMarketOptions::lwPCPriority_lwPCPreferred_itemSelectionChanged()
-{
-    auto *sender = qobject_cast<QListWidget *>(QObject::sender());
-    if (!sender)
-        return;
-    QListWidget *other = sender == ui.lwPCPriority ? ui.lwPCPreferred : ui.lwPCPriority;
-    {
-        const QSignalBlocker blocker(other);
-        other->clearSelection();
-    }
-    ui.pbDefaultCountry->setEnabled(!sender->selectedItems().isEmpty());
-    const QListWidget *priority = ui.lwPCPriority;
-    int first = priority->count();
-    int last = -1;
-    for (const QListWidgetItem *item : priority->selectedItems()) {
-        first = qMin(first, priority->row(item));
-        last = qMax(last, priority->row(item));
-    }
-    const bool prioritySelected = last >= 0;
-    sbPCPriorityRemove->setEnabled(prioritySelected);
-    sbPCPriorityUp->setEnabled(prioritySelected && first > 0);
-    sbPCPriorityDown->setEnabled(prioritySelected && last < priority->count() - 1);
-    sbPCPreferredRemove->setEnabled(!ui.lwPCPreferred->selectedItems().isEmpty());
-}
-
-void UIMarketOptions::on_pbDefaultCountry_clicked()
-{
-    QList<QListWidgetItem *> selected = ui.lwPCPriority->selectedItems();
-    if (selected.isEmpty())
-        selected = ui.lwPCPreferred->selectedItems();
-    if (selected.isEmpty())
-        return;
-    mOptions.default_selected_country = selected.first()->data(Qt::UserRole).toString();
-    refreshPCAll();
-}
-
-void UIMarketOptions::on_pbResetDefaultCountry_clicked()
-{
-    mOptions.default_selected_country.clear();
-    refreshPCAll();
+    mCountries->movePriority(false);
 }
 
 QStringList UIMarketOptions::shopCountryCodes() const

@@ -13,6 +13,7 @@
 class QButtonGroup;
 class QListWidget;
 class QListWidgetItem;
+class ShopCountryLists;
 class StylizedButton;
 
 // The shop settings of the open site: accepted payments, currency, the
@@ -68,10 +69,6 @@ public slots:
     void refreshShippingPrice();
     void initShippingWeight();
     void refreshShippingWeight();
-    void initPCAll();
-    void refreshPCAll();
-    void refreshPCPriority();
-    void refreshPCPreferred();
     void initForm();
     void refreshForm();
     void refreshExtra();
@@ -79,10 +76,7 @@ public slots:
     void refreshGlobal();
     void onCurrencyChange(int index);
     void on_cbUsedCurrency_currentIndexChanged(int index);
-    void lwPCPriority_lwPCPreferred_itemSelectionChanged();
     void on_pbEditSaleConditionLink_clicked();
-    void on_pbDefaultCountry_clicked();
-    void on_pbResetDefaultCountry_clicked();
     void on_pbEditShipping_clicked();
     void bgGroupShipping_buttonClicked(int id);
     void on_gbShipping_toggled(bool on);
@@ -92,13 +86,9 @@ public slots:
     void on_pbEditCustomPaymentForm_clicked();
     void on_pbSaveDefault_clicked();
     void on_pbLoadDefault_clicked();
-    void onPCPriorityAdd();
-    void onPCPriorityRemove();
+    // Move the selected priority countries one row.
     void onPCPriorityUp();
     void onPCPriorityDown();
-    void onPCPreferredAdd();
-    void onPCPreferredRemove();
-    void on_lwPCAll_itemSelectionChanged();
     void on_lwOptionalFormEntries_itemSelectionChanged();
     void on_lwFormEntries_itemSelectionChanged();
     void onFormEntryAdd();
@@ -114,13 +104,8 @@ private:
     void updatePagSeguroAvailability();
     void updatePaypalCurrencyWarning(const QString &code);
     QString countryName(const QString &code) const;
-    void fillCountryList(QListWidget *list, const QStringList &codes);
-    // The codes of the selected countries of list, in selection order.
-    static QStringList selectedCodes(const QListWidget *list);
-    void addCountries(QStringList *codes);
-    void removeCountries(QStringList *codes, const QListWidget *list);
+    // The pages that follow the countries sold to.
     void refreshCountryPages();
-    void movePriorityCountries(bool up);
     // Puts item into list before the first field that comes later in the
     // catalogue.
     void insertFormEntry(QListWidget *list, QListWidgetItem *item);
@@ -141,12 +126,7 @@ private:
     QMap<QString, ProgressiveValuePairList> extraShippingCountries;
     QMap<QString, ProgressiveValuePairList> extraShippingWeightCountries;
     QButtonGroup *bgGroupShipping = nullptr;
-    StylizedButton *sbPCPriorityAdd = nullptr;
-    StylizedButton *sbPCPriorityRemove = nullptr;
-    StylizedButton *sbPCPriorityUp = nullptr;
-    StylizedButton *sbPCPriorityDown = nullptr;
-    StylizedButton *sbPCPreferredAdd = nullptr;
-    StylizedButton *sbPCPreferredRemove = nullptr;
+    ShopCountryLists *mCountries = nullptr;
     StylizedButton *sbFormEntryAdd = nullptr;
     StylizedButton *sbFormEntryRemove = nullptr;
     QString mCurrentLanguage;

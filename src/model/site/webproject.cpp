@@ -20,6 +20,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteattachment.h"
 #include "model/site/siteimageimport.h"
+#include "model/site/sitepagecommands.h"
 #include "model/site/siteview.h"
 #include "model/resources/virtualfolder.h"
 
@@ -910,222 +911,32 @@ void WebProject::giveUnlocalizedTextsTo(const QString &language)
 
 bool WebProject::openPage(const QString &name, bool addToHistory)
 {
-    if (name.isEmpty() || name == m_currentPageName)
-        return false;
-    if (!isPlainPageName(name)) {
-        emit sig_error_reading_page(name);
-        emit sig_error_occured(tr("Error opening page %1\n%2").arg(name, tr("Invalid page name")));
-        return false;
-    }
-
-    bool proceed = true;
-    confirmCloseCurrentPage(2, &proceed);
-    if (!proceed)
-        return false;
-
-    QString error;
-    WebPageData *page = loadPage(name, true, QString(), &error);
-    m_currentPageName = name;
-    if (!page) {
-        emit sig_error_reading_page(name);
-        emit sig_error_occured(tr("Error opening page %1\n%2").arg(name, error));
-        return false;
-    }
-    if (addToHistory)
-        m_history.add(name);
-    emit sig_reading_page(page);
-    emit sig_page_loaded(name);
-    return true;
+    return SitePageCommands(*this).open(name, addToHistory);
 }
 
 bool WebProject::savePage(QString &name)
 {
-    if (name.isEmpty())
-        name = m_currentPageName;
-    if (!isPlainPageName(name))
-        return false;
-    WebPageData *page = loadPage(name, true);
-    if (!page)
-        return false;
-
-    emit sig_saving_page(page, true);
-    QString error;
-    if (!page->save(&error)) {
-        emit sig_error_occured(error);
-        return false;
-    }
-    emit sig_page_saved(name);
-
-    if (page->isTemplate()) {
-        // The pages built on the template, and those built on the templates
-        // among them: one level down only.
-        PageReference templateReference(name);
-        QStringList owners = pagesReferencing(&templateReference);
-        const QStringList directOwners = owners;
-        for (const QString &owner : directOwners) {
-            const WebPageData *ownerPage = loadPage(owner, true);
-            if (!ownerPage || !ownerPage->isTemplate())
-                continue;
-            PageReference ownerReference(owner);
-            const QStringList further = pagesReferencing(&ownerReference);
-            for (const QString &furtherOwner : further)
-                ResourceReferenceOperation::appendUnique(owners, furtherOwner);
-        }
-        for (const QString &owner : qAsConst(owners)) {
-            if (WebPageData *ownerPage = loadPage(owner, true)) {
-                ownerPage->markModified();
-                ownerPage->save();
-            }
-        }
-    }
-
-    refreshGlobalResources();
-    m_infos.update(this);
-    m_infos.save(this);
-    return true;
-}
-
-WebPageData *WebProject::addNewPage(const QString &extension)
-{
-    const QString name = FileSystemUtil::uniqueFileName(m_projectContext.pagesFolder(), QString(),
-                                                        extension);
-    auto *page = new WebPageData(this, name);
-    // The cache owns the page, even when it cannot keep it.
-    if (!m_pages->cache()->insert(name, page))
-        return nullptr;
-    return page;
-}
-
-QString WebProject::publishNewPage(WebPageData *page, bool accepted, const QString &previousPage)
-{
-    const QString name = page->fileName();
-    QString error;
-    if (accepted && !page->save(&error)) {
-        emit sig_error_occured(error);
-        accepted = false;
-    }
-    if (!accepted) {
-        m_pages->cache()->remove(name);
-        m_currentPageName = previousPage;
-        return QString();
-    }
-    save();
-    refreshGlobalResources();
-    emit sig_new_page(name);
-    // The page left is saved or given up by now; the editor must not go on
-    // showing it under no name, where nothing it holds could be saved.
-    if (m_currentPageName.isEmpty())
-        openPage(name, true);
-    return name;
+    return SitePageCommands(*this).save(name);
 }
 
 QString WebProject::createPage(bool isTemplate, bool flag)
 {
-    const QString extension = isTemplate ? QStringLiteral("wtml") : QStringLiteral("wpml");
-    const QString previousPage = m_currentPageName;
-    bool proceed = true;
-    confirmCloseCurrentPage(2, &proceed);
-    if (!proceed)
-        return QString();
-
-    WebPageData *page = addNewPage(extension);
-    if (!page) {
-        m_currentPageName = previousPage;
-        return QString();
-    }
-    const bool accepted = !m_view || m_view->acceptNewPage(page, flag);
-    return publishNewPage(page, accepted, previousPage);
+    return SitePageCommands(*this).create(isTemplate, flag);
 }
 
 QString WebProject::duplicatePage(const QString &name)
 {
-    if (!isPlainPageName(name))
-        return QString();
-    WebPageData *source = loadPage(name, true);
-    if (!source)
-        return QString();
-    const QString extension = source->isTemplate() ? QStringLiteral("wtml")
-                                                   : QStringLiteral("wpml");
-
-    const QString previousPage = m_currentPageName;
-    bool proceed = true;
-    confirmCloseCurrentPage(2, &proceed);
-    if (!proceed)
-        return QString();
-    // Leaving the current page may have saved it: the source is taken again.
-    source = loadPage(name, true);
-    WebPageData *copy = source ? addNewPage(extension) : nullptr;
-    if (!copy) {
-        m_currentPageName = previousPage;
-        return QString();
-    }
-
-    const bool accepted = !m_view || m_view->acceptNewPage(copy, false);
-    // Through the stored form: the copy keeps its own file name.
-    const QString dumpTag = QStringLiteral("dump");
-    copy->fromXmlString(source->toXmlString(dumpTag, false), dumpTag);
-    // Published under a file name of its own.
-    copy->backgroundProperties()->custom_page_name.clear();
-    if (accepted)
-        copy->renewComponentIdentities();
-    return publishNewPage(copy, accepted, previousPage);
+    return SitePageCommands(*this).duplicate(name);
 }
 
 QString WebProject::deletePageByName(const QString &name, bool force)
 {
-    if (!isPlainPageName(name))
-        return QString();
-    if (name == m_currentPageName)
-        currentPageForSaving();
-    WebPageData *page = loadPage(name, true);
-    if (!page)
-        return QString();
-
-    if (!page->isTemplate()) {
-        // The home page and the last page stay, without a word.
-        if (name == m_projectContext.homePageName() || pageFileNames(Pages).size() < 2)
-            return name;
-    }
-    if (isPageReferenced(name)) {
-        emit sig_sendWarning(QString(), tr("page_referenced_in_site"));
-        return name;
-    }
-    return deletePage(page, force);
+    return SitePageCommands(*this).deleteByName(name, force);
 }
 
 QString WebProject::deletePage(WebPageData *page, bool force)
 {
-    if (!page)
-        return QString();
-    const QString name = page->fileName();
-    // Its files are removed: they must lie in the pages folder.
-    if (!isPlainPageName(name))
-        return name;
-    if (!force && m_view && !m_view->confirmPageDeletion(name))
-        return name;
-
-    QString next = m_history.delete_page(name);
-    if (next.isEmpty()) {
-        const QStringList pages = pageFileNames(Pages);
-        for (const QString &candidate : pages) {
-            if (candidate != name) {
-                next = candidate;
-                break;
-            }
-        }
-    }
-    if (next == name)
-        emit sig_sendWarning(QStringLiteral("dev error WebProject::erasePage"), name);
-
-    save();
-    emit sig_delete_page(name, next);
-    m_referential.removePage(name);
-    page->deleteFiles();
-    m_pages->cache()->remove(name);
-    refreshGlobalResources();
-    if (m_currentPageName == next || m_currentPageName == name)
-        m_currentPageName.clear();
-    return next;
+    return SitePageCommands(*this).deletePage(page, force);
 }
 
 QStringList WebProject::pagesLinkingToPage(const QString &name)

@@ -378,11 +378,4 @@ public:
     QString deletePage(WebPageData *page, bool force);
     // The pages (not templates) other than name that link to it.
     QStringList pagesLinkingToPage(const QString &name);
-
-private:
-    // A new page of a free file name with that extension, held by the cache.
-    WebPageData *addNewPage(const QString &extension);
-    // Saves a new page with the project and announces it when accepted;
-    // otherwise drops it and makes previousPage current again.
-    QString publishNewPage(WebPageData *page, bool accepted, const QString &previousPage);
 };
