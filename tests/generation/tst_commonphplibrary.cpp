@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -35,6 +38,32 @@ QStringList headerBlock(const QString &content)
     return lines.mid(first, last - first);
 }
 
+// text as a PHP string literal, each character escaped by its code point,
+// so that the driver's file holds nothing a character could break.
+QString phpText(const QString &text)
+{
+    QString literal = QStringLiteral("\"");
+    for (const uint codePoint : text.toUcs4())
+        literal += QStringLiteral("\\u{%1}").arg(codePoint, 0, 16);
+    return literal + QLatin1Char('"');
+}
+
+// Reads a mail from its input as mail programs do (Python's own mail
+// parser) and prints, as JSON, what it found wrong with it and what a
+// reader sees of it.
+const char MailReader[] = R"(
+import email, email.policy, json, sys
+raw = sys.stdin.buffer.read()
+mail = email.message_from_bytes(raw, policy=email.policy.default)
+defects = [type(d).__name__ for d in mail.defects]
+for name, value in mail.items():
+    defects += [name + ': ' + type(d).__name__ for d in value.defects]
+print(json.dumps({'defects': defects, 'names': list(mail.keys()),
+                  'subject': str(mail['Subject']), 'type': str(mail['Content-Type']),
+                  'body': mail.get_content(),
+                  'longest': max(len(line) for line in raw.split(b'\n'))}))
+)";
+
 } // namespace
 
 // Sends mail through the generated file with php-cli, whose sendmail is a
@@ -57,6 +86,8 @@ private slots:
     void headersOutsideAscii();
     void linesKeepWithinWhatMailServersTake_data();
     void linesKeepWithinWhatMailServersTake();
+    void mailAsMailProgramsReadIt_data();
+    void mailAsMailProgramsReadIt();
     void mustGenerate_data();
     void mustGenerate();
     void unwritableFileIsAFailure();
@@ -457,6 +488,130 @@ void TestCommonPhpLibrary::linesKeepWithinWhatMailServersTake()
         QVERIFY2(!lineShown.contains(QChar(QChar::ReplacementCharacter)), qPrintable(line));
     }
     QCOMPARE(PhpMailServer::body(mail), shownMessage);
+}
+
+// Whatever a visitor types, the mail a mail program reads holds it as
+// typed, code point for code point (a line break, however typed, as a line
+// break; a NUL, which mail() refuses, left out), and nothing in it is a
+// fault a mail server or program could take as it likes: no header block
+// cut short, no lone CR, no line past what servers take.
+void TestCommonPhpLibrary::mailAsMailProgramsReadIt_data()
+{
+    using Variables = QList<QPair<QString, QString>>;
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownSubject");
+
+    const QString family = QString::fromUtf8("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"
+                                             "\xe2\x80\x8d\xf0\x9f\x91\xa7");
+    const QString flagAndSkin = QString::fromUtf8("\xf0\x9f\x87\xab\xf0\x9f\x87\xb7"
+                                                  "\xf0\x9f\x91\x8b\xf0\x9f\x8f\xbd");
+    const QString combined = QString::fromUtf8("e\xcc\x81 n\xcc\x83 \xe1\x84\x80\xe1\x85\xa1"
+                                               " \xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xb7");
+    // Chinese, Arabic, a line separator and a NEL, which no mail parser
+    // takes for a line break.
+    const QString scripts = QString::fromUtf8(" \xe4\xb8\xad\xe6\x96\x87 \xd8\xb9\xd8\xb1\xd8\xa8"
+                                              "\xd9\x8a \xe2\x80\xa8\xc2\x85 ");
+    const QString keyboard = family + QLatin1Char(' ') + flagAndSkin + QLatin1Char(' ') + combined
+                             + scripts;
+    QTest::newRow("emoji, joiners and combining marks")
+        << Variables() << keyboard.repeated(3) << keyboard.repeated(3) << keyboard.repeated(3);
+    QTest::newRow("the same, on a line past what servers take")
+        << Variables() << keyboard << keyboard.repeated(40) << keyboard;
+    QTest::newRow("CR LF typed in a field")
+        << Variables() << "Order\r\n42" << "one\r\ntwo\r\n\r\nthree" << "Order 42";
+    QTest::newRow("a lone CR") << Variables() << "t" << "one\rtwo\r\rthree" << "t";
+    QTest::newRow("a lone CR on a long line")
+        << Variables() << "t" << QString(1200, QLatin1Char('x')) + "\rtwo" << "t";
+    QTest::newRow("NUL") << Variables() << QStringLiteral("t\0x") << QStringLiteral("a\0b")
+                         << "tx";
+    QTest::newRow("'=' and '.' at a line's start")
+        << Variables() << "t" << "=41\n.\n..\n.x\n=\nFrom me\n=?UTF-8?B?SGk=?=" << "t";
+    QTest::newRow("the same, in a mail past what servers take")
+        << Variables() << "t"
+        << "=41\n.\n..\n.x\n=\nFrom me\n" + QString(1000, QLatin1Char('=')) + "\n.\n=" << "t";
+    QTest::newRow("a line of 998 bytes")
+        << Variables() << "t" << QString(996, QLatin1Char('x')) + QChar(0xe9) << "t";
+    QTest::newRow("a line of 999 bytes")
+        << Variables() << "t" << QString(997, QLatin1Char('x')) + QChar(0xe9) << "t";
+    const QString thousand = QString(QStringLiteral("Order 42 ")).repeated(112).left(1000);
+    QTest::newRow("a subject of 1,000 characters")
+        << Variables() << thousand << "m" << thousand;
+    const QString thousandOutside = QString(QChar(0x4e2d)).repeated(1000);
+    QTest::newRow("a subject of 1,000 characters outside ASCII")
+        << Variables() << thousandOutside << "m" << thousandOutside;
+    const QString seventy = QString(QStringLiteral("Order 42 from Ann ")).repeated(4).left(71);
+    QTest::newRow("a subject of 71 characters") << Variables() << seventy << "m" << seventy;
+    QTest::newRow("a subject that looks encoded")
+        << Variables() << "=?UTF-8?B?SGk=?= =?x" << "m" << "=?UTF-8?B?SGk=?= =?x";
+    QTest::newRow("a header typed in the subject")
+        << Variables() << "t\r\nBcc: e@f.g\n\nbody" << "m" << "t Bcc: e@f.g body";
+    QTest::newRow("an owner's header with a name outside ASCII")
+        << Variables{{QString::fromUtf8("Organizaci\xc3\xb3n"), "Escuela"}} << "t" << "m" << "t";
+    QTest::newRow("an owner's header with a blank in its name")
+        << Variables{{"X My School", "Escuela"}} << "t" << "m" << "t";
+    QTest::newRow("an owner's content headers, odd case and folded")
+        << Variables{{"cONTENT-tYPE", "text/html; charset=" + QString(QChar(0xe9)).repeated(80)},
+                     {"content-transfer-encoding", "base64"},
+                     {"Mime-Version", "1.0"}}
+        << "t" << QString(QChar(0xe9)).repeated(1200) << "t";
+}
+
+void TestCommonPhpLibrary::mailAsMailProgramsReadIt()
+{
+    using Variables = QList<QPair<QString, QString>>;
+    QFETCH(Variables, variables);
+    QFETCH(QString, subject);
+    QFETCH(QString, message);
+    QFETCH(QString, shownSubject);
+
+    CustomConnexionSettings settings;
+    settings.setEmailVariableList(variables);
+    QCOMPARE(runMail(settings, "zuSendMail('a@b.c', " + phpText(subject) + ", " + phpText(message)
+                                   + ", 'v@w.x')"),
+             QStringLiteral("true"));
+    QFile mail(m_dir.filePath(QStringLiteral("mails/0.mail")));
+    QVERIFY(mail.open(QIODevice::ReadOnly));
+    const QByteArray raw = mail.readAll();
+    // No CR but one that begins a line break.
+    QVERIFY2(!raw.contains('\0') && !QRegularExpression(QStringLiteral("\r(?!\n)"))
+                                           .match(QString::fromLatin1(raw)).hasMatch(),
+             raw.left(2000).constData());
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QLatin1String(MailReader)});
+    QVERIFY(python.waitForStarted());
+    python.write(raw);
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QCOMPARE(read.value(QStringLiteral("defects")).toArray(), QJsonArray());
+    QStringList names;
+    for (const QJsonValue name : read.value(QStringLiteral("names")).toArray())
+        names << name.toString().toLower();
+    QCOMPARE(names, (QStringList{"to", "subject", "from", "return-path", "reply-to",
+                                 "mime-version", "content-type", "content-transfer-encoding"}));
+    QCOMPARE(read.value(QStringLiteral("type")).toString(),
+             QStringLiteral("text/plain; charset=\"UTF-8\""));
+    QVERIFY2(read.value(QStringLiteral("longest")).toInt() <= 1000, qPrintable(message.left(80)));
+    const QString headers = QString::fromUtf8(raw.left(raw.indexOf("\r\n\r\n")));
+    for (const QString &line : headers.split(QStringLiteral("\r\n")))
+        QVERIFY2(line.size() <= 78, qPrintable(line.left(200)));
+
+    QCOMPARE(read.value(QStringLiteral("subject")).toString().toUcs4(), shownSubject.toUcs4());
+    // The body ends with the line break mail() adds; line breaks of the
+    // wire's form.
+    QString shown = read.value(QStringLiteral("body")).toString();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(shown.endsWith(QLatin1Char('\n')));
+    shown.chop(1);
+    QString typed = message;
+    typed.remove(QChar(0)).replace(QRegularExpression(QStringLiteral("\r\n|\r")),
+                                   QStringLiteral("\n"));
+    QCOMPARE(shown.toUcs4(), typed.toUcs4());
 }
 
 void TestCommonPhpLibrary::mustGenerate_data()

@@ -521,6 +521,10 @@
 <context>
     <name>WireTransferNotice</name>
     <message>
+        <source>The shop takes payment by wire transfer, but the bank account its settings give lacks its IBAN or its BIC: a buyer who chooses it may be told too little to pay, on the printed order and in his mail. Open the shop settings, edit the wire transfer in the list of payments you accept, type the account's IBAN and BIC, then publish again.</source>
+        <translation>The shop takes payment by wire transfer, but the bank account its settings give lacks its IBAN or its BIC: a buyer who chooses it may be told too little to pay, on the printed order and in his mail. Open the shop settings, edit the wire transfer in the list of payments you accept, type the account's IBAN and BIC, then publish again.</translation>
+    </message>
+    <message>
         <source>The shop takes payment by wire transfer, but its settings give no bank account: a buyer who chooses it is told nothing he can pay to, on the printed order or in his mail. Open the shop settings, edit the wire transfer in the list of payments you accept, type the account's IBAN and BIC, then publish again.</source>
         <translation>The shop takes payment by wire transfer, but its settings give no bank account: a buyer who chooses it is told nothing he can pay to, on the printed order or in his mail. Open the shop settings, edit the wire transfer in the list of payments you accept, type the account's IBAN and BIC, then publish again.</translation>
     </message>

@@ -21,6 +21,7 @@
 #include "testpaths.h"
 
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +59,8 @@ private slots:
     void mailHeadersStayClosed_data();
     void mailHeadersStayClosed();
     void paypalFormReachesThePaymentAddress();
+    void paypalAddressIsReadAsThePrintedOrder_data();
+    void paypalAddressIsReadAsThePrintedOrder();
     void shopWithoutCopiesMailsTheSellerOnly();
     void unsentMailIsToldAndTriedAgain();
     void hostilePostsAreRefused_data();
@@ -630,7 +633,8 @@ void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay_data()
         << "paypal" << "PayPal"
         << "\nTo pay for your order %1 with PayPal, if you have not done so yet, open this "
            "address:\nhttps://www.paypal.com/cgi-bin/webscr?cmd=_xclick&business=pay%40example.com"
-           "&item_name=Order%20form%20%1&invoice=%1&amount=67.00&currency_code=EUR&no_shipping=1\n";
+           "&item_name=Order%20form%20%1&invoice=%1&amount=67.00&currency_code=EUR&shipping=0"
+           "&tax=0&no_shipping=1&charset=utf-8\n";
 }
 
 void TestMarketPrintForm::buyersCopyHoldsWhatHeNeedsToPay()
@@ -895,6 +899,136 @@ QString TestMarketPrintForm::variant(const QString &name, const QByteArray &page
             return QString();
     }
     return name + QStringLiteral("/zu_market_print_form.php");
+}
+
+namespace {
+
+// Taxes and shipping the seller's PayPal account adds, by its profile, to
+// a payment whose fields do not set them, as PayPal does.
+const double PayPalProfileShipping = 4.00;
+const double PayPalProfileTax = 2.50;
+
+// The fields of a payment address as PayPal reads them: each byte given
+// as it stands or percent-encoded, the text in the character set the
+// address names ("charset"), else in its accounts' usual windows-1252.
+// Empty for an address that is not PayPal's or not a valid one.
+QMap<QString, QString> paypalFields(const QString &address)
+{
+    const QString start = QStringLiteral("https://www.paypal.com/cgi-bin/webscr?");
+    if (!address.startsWith(start)
+        || !QRegularExpression(QStringLiteral("^([A-Za-z0-9._~=&-]|%[0-9A-F]{2})*$"))
+                .match(address.mid(start.size()))
+                .hasMatch())
+        return {};
+    QMap<QString, QByteArray> bytes;
+    for (const QString &field : address.mid(start.size()).split(QLatin1Char('&'))) {
+        const QString name = field.section(QLatin1Char('='), 0, 0);
+        if (bytes.contains(name) || !field.contains(QLatin1Char('=')))
+            return {};
+        bytes.insert(name, QByteArray::fromPercentEncoding(
+                               field.section(QLatin1Char('='), 1).toLatin1()));
+    }
+    QTextCodec *codec = QTextCodec::codecForName(bytes.value("charset", "windows-1252"));
+    QMap<QString, QString> fields;
+    for (auto field = bytes.cbegin(); field != bytes.cend(); ++field)
+        fields.insert(field.key(), codec ? codec->toUnicode(field.value()) : QString());
+    return fields;
+}
+
+} // namespace
+
+// The address in the buyer's copy, with which he pays later: PayPal reads
+// in it the shop's account, the order's number and, whatever was posted,
+// the printed order's total and title, in every script, with no tax or
+// shipping of the seller's PayPal profile on top.
+void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("total");
+
+    const QStringList forged{"business=evil@example.com", "item_name=Gift", "invoice=zu-1",
+                             "currency_code=XXX", "charset=windows-1252", "tax_rate=50",
+                             "cmd=_cart", "amount=0.01", "custom=x&amount=0.01"};
+    QTest::newRow("forged payment fields") << QString() << QStringList() << forged << "67.00";
+    QTest::newRow("a title outside Latin, with '&', '#', quotes and '%'")
+        << QString::fromUtf8("\xd0\x91\xd0\xbb\xd0\xb0\xd0\xbd\xd0\xba \xe8\xa8\x82\xe5\x96\xae"
+                             " & #\"1\" 100% + caf\xc3\xa9")
+        << QStringList() << QStringList() << "67.00";
+    QStringList lines{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 1 5.00 5.00"};
+    for (int i = 0; i < 11; ++i)
+        lines << QStringLiteral("pin%1 -1,-1,-1 3 1.00 3.00").arg(i);
+    QTest::newRow("an order of many lines")
+        << QString() << lines << QStringList{"sub_total=88.00", "tax=16.60", "total=106.60"}
+        << "106.60";
+}
+
+void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, total);
+
+    QString page = MarketPrintForm::generatedFileName();
+    if (!title.isEmpty()) {
+        page = variant(QStringLiteral("paypaltitle"), QByteArray(), QByteArray(), QByteArray(),
+                       QByteArray());
+        QVERIFY(!page.isEmpty());
+        // The order's texts, of the shop's own file, with the title changed.
+        const QString messages = QStringLiteral("zu_market_order_messages_en.js");
+        QByteArray script = TestFiles::readText(m_shop->preview() + messages);
+        const QByteArray line = "[\"PRINT_FORM_MAIN_TITLE\",\"Order form\"],";
+        QVERIFY(script.contains(line));
+        script.replace(line, "[\"PRINT_FORM_MAIN_TITLE\",\""
+                                 + title.toUtf8().replace("\"", "\\\"") + "\"],");
+        QVERIFY(TestFiles::writeText(m_shop->preview() + "paypaltitle/" + messages, script));
+    }
+    m_server.clearMails();
+    const QString number = newNumber();
+    PhpMailServer::Fields posted = with(order(number, "paypal"), "send_copy", "1");
+    if (!lines.isEmpty()) {
+        QList<Line> ordered;
+        for (const QString &line : qAsConst(lines)) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            ordered.append({parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4)});
+        }
+        posted = withLines(posted, ordered);
+    }
+    for (const QString &change : qAsConst(changes))
+        posted = with(posted, change.section(QLatin1Char('='), 0, 0),
+                      change.section(QLatin1Char('='), 1));
+    int status = 0;
+    const QString printed = m_server.post(page, posted, &status);
+    QCOMPARE(status, 200);
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 2);
+    const QString copy = PhpMailServer::body(mails.at(1));
+    const QString address = copy.section(QLatin1Char('\n'), -2, -2);
+    const QMap<QString, QString> fields = paypalFields(address);
+    QVERIFY2(!fields.isEmpty(), qPrintable(address));
+    const QString shownTitle = (title.isEmpty() ? QStringLiteral("Order form") : title);
+    QCOMPARE(fields.value("item_name"), shownTitle + QLatin1Char(' ') + number);
+    QCOMPARE(fields.value("business"), QStringLiteral("pay@example.com"));
+    QCOMPARE(fields.value("invoice"), number);
+    QCOMPARE(fields.value("currency_code"), QStringLiteral("EUR"));
+    QCOMPARE(fields.value("cmd"), QStringLiteral("_xclick"));
+    const double paid = fields.value("amount").toDouble()
+                        + (fields.contains("shipping") ? fields.value("shipping").toDouble()
+                                                       : PayPalProfileShipping)
+                        + (fields.contains("tax") ? fields.value("tax").toDouble()
+                                                  : PayPalProfileTax);
+    QCOMPARE(QString::number(paid, 'f', 2), total);
+    // The printed order shows the same total, and its button posts the
+    // same fields.
+    QVERIFY2(printed.contains(QString(total).replace(QLatin1Char('.'), QLatin1Char(','))
+                              + QStringLiteral(" \u20ac</td></tr></tfoot>")),
+             qPrintable(printed.right(3000)));
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+        QVERIFY2(printed.contains("name=\"" + field.key() + "\" value=\""
+                                  + field.value().toHtmlEscaped()),
+                 qPrintable(field.key()));
 }
 
 void TestMarketPrintForm::shopWithoutCopiesMailsTheSellerOnly()

@@ -18,10 +18,11 @@
 #include <QtTest>
 
 // A shop that takes payment by wire transfer while its settings give no
-// bank account: the printed order and the buyer's mail would tell a buyer
-// who chose it nothing he can pay to. The end of the run says so, on every
-// run, the one that has nothing to send too; never for a shop with an
-// account, a shop without wire transfers, or a site without a shop.
+// bank account, or one without its IBAN or its BIC: the printed order and
+// the buyer's mail would tell a buyer who chose it nothing (or too little)
+// to pay to. The end of the run says so, on every run, the one that has
+// nothing to send too; never for a shop with an account, a shop without
+// wire transfers, or a site without a shop.
 class TestWireTransferNotice : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,12 @@ private slots:
 
     void wireTransferWithoutAccountIsTold_data();
     void wireTransferWithoutAccountIsTold();
+    void shopPageRemovedIsToldNoMore();
 
 private:
+    // A shop on the page "a.wpml".
+    static void addShop(PublishSite &site);
+
     QTemporaryDir m_dir;
     QString m_previousFolder;
 };
@@ -53,20 +58,48 @@ void TestWireTransferNotice::cleanupTestCase()
     QDir::setCurrent(m_previousFolder);
 }
 
+void TestWireTransferNotice::addShop(PublishSite &site)
+{
+    WebPageData *page = site.site.project.pageCache()->object(QStringLiteral("a.wpml"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(0, 40, 400, 300));
+    market->setPageFileName(page);
+    MarketItem pot;
+    pot.price = 12;
+    pot.unid = QStringLiteral("pot");
+    market->market_items.append(pot);
+    market->crit_id_modif = QStringLiteral("c1");
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Tea pot");
+    for (const QString &language : {QStringLiteral("fr"), QString()})
+        market->languageData(language)->items.append(texts);
+}
+
 void TestWireTransferNotice::wireTransferWithoutAccountIsTold_data()
 {
     QTest::addColumn<bool>("shop");
     QTest::addColumn<QStringList>("payments");
     QTest::addColumn<QString>("account");
-    QTest::addColumn<bool>("told");
+    // What the end of the run says of the account; empty for nothing.
+    QTest::addColumn<QString>("told");
+    const QString none = QStringLiteral("give no bank account");
+    const QString half = QStringLiteral("lacks its IBAN or its BIC");
     const QStringList wire{QStringLiteral("wire")};
-    QTest::newRow("wire only, no account") << true << wire << QString() << true;
+    QTest::newRow("wire only, no account") << true << wire << QString() << none;
     QTest::newRow("wire among others, blanks")
-        << true << QStringList{"check", "wire", "paypal"} << QStringLiteral(" \n ") << true;
+        << true << QStringList{"check", "wire", "paypal"} << QStringLiteral(" \n ") << none;
+    QTest::newRow("wire, blanks of other scripts")
+        << true << wire << QString::fromUtf8("\xc2\xa0\xe3\x80\x80\t\r\n") << none;
+    // Half an account, which the payment's own dialog does not take
+    // either: a buyer abroad cannot pay to it.
+    QTest::newRow("wire, only an IBAN") << true << wire << QStringLiteral("IBAN FR76 1234 5678")
+                                        << half;
+    QTest::newRow("wire, only a BIC") << true << wire << QStringLiteral("bic: AGRIFRPP") << half;
     QTest::newRow("wire, an account")
-        << true << wire << QStringLiteral("IBAN FR76 1234 5678\nBIC AGRIFRPP") << false;
-    QTest::newRow("no wire") << true << QStringList{"check"} << QString() << false;
-    QTest::newRow("no shop") << false << wire << QString() << false;
+        << true << wire << QStringLiteral("IBAN FR76 1234 5678\nBIC AGRIFRPP") << QString();
+    QTest::newRow("wire, an account in lower case")
+        << true << wire << QStringLiteral("iban: FR76 1234 5678, bic: AGRIFRPP") << QString();
+    QTest::newRow("no wire") << true << QStringList{"check"} << QString() << QString();
+    QTest::newRow("no shop") << false << wire << QString() << QString();
 }
 
 void TestWireTransferNotice::wireTransferWithoutAccountIsTold()
@@ -74,23 +107,10 @@ void TestWireTransferNotice::wireTransferWithoutAccountIsTold()
     QFETCH(bool, shop);
     QFETCH(QStringList, payments);
     QFETCH(QString, account);
-    QFETCH(bool, told);
+    QFETCH(QString, told);
     PublishSite site;
-    if (shop) {
-        WebPageData *page = site.site.project.pageCache()->object(QStringLiteral("a.wpml"));
-        auto *market =
-            SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(0, 40, 400, 300));
-        market->setPageFileName(page);
-        MarketItem pot;
-        pot.price = 12;
-        pot.unid = QStringLiteral("pot");
-        market->market_items.append(pot);
-        market->crit_id_modif = QStringLiteral("c1");
-        MarketProductTexts texts;
-        texts.title = QStringLiteral("Tea pot");
-        for (const QString &language : {QStringLiteral("fr"), QString()})
-            market->languageData(language)->items.append(texts);
-    }
+    if (shop)
+        addShop(site);
     MarketOptions *options = MarketOptions::options(&site.site.project);
     options->setCurrencyCode(QStringLiteral("EUR"));
     options->list_type_payment = payments;
@@ -105,11 +125,38 @@ void TestWireTransferNotice::wireTransferWithoutAccountIsTold()
     QVERIFY2(notices.size() == 2, qPrintable(error));
     QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/zu_market_print_form.php")), shop);
     for (const QString &end : notices) {
-        QVERIFY2(end.contains(QLatin1String("give no bank account")) == told, qPrintable(end));
-        if (told)
-            QVERIFY2(end.contains(QLatin1String("type the account's IBAN and BIC")),
+        QVERIFY2(end.contains(QLatin1String("wire transfer")) == !told.isEmpty(), qPrintable(end));
+        if (!told.isEmpty())
+            QVERIFY2(end.contains(told)
+                         && end.contains(QLatin1String("type the account's IBAN and BIC")),
                      qPrintable(end));
     }
+}
+
+// The shop's page removed, the site publishes no shop: the runs after it
+// say nothing of its wire transfers.
+void TestWireTransferNotice::shopPageRemovedIsToldNoMore()
+{
+    PublishSite site;
+    addShop(site);
+    MarketOptions *options = MarketOptions::options(&site.site.project);
+    options->setCurrencyCode(QStringLiteral("EUR"));
+    options->list_type_payment = QStringList{QStringLiteral("wire")};
+    options->email_market_notification = QStringLiteral("seller@example.com");
+    const QString folder = m_dir.filePath(QStringLiteral("removed"));
+    PublisherInformations info = site.informations(PublishSite::Target::Folder, folder + '/');
+    QString error;
+    QStringList notices = endNoticesOfTwoRuns(info, &error);
+    QVERIFY2(notices.size() == 2, qPrintable(error));
+    QVERIFY2(notices.first().contains(QLatin1String("give no bank account")),
+             qPrintable(notices.first()));
+
+    QVERIFY(site.site.project.deletePageByName(QStringLiteral("a.wpml"), true)
+            != QStringLiteral("a.wpml"));
+    notices = endNoticesOfTwoRuns(info, &error);
+    QVERIFY2(notices.size() == 2, qPrintable(error));
+    for (const QString &end : qAsConst(notices))
+        QVERIFY2(!end.contains(QLatin1String("wire transfer")), qPrintable(end));
 }
 
 QUILLORA_TEST_MAIN(TestWireTransferNotice)

@@ -16,11 +16,13 @@ function zuAddToMailHeader($name, $value, $reply_to)
 // text as a mail header takes it: as it stands when it is printable ASCII,
 // else as encoded words of UTF-8 (RFC 2047), which mail programs show as
 // the text. Each word, cut between characters, stays within a line's
-// length beside its header's name; the words go on folded lines.
+// length beside its header's name; the words go on folded lines. ASCII
+// holding "=?" goes encoded too: mail programs would show what looks like
+// an encoded word decoded, not as it was typed.
 function zuMailHeaderText($text)
 {
     $text = (string)$text;
-    if (!preg_match('/[^\x20-\x7e]/', $text)) {
+    if (!preg_match('/[^\x20-\x7e]/', $text) && strpos($text, '=?') === false) {
         $folded = zuMailFoldedText($text);
         if ($folded !== null)
             return $folded;
@@ -43,12 +45,13 @@ function zuMailHeaderText($text)
 
 // Printable ASCII text as it stands when it is short, else folded: a line
 // break put before a blank, which mail programs take out again, so that
-// every line stays within a line's length beside its header's name. null
-// where a word is too long for a line of its own (the caller encodes the
-// text, whose words it may cut anywhere).
+// every line stays within a line's length beside its header's name (60
+// bytes leave 18 for the name). null where a word is too long for a line
+// of its own (the caller encodes the text, whose words it may cut
+// anywhere).
 function zuMailFoldedText($text)
 {
-    if (strlen($text) <= 76)
+    if (strlen($text) <= 60)
         return $text;
     $lines = array();
     $line = null;
@@ -98,7 +101,9 @@ function zuMailBody($text)
         }
         return array($encoded, 'quoted-printable');
     }
-    return array($text, '8bit');
+    // A CR alone (a forged post, an old Mac's line break) is a line break
+    // to the reader, and mail servers refuse or alter it as it stands.
+    return array(preg_replace('/\r(?!\n)/', "\n", $text), '8bit');
 }
 
 // Header lines with the mail's own content headers: UTF-8 text in the
@@ -142,6 +147,9 @@ function zuMailAddressText($value)
 // Header lines ("Name:value", each ending with a line break) as a mail
 // takes them: a line whose value holds text outside ASCII gets it encoded
 // (an address header its names only); every other line stays as it is.
+// A line whose name is no header name (printable ASCII without a blank)
+// would end the mail's headers where it stands, the mail's own content
+// headers after it read as its text: it goes.
 function zuMailHeaderLines($headers)
 {
     $result = '';
@@ -149,6 +157,9 @@ function zuMailHeaderLines($headers)
         if ($line === '')
             continue;
         $colon = strpos($line, ':');
+        if ($line[0] !== ' ' && $line[0] !== "\t" && ($colon === false
+                || !preg_match('/^[\x21-\x39\x3b-\x7e]+$/D', substr($line, 0, $colon))))
+            continue;
         if ($colon !== false && (preg_match('/[^\x20-\x7e]/', $line) || strlen($line) > 78)) {
             $name = substr($line, 0, $colon);
             $value = trim(substr($line, $colon + 1));

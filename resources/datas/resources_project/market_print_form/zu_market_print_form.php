@@ -609,7 +609,10 @@ function zu_order_wire_texts()
 // its button; the buyer's copy of the mail holds them as an address, with
 // which a buyer who closed the page pays later (PayPal takes the same
 // fields in an address). The invoice is the order's number, which PayPal
-// can refuse to be paid twice.
+// can refuse to be paid twice. The total holds the order's shipping and
+// tax: none that the seller's PayPal profile sets goes on top. The texts
+// are UTF-8, which PayPal reads in the account's own character set unless
+// told.
 function zu_order_paypal_fields()
 {
     global $paypal_email, $zu_order_main_title, $zu_order_id, $zu_order_amounts, $zu_order_currency;
@@ -620,7 +623,10 @@ function zu_order_paypal_fields()
         'invoice' => $zu_order_id,
         'amount' => $zu_order_amounts['total'],
         'currency_code' => $zu_order_currency,
+        'shipping' => '0',
+        'tax' => '0',
         'no_shipping' => '1',
+        'charset' => 'utf-8',
     );
 }
 
