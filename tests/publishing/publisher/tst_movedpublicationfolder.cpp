@@ -8,8 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -32,7 +36,17 @@ enum class Change {
     Removed,
     // Renamed, and a link at its name to a folder elsewhere.
     ReplacedByALink,
+    // The folder is a drive's, unmounted while in use (taken away lazily,
+    // as "umount -l" does): its name is the empty folder it was mounted on.
+    DriveUnmounted,
 };
+
+// Gives the process a table of mounts of its own, none shared.
+bool ownMountTable()
+{
+    return ::unshare(CLONE_NEWNS) == 0
+           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
 
 } // namespace
 
@@ -40,7 +54,8 @@ Q_DECLARE_METATYPE(Moment)
 Q_DECLARE_METATYPE(Change)
 
 // A publication into a local folder whose folder is moved, removed or
-// replaced during the run, by its owner or another program: the run goes
+// replaced during the run, by its owner or another program, or whose drive
+// is taken away: the run goes
 // on into neither the folder where it went nor whatever is at its name
 // now, stops naming the folder, and fails. The next publication into the
 // folder at the name leaves the site there whole.
@@ -98,7 +113,8 @@ void TestMovedPublicationFolder::movedFolderTakesNothingMore_data()
         {"moved into backups", Change::MovedIntoBackups},
         {"renamed and made again", Change::RenamedAndRemade},
         {"removed", Change::Removed},
-        {"replaced by a link", Change::ReplacedByALink}};
+        {"replaced by a link", Change::ReplacedByALink},
+        {"its drive unmounted", Change::DriveUnmounted}};
     const std::pair<const char *, Moment> moments[] = {{"at the first file", Moment::FirstFile},
                                                        {"between files", Moment::BetweenFiles},
                                                        {"reading back", Moment::ReadingBack},
@@ -115,6 +131,17 @@ void TestMovedPublicationFolder::movedFolderTakesNothingMore()
     QFETCH(Change, change);
     const QString www = target();
     const QString elsewhere = m_dir.filePath("elsewhere");
+    const QByteArray drive = QFile::encodeName(QDir::cleanPath(www));
+    bool mounted = false;
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(drive.constData(), MNT_DETACH);
+    });
+    if (change == Change::DriveUnmounted) {
+        if (!ownMountTable())
+            QSKIP("No mount namespace of its own may be made here");
+        QVERIFY(mounted = ::mount("quillora-test", drive.constData(), "tmpfs", 0, "size=4m") == 0);
+    }
     PublishSite site;
     PublisherInformations info = site.informations(Target::Folder, www);
     {
@@ -150,6 +177,10 @@ void TestMovedPublicationFolder::movedFolderTakesNothingMore()
         case Change::Removed:
             QVERIFY(QDir(folder).removeRecursively());
             return;
+        case Change::DriveUnmounted:
+            QCOMPARE(::umount2(drive.constData(), MNT_DETACH), 0);
+            mounted = false;
+            return;
         }
         QVERIFY(QFile::rename(folder, movedTo));
         whenMoved = treeOf(movedTo);
@@ -183,7 +214,7 @@ void TestMovedPublicationFolder::movedFolderTakesNothingMore()
     if (!movedTo.isEmpty())
         QCOMPARE(treeOf(movedTo), whenMoved);
     QCOMPARE(treeOf(elsewhere), (QMap<QString, QByteArray>()));
-    if (change == Change::RenamedAndRemade)
+    if (change == Change::RenamedAndRemade || change == Change::DriveUnmounted)
         QCOMPARE(treeOf(www), (QMap<QString, QByteArray>()));
     else if (change != Change::ReplacedByALink)
         QVERIFY2(!QFileInfo::exists(www), "a folder was made at the folder's name");
