@@ -441,7 +441,7 @@ VirtualFileList VFSLocal::list(const QString &path)
     // Named below the path asked, wherever they were reached.
     const QDir named(path);
     for (const QFileInfo &info : infos) {
-        QString name = named.absoluteFilePath(info.fileName());
+        QString name = QDir::cleanPath(named.absoluteFilePath(info.fileName()));
         if (info.isDir())
             name += QLatin1Char('/');
         // The sticky bit, as a server's listing gives it ("rwxrwxrwt").

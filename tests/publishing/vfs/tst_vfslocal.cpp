@@ -40,6 +40,7 @@ private slots:
 
     void getData();
     void createDirectory();
+    void list_data();
     void list();
     void listOfAFile();
     void removeResourceTree();
@@ -386,13 +387,28 @@ void TestVfsLocal::createDirectory()
     QCOMPARE(vfs.errorString(), QStringLiteral("Can't create folder: %1").arg(path("file/sub")));
 }
 
+void TestVfsLocal::list_data()
+{
+    // Whether the transport is connected to the site's folder, and lists
+    // it through the folder it holds: the entries are named by its path.
+    QTest::addColumn<bool>("held");
+    QTest::newRow("by its path") << false;
+    QTest::newRow("the folder held") << true;
+}
+
 void TestVfsLocal::list()
 {
+    QFETCH(bool, held);
     QVERIFY(QDir().mkpath(path("site/images")));
     QVERIFY(TestFiles::writeText(path("site/index.html"), "12345"));
     QVERIFY(TestFiles::writeText(path("site/.htaccess"), "x"));
 
     VFSLocal vfs;
+    if (held) {
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(path("site"));
+        QVERIFY(vfs.connectTo(info));
+    }
     const VirtualFileList entries = vfs.list(path("site"));
     QCOMPARE(vfs.errorCode(), -1);
     QMap<QString, VirtualFile> byName;
