@@ -46,9 +46,10 @@ bool HeldPublicationFolder::hold()
 {
     // Opened by its name as the owner gave it: a link there leads to the
     // folder held.
+    const QByteArray name = QFile::encodeName(m_path);
     int descriptor;
     do
-        descriptor = ::open(QFile::encodeName(m_path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        descriptor = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         return false;

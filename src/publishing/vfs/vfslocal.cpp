@@ -228,7 +228,8 @@ bool VFSLocal::prepareTarget(const QString &target, const QString &reached, bool
     }
     // A part file left by an interrupted run is stale, and so is what an
     // earlier version left under its own names.
-    for (const QString &stale : QStringList{partFilePath(reached)} + PartFileNames::formerNames(reached)) {
+    const QStringList stales = QStringList{partFilePath(reached)} + PartFileNames::formerNames(reached);
+    for (const QString &stale : stales) {
         if (QFileInfo(stale).isSymLink() || QFileInfo::exists(stale))
             QFile::remove(stale);
     }
