@@ -98,6 +98,13 @@
         </message>
     </context>
     <context>
+        <name>HeldPublicationFolder</name>
+        <message>
+            <source>The publication folder %1 was moved or removed while publishing, or something else was put in its place: the run stopped and wrote nothing more, neither into the folder where it went nor at its name. Publish again to publish the whole site into the folder now at %1.</source>
+            <translation>The publication folder %1 was moved or removed while publishing, or something else was put in its place: the run stopped and wrote nothing more, neither into the folder where it went nor at its name. Publish again to publish the whole site into the folder now at %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>VFSCurl</name>
         <message>
             <source>Operation aborted by user</source>

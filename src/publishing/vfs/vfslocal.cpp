@@ -80,9 +80,15 @@ VFSLocal::VFSLocal(QObject *parent)
 
 VFSLocal::~VFSLocal() = default;
 
+bool VFSLocal::hasConnectionError() const
+{
+    return m_folder.isLost();
+}
+
 bool VFSLocal::connectTo(const VFSConnectionInfo &info)
 {
     setConnectionInfo(info);
+    m_folder.reset(info.path);
     setConnected(true);
     return true;
 }
@@ -101,10 +107,25 @@ VFSInformations VFSLocal::getInformations()
     return markInformationsValid();
 }
 
+QString VFSLocal::reach(const QString &path, bool makesFolder)
+{
+    // A run's first write into a folder not there yet makes it, as it
+    // would any missing folder of a target, and then holds it.
+    if (makesFolder && !m_folder.isHeld() && !m_folder.isLost() && m_folder.covers(path))
+        makeFolders(m_folder.path());
+    const QString reached = m_folder.reach(path);
+    if (reached.isEmpty())
+        setError(1, m_folder.lostText(), QString());
+    return reached;
+}
+
 bool VFSLocal::createDirectory(const QString &path)
 {
     clearError();
-    if (makeFolders(path))
+    const QString reached = reach(path, true);
+    if (reached.isEmpty())
+        return false;
+    if (makeFolders(reached))
         return true;
     setError(1, tr("Can't create folder: %1").arg(path), QString());
     return false;
@@ -115,10 +136,13 @@ bool VFSLocal::setPublishedMode(const QString &path)
     clearError();
     const bool folder = path.endsWith(QLatin1Char('/'));
     const QString entry = QDir::cleanPath(path);
+    const QString reached = reach(entry);
+    if (reached.isEmpty())
+        return false;
     // A link's own mode means nothing; what it points at is not the site's.
-    if (QFileInfo(entry).isSymLink())
+    if (QFileInfo(reached).isSymLink())
         return true;
-    if (setMode(entry, folder ? PublishedFolderMode : PublishedFileMode))
+    if (setMode(reached, folder ? PublishedFolderMode : PublishedFileMode))
         return true;
     const QString why = qt_error_string(errno);
     setError(1, tr("The mode of %1 could not be set (%2).").arg(QDir::toNativeSeparators(entry), why),
@@ -128,8 +152,9 @@ bool VFSLocal::setPublishedMode(const QString &path)
 
 int VFSLocal::followedMode(const QString &path)
 {
+    const QString reached = reach(QDir::cleanPath(path));
     struct stat status {};
-    if (::stat(QFile::encodeName(QDir::cleanPath(path)).constData(), &status) != 0)
+    if (reached.isEmpty() || ::stat(QFile::encodeName(reached).constData(), &status) != 0)
         return -1;
     return int(status.st_mode & 07777);
 }
@@ -137,13 +162,17 @@ int VFSLocal::followedMode(const QString &path)
 bool VFSLocal::resourceExists(const QString &path)
 {
     clearError();
-    return QFileInfo::exists(path);
+    const QString reached = reach(path);
+    return !reached.isEmpty() && QFileInfo::exists(reached);
 }
 
 QByteArray VFSLocal::getData(const QString &remotePath)
 {
     clearError();
-    QFile file(remotePath);
+    const QString reached = reach(remotePath);
+    if (reached.isEmpty())
+        return QByteArray();
+    QFile file(reached);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(1, file.errorString(), QString());
         return QByteArray();
@@ -151,18 +180,21 @@ QByteArray VFSLocal::getData(const QString &remotePath)
     return file.readAll();
 }
 
-QString VFSLocal::writeFailure(const QString &target, qint64 bytesLeft,
+QString VFSLocal::writeFailure(const QString &target, const QString &reached, qint64 bytesLeft,
                               const QString &reason) const
 {
     // The nearest folder that exists: the missing ones were to be made.
+    // It is looked at where it is reached, and named by the target's path.
     QString folder = QFileInfo(target).absolutePath();
-    while (!QFileInfo(folder).isDir()) {
-        const QString parent = QFileInfo(folder).path();
-        if (parent == folder)
+    QString reachedFolder = QFileInfo(reached).absolutePath();
+    while (!QFileInfo(reachedFolder).isDir()) {
+        const QString parent = QFileInfo(reachedFolder).path();
+        if (parent == reachedFolder)
             break;
-        folder = parent;
+        reachedFolder = parent;
+        folder = QFileInfo(folder).path();
     }
-    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray folderName = QFile::encodeName(reachedFolder);
     // What the write met: a read-only mount stops anyone, the folder's
     // rights anyone but root.
     if (::access(folderName.constData(), W_OK) != 0) {
@@ -182,46 +214,48 @@ QString VFSLocal::writeFailure(const QString &target, qint64 bytesLeft,
         .arg(QDir::toNativeSeparators(target), reason.isEmpty() ? tr("no reason given") : reason);
 }
 
-bool VFSLocal::prepareTarget(const QString &target, bool overwrite)
+bool VFSLocal::prepareTarget(const QString &target, const QString &reached, bool overwrite)
 {
     // An existing target stays in place until its replacement is complete.
-    if (!overwrite && QFileInfo::exists(target)) {
+    if (!overwrite && QFileInfo::exists(reached)) {
         setError(1, tr("Target exists, and want not to force: %1").arg(target), QString());
         return false;
     }
-    if (!makeFolders(QFileInfo(target).absolutePath())) {
+    if (!makeFolders(QFileInfo(reached).absolutePath())) {
         const QString why = qt_error_string(errno);
-        setError(1, writeFailure(target, 0, why), why);
+        setError(1, writeFailure(target, reached, 0, why), why);
         return false;
     }
     // A part file left by an interrupted run is stale, and so is what an
     // earlier version left under its own names.
-    for (const QString &stale : QStringList{partFilePath(target)} + PartFileNames::formerNames(target)) {
+    const QStringList stales = QStringList{partFilePath(reached)} + PartFileNames::formerNames(reached);
+    for (const QString &stale : stales) {
         if (QFileInfo(stale).isSymLink() || QFileInfo::exists(stale))
             QFile::remove(stale);
     }
     return true;
 }
 
-bool VFSLocal::replaceTarget(const QString &partFile, const QString &target)
+bool VFSLocal::replaceTarget(const QString &partFile, const QString &target,
+                             const QString &reached)
 {
     // rename() replaces a file in one step. A target it cannot replace
     // steps aside for the moment of the rename and goes once the new file
     // is in its place, or comes back when it cannot be.
     const QByteArray part = QFile::encodeName(partFile);
-    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray targetName = QFile::encodeName(reached);
     if (std::rename(part.constData(), targetName.constData()) == 0)
         return true;
-    const QFileInfo existing(target);
+    const QFileInfo existing(reached);
     const bool present = existing.isSymLink() || existing.exists();
     if (present && existing.isDir() && !existing.isSymLink()) {
         QFile::remove(partFile);
         setError(1, tr("Can't delete target: %1").arg(target), QString());
         return false;
     }
-    const QByteArray aside = QFile::encodeName(asideFilePath(target));
+    const QByteArray aside = QFile::encodeName(asideFilePath(reached));
     if (present) {
-        QFile::remove(asideFilePath(target));
+        QFile::remove(asideFilePath(reached));
         if (std::rename(targetName.constData(), aside.constData()) != 0) {
             QFile::remove(partFile);
             setError(1, tr("Can't delete target: %1").arg(target), QString());
@@ -230,7 +264,7 @@ bool VFSLocal::replaceTarget(const QString &partFile, const QString &target)
     }
     if (std::rename(part.constData(), targetName.constData()) == 0) {
         if (present)
-            QFile::remove(asideFilePath(target));
+            QFile::remove(asideFilePath(reached));
         return true;
     }
     if (present)
@@ -244,13 +278,15 @@ bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool o
 {
     clearError();
     const QString &target = remotePath;
-    if (!prepareTarget(target, overwrite))
+    const QString reached = reach(target, true);
+    if (reached.isEmpty() || !prepareTarget(target, reached, overwrite))
         return false;
 
-    const QString partFile = partFilePath(target);
+    const QString partFile = partFilePath(reached);
     QFile file(partFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(1, writeFailure(target, data.size(), file.errorString()), file.errorString());
+        setError(1, writeFailure(target, reached, data.size(), file.errorString()),
+                 file.errorString());
         return false;
     }
     const qint64 written = file.write(data);
@@ -258,7 +294,8 @@ bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool o
     file.close();
     if (written != data.size() || !flushed || file.error() != QFileDevice::NoError) {
         // Judged while the part file still holds what did fit.
-        const QString failure = writeFailure(target, data.size() - QFileInfo(partFile).size(),
+        const QString failure = writeFailure(target, reached,
+                                             data.size() - QFileInfo(partFile).size(),
                                              file.errorString());
         const QString why = file.errorString();
         file.remove();
@@ -266,7 +303,7 @@ bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool o
         return false;
     }
     setMode(partFile, PublishedFileMode);
-    if (!replaceTarget(partFile, target))
+    if (!replaceTarget(partFile, target, reached))
         return false;
     emit progressUpload(target, written, data.size());
     return true;
@@ -281,10 +318,11 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         setError(1, tr("Source %1 not exists").arg(source), QString());
         return false;
     }
-    if (!prepareTarget(target, overwrite))
+    const QString reached = reach(target, true);
+    if (reached.isEmpty() || !prepareTarget(target, reached, overwrite))
         return false;
 
-    const QString partFile = partFilePath(target);
+    const QString partFile = partFilePath(reached);
     copySize = QFileInfo(source).size();
     if (copySize <= DirectCopyLimit) {
         QFile input(source);
@@ -295,14 +333,15 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
                 setError(1, tr("Can't copy file: %1").arg(source), readable.errorString());
                 return false;
             }
-            setError(1, writeFailure(target, copySize, input.errorString()), input.errorString());
+            setError(1, writeFailure(target, reached, copySize, input.errorString()),
+                     input.errorString());
             return false;
         }
         // The copy takes the source's mode; a file that the site's folder
         // keeps to its owner (it holds a secret) is still read by the web
         // server's own user where it is published.
         setMode(partFile, PublishedFileMode);
-        if (!replaceTarget(partFile, target))
+        if (!replaceTarget(partFile, target, reached))
             return false;
         emit progressUpload(target, copySize, copySize);
         return true;
@@ -329,7 +368,7 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
             sleepMilliseconds(10);
         const QString copyError = copier.errorString();
         const QString failure = isAborted() ? QString()
-                                            : writeFailure(target,
+                                            : writeFailure(target, reached,
                                                            copySize - QFileInfo(partFile).size(),
                                                            copyError);
         QFile::remove(partFile);
@@ -342,14 +381,16 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         return false;
     }
     setMode(partFile, PublishedFileMode);
-    return replaceTarget(partFile, target);
+    return replaceTarget(partFile, target, reached);
 }
 
 bool VFSLocal::removeResource(const QString &path)
 {
     clearError();
     // Without a trailing "/", which would look through a link.
-    const QString entry = QDir::cleanPath(path);
+    const QString entry = reach(QDir::cleanPath(path));
+    if (entry.isEmpty())
+        return false;
     const QFileInfo info(entry);
     if (!info.isSymLink() && !info.exists()) {
         setError(1, tr("Resource not exists: %1").arg(path), QString());
@@ -374,7 +415,9 @@ bool VFSLocal::removeResource(const QString &path)
 bool VFSLocal::removeEmptyFolder(const QString &path)
 {
     clearError();
-    const QString folder = QDir::cleanPath(path);
+    const QString folder = reach(QDir::cleanPath(path));
+    if (folder.isEmpty())
+        return false;
     if (QFileInfo(folder).isSymLink() || !QDir().rmdir(folder)) {
         setError(1, tr("Can't remove folder: %1").arg(path), QString());
         return false;
@@ -386,15 +429,20 @@ VirtualFileList VFSLocal::list(const QString &path)
 {
     clearError();
     VirtualFileList entries;
-    if (!QFileInfo(path).isDir()) {
+    const QString reached = reach(path);
+    if (reached.isEmpty())
+        return entries;
+    if (!QFileInfo(reached).isDir()) {
         setError(1, tr("Folder don't exists: %1").arg(path), QString());
         return entries;
     }
-    const QFileInfoList infos = QDir(path).entryInfoList(
+    const QFileInfoList infos = QDir(reached).entryInfoList(
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QDateTime now = QDateTime::currentDateTime();
+    // Named below the path asked, wherever they were reached.
+    const QDir named(path);
     for (const QFileInfo &info : infos) {
-        QString name = info.absoluteFilePath();
+        QString name = QDir::cleanPath(named.absoluteFilePath(info.fileName()));
         if (info.isDir())
             name += QLatin1Char('/');
         // The sticky bit, as a server's listing gives it ("rwxrwxrwt").

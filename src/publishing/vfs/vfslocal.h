@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/filecopier.h"
+#include "publishing/vfs/heldpublicationfolder.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QMutex>
@@ -14,6 +15,11 @@
 // thread while the operation waits, so that their progress can be reported;
 // the copier belongs to the thread that made the transport, whose event
 // loop must run meanwhile.
+//
+// The connection's folder, the one the owner named, is held from its first
+// use on (see HeldPublicationFolder): once it is moved, removed or replaced,
+// every operation on it or below it fails, telling so, and the connection
+// reads as lost (hasConnectionError()) until the next connectTo().
 class VFSLocal : public VirtualFileSystem
 {
     Q_OBJECT
@@ -22,6 +28,7 @@ public:
     explicit VFSLocal(QObject *parent = nullptr);
     ~VFSLocal() override;
 
+    bool hasConnectionError() const override;
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool reconnect() override;
@@ -46,17 +53,25 @@ private slots:
     void internal_done(bool error);
 
 private:
-    bool prepareTarget(const QString &target, bool overwrite);
-    bool replaceTarget(const QString &partFile, const QString &target);
-    // What a write of target that failed with reason tells the user, while
-    // bytesLeft bytes were still to be written: a full disk or a folder
-    // that takes no writes is named as such, with the target's folder.
-    QString writeFailure(const QString &target, qint64 bytesLeft, const QString &reason) const;
+    // The path by which path is reached (see HeldPublicationFolder), the
+    // connection's folder made first where it is missing and makesFolder;
+    // empty, with the error set, once that folder was lost.
+    QString reach(const QString &path, bool makesFolder = false);
+    // Of target, reached at reached.
+    bool prepareTarget(const QString &target, const QString &reached, bool overwrite);
+    bool replaceTarget(const QString &partFile, const QString &target, const QString &reached);
+    // What a write of target, reached at reached, that failed with reason
+    // tells the user, while bytesLeft bytes were still to be written: a
+    // full disk or a folder that takes no writes is named as such, with the
+    // target's folder.
+    QString writeFailure(const QString &target, const QString &reached, qint64 bytesLeft,
+                         const QString &reason) const;
 
     FileCopier copier;
     std::atomic<qint64> copySize{0};
     std::atomic<bool> copyDone{false};
     std::atomic<bool> copyFailed{false};
+    HeldPublicationFolder m_folder;
     mutable QMutex m_targetMutex;
     QString m_copyTarget; // the file that the running copy will replace
 };

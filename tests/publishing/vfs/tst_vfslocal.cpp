@@ -40,6 +40,7 @@ private slots:
 
     void getData();
     void createDirectory();
+    void list_data();
     void list();
     void listOfAFile();
     void removeResourceTree();
@@ -81,16 +82,23 @@ void TestVfsLocal::putFileCopyPaths_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("throughCopier");
+    // Whether the transport is connected to the site's folder, and reaches
+    // the target through the folder it holds.
+    QTest::addColumn<bool>("held");
 
-    QTest::newRow("100 KiB, copied at once") << 102400 << false;
-    QTest::newRow("one byte more, through the copier") << 102401 << true;
-    QTest::newRow("empty file") << 0 << false;
+    for (const bool held : {false, true}) {
+        const char *folder = held ? ", the folder held" : "";
+        QTest::addRow("100 KiB, copied at once%s", folder) << 102400 << false << held;
+        QTest::addRow("one byte more, through the copier%s", folder) << 102401 << true << held;
+        QTest::addRow("empty file%s", folder) << 0 << false << held;
+    }
 }
 
 void TestVfsLocal::putFileCopyPaths()
 {
     QFETCH(int, size);
     QFETCH(bool, throughCopier);
+    QFETCH(bool, held);
 
     QByteArray content(size, Qt::Uninitialized);
     for (int i = 0; i < size; ++i)
@@ -100,6 +108,11 @@ void TestVfsLocal::putFileCopyPaths()
     const QString target = path("site/a/b/copy.bin");
 
     VFSLocal vfs;
+    if (held) {
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(path("site"));
+        QVERIFY(vfs.connectTo(info));
+    }
     auto *copier = vfs.findChild<FileCopier *>();
     QVERIFY(copier);
     QSignalSpy copies(copier, &FileCopier::done);
@@ -262,24 +275,37 @@ void TestVfsLocal::failedWriteNamesTarget_data()
     QTest::addColumn<int>("size");
     // What a full disk leaves free: room for part of the file, or none.
     QTest::addColumn<int>("leftFree");
+    // Whether the transport is connected to the site's folder, which it
+    // then holds and reaches the target through: the failure names the
+    // target's path all the same.
+    QTest::addColumn<bool>("held");
     const int small = 50 * 1024;
     const int large = 300 * 1024;
-    QTest::newRow("full, data") << int(Disk::Full) << int(WriteKind::Data) << "site/page.html" << large
-                                << 16 * 1024;
-    QTest::newRow("full, data onto no room") << int(Disk::Full) << int(WriteKind::Data)
-                                             << "site/page.html" << small << 0;
-    QTest::newRow("full, small file") << int(Disk::Full) << int(WriteKind::SmallFile)
-                                      << "site/page.html" << small << 16 * 1024;
-    QTest::newRow("full, large file") << int(Disk::Full) << int(WriteKind::LargeFile)
-                                      << "site/page.html" << large << 64 * 1024;
-    QTest::newRow("read-only, data") << int(Disk::ReadOnly) << int(WriteKind::Data)
-                                     << "site/page.html" << small << 0;
-    QTest::newRow("read-only, small file") << int(Disk::ReadOnly) << int(WriteKind::SmallFile)
-                                           << "site/page.html" << small << 0;
-    QTest::newRow("read-only, large file") << int(Disk::ReadOnly) << int(WriteKind::LargeFile)
-                                           << "site/page.html" << large << 0;
-    QTest::newRow("read-only, folder to make") << int(Disk::ReadOnly) << int(WriteKind::Data)
-                                               << "site/new/page.html" << small << 0;
+    const struct
+    {
+        const char *name;
+        Disk disk;
+        WriteKind write;
+        const char *target;
+        int size;
+        int leftFree;
+    } rows[] = {
+        {"full, data", Disk::Full, WriteKind::Data, "site/page.html", large, 16 * 1024},
+        {"full, data onto no room", Disk::Full, WriteKind::Data, "site/page.html", small, 0},
+        {"full, small file", Disk::Full, WriteKind::SmallFile, "site/page.html", small, 16 * 1024},
+        {"full, large file", Disk::Full, WriteKind::LargeFile, "site/page.html", large, 64 * 1024},
+        {"read-only, data", Disk::ReadOnly, WriteKind::Data, "site/page.html", small, 0},
+        {"read-only, small file", Disk::ReadOnly, WriteKind::SmallFile, "site/page.html", small, 0},
+        {"read-only, large file", Disk::ReadOnly, WriteKind::LargeFile, "site/page.html", large, 0},
+        {"read-only, folder to make", Disk::ReadOnly, WriteKind::Data, "site/new/page.html", small,
+         0},
+    };
+    for (const bool held : {false, true}) {
+        for (const auto &row : rows)
+            QTest::addRow("%s%s", row.name, held ? ", the folder held" : "")
+                << int(row.disk) << int(row.write) << row.target << row.size << row.leftFree
+                << held;
+    }
 }
 
 // A publication onto a full or a read-only disk: the failure names the
@@ -292,6 +318,7 @@ void TestVfsLocal::failedWriteNamesTarget()
     QFETCH(QString, target);
     QFETCH(int, size);
     QFETCH(int, leftFree);
+    QFETCH(bool, held);
     SmallFileSystem space(1 << 20);
     QVERIFY2(space.mount(), qPrintable(space.errorString()));
     const QString site = space.path() + QStringLiteral("site");
@@ -308,6 +335,11 @@ void TestVfsLocal::failedWriteNamesTarget()
         QVERIFY2(space.setReadOnly(true), qPrintable(space.errorString()));
 
     VFSLocal vfs;
+    if (held) {
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        QVERIFY(vfs.connectTo(info));
+    }
     const bool written = WriteKind(write) == WriteKind::Data ? vfs.putData(content, full, true)
                                                      : vfs.putFile(source, full, true);
     const QString text = vfs.errorString();
@@ -355,13 +387,28 @@ void TestVfsLocal::createDirectory()
     QCOMPARE(vfs.errorString(), QStringLiteral("Can't create folder: %1").arg(path("file/sub")));
 }
 
+void TestVfsLocal::list_data()
+{
+    // Whether the transport is connected to the site's folder, and lists
+    // it through the folder it holds: the entries are named by its path.
+    QTest::addColumn<bool>("held");
+    QTest::newRow("by its path") << false;
+    QTest::newRow("the folder held") << true;
+}
+
 void TestVfsLocal::list()
 {
+    QFETCH(bool, held);
     QVERIFY(QDir().mkpath(path("site/images")));
     QVERIFY(TestFiles::writeText(path("site/index.html"), "12345"));
     QVERIFY(TestFiles::writeText(path("site/.htaccess"), "x"));
 
     VFSLocal vfs;
+    if (held) {
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(path("site"));
+        QVERIFY(vfs.connectTo(info));
+    }
     const VirtualFileList entries = vfs.list(path("site"));
     QCOMPARE(vfs.errorCode(), -1);
     QMap<QString, VirtualFile> byName;

@@ -1,0 +1,118 @@
+#include "publishing/vfs/heldpublicationfolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Where the system names what a process holds open: a path through it
+// reaches what is held, whatever its name has become.
+bool procAvailable()
+{
+    static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+    return available;
+}
+
+} // namespace
+
+HeldPublicationFolder::~HeldPublicationFolder()
+{
+    release();
+}
+
+void HeldPublicationFolder::release()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+    m_status = {};
+    m_lost = false;
+}
+
+void HeldPublicationFolder::reset(const QString &path)
+{
+    release();
+    m_path = path.isEmpty() ? QString() : QDir::cleanPath(path);
+    if (!m_path.isEmpty())
+        hold();
+}
+
+bool HeldPublicationFolder::hold()
+{
+    // Opened by its name as the owner gave it: a link there leads to the
+    // folder held.
+    const QByteArray name = QFile::encodeName(m_path);
+    int descriptor;
+    do
+        descriptor = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return false;
+    if (::fstat(descriptor, &m_status) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    m_descriptor = descriptor;
+    return true;
+}
+
+bool HeldPublicationFolder::covers(const QString &path) const
+{
+    if (m_path.isEmpty() || path.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    if (m_path == QLatin1String("/"))
+        return clean.startsWith(QLatin1Char('/'));
+    return clean == m_path
+           || (clean.size() > m_path.size() && clean.startsWith(m_path)
+               && clean.at(m_path.size()) == QLatin1Char('/'));
+}
+
+QString HeldPublicationFolder::reach(const QString &path)
+{
+    if (!covers(path))
+        return path;
+    if (m_lost)
+        return QString();
+    const QByteArray name = QFile::encodeName(m_path);
+    if (m_descriptor < 0) {
+        if (!hold())
+            return path;
+    } else {
+        // Held open, the folder keeps its inode, which no other can take
+        // meanwhile.
+        struct stat named;
+        if (::stat(name.constData(), &named) != 0 || named.st_dev != m_status.st_dev
+            || named.st_ino != m_status.st_ino) {
+            m_lost = true;
+            return QString();
+        }
+    }
+    // Without /proc the folder is looked at, then reached by its name.
+    if (!procAvailable())
+        return path;
+    const QString clean = QDir::cleanPath(path);
+    QString below = clean.mid(m_path == QLatin1String("/") ? 0 : m_path.size());
+    if (below == QLatin1String("/"))
+        below.clear();
+    // The folder itself as "…/.", which is not the link /proc shows it as.
+    QString reached = QStringLiteral("/proc/self/fd/") + QString::number(m_descriptor)
+                      + (below.isEmpty() ? QStringLiteral("/.") : below);
+    if (path.endsWith(QLatin1Char('/')) && !below.isEmpty())
+        reached += QLatin1Char('/');
+    return reached;
+}
+
+QString HeldPublicationFolder::lostText() const
+{
+    return tr("The publication folder %1 was moved or removed while publishing, or something else "
+              "was put in its place: the run stopped and wrote nothing more, neither into the "
+              "folder where it went nor at its name. Publish again to publish the whole site into "
+              "the folder now at %1.")
+        .arg(QDir::toNativeSeparators(m_path));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <atomic>
+
+#include <sys/stat.h>
+
+// The folder a publication into a local folder writes into, by the name its
+// owner gave it: held open from the run's first use of it on, and every path
+// below it reached through the folder held, so that nothing put at its name
+// meanwhile (another folder, a link to one elsewhere) takes any of the run's
+// files. Before each use the name must still lead to the folder held (by
+// device and inode, the name's own links followed as the owner gave them):
+// once it does not, the folder was moved, removed or replaced, and nothing
+// more is reached until the next run holds the folder at the name anew.
+// Links inside the folder are followed as they lead.
+class HeldPublicationFolder
+{
+    Q_DECLARE_TR_FUNCTIONS(HeldPublicationFolder)
+
+public:
+    HeldPublicationFolder() = default;
+    ~HeldPublicationFolder();
+
+    HeldPublicationFolder(const HeldPublicationFolder &) = delete;
+    HeldPublicationFolder &operator=(const HeldPublicationFolder &) = delete;
+
+    // Lets go of what is held, and is the folder named path from now on
+    // (none where it is empty), which it holds where it is there.
+    void reset(const QString &path);
+
+    // The folder's own path, cleaned; empty where there is none.
+    QString path() const { return m_path; }
+    // Whether path is the folder or lies below it, by name.
+    bool covers(const QString &path) const;
+    bool isHeld() const { return m_descriptor >= 0; }
+
+    // The path by which path, the folder or a path below it, is reached:
+    // through the folder held, which it is first opened to hold where it
+    // was missing until now (a folder still missing is reached by its path,
+    // as nothing is held). A path outside the folder is itself. Empty once the folder at
+    // the name is no longer the one held: lostText() tells why.
+    QString reach(const QString &path);
+    // Whether the folder held was found moved, removed or replaced; asked
+    // from any thread.
+    bool isLost() const { return m_lost.load(); }
+    // What the run tells of the folder lost.
+    QString lostText() const;
+
+private:
+    void release();
+    // Opens the folder at its name to hold it: false where there is none.
+    bool hold();
+
+    QString m_path;
+    int m_descriptor = -1;
+    struct stat m_status = {};
+    std::atomic<bool> m_lost{false};
+};
