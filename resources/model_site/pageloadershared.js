@@ -41,7 +41,9 @@
    keeps for the pages that follow (ZU_pageLoader.leave) cannot fail
    where the browser keeps nothing for the session, and each description
    it keeps gets a mark of its own, by which it is taken once whichever
-   window holds a copy of the session's storage. It keeps to ES5. */
+   window holds a copy of the session's storage; so does, as this part
+   comes, each that a page left before it had come there kept. It keeps
+   to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -283,6 +285,14 @@
         if (marked !== text)
             sessionStorage.setItem(KeptKey, marked);
     };
+    // A page left before this part came there kept its descriptions
+    // without a mark: they get theirs now, before this page opens a
+    // window that would copy them so.
+    try {
+        markKept();
+    } catch (error) {
+        // The browser keeps nothing for the session: nothing was kept.
+    }
 
     // What the page's own part does as the page is left (loader.arrived
     // until the runtime takes its place: it keeps what outlives the page
