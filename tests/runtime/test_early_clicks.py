@@ -14,6 +14,8 @@ The gallery site's single pictures, which their albums bind only once
 their definitions are in, are used alike.
 
 Two quick clicks on one control do what they do once the scripts are in.
+Enter in a line of a form of the author's own sends it, or not, as the
+browser does on the live page.
 (What a visitor does before leaving the page: test_early_leaving.)
 
 On a shop page whose products and stock are late, what a visitor does
@@ -556,6 +558,60 @@ class EarlyClicks(WaitingPages):
             self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', watch)
         # Offline, the map service's script cannot load: no fault of the page.
         self.forget_entries('maps.googleapis.com')
+
+    def test_enter_in_a_form_of_the_authors_does_before_the_scripts_what_it_does_after(self):
+        # A form the page's author wrote (no handler of its own), to another
+        # page, and Enter in its first line: the browser sends it by its
+        # first send button, or with none when it has only one line; where
+        # the browser is then.
+        rows = (('one line', '<input name="q">', '/trelm_contact_en.html'),
+                ('a button of no type', '<input name="q"><input name="r"><button>Go</button>',
+                 '/trelm_contact_en.html'),
+                ('a send input', '<input name="q"><input type="submit" value="Go">',
+                 '/trelm_contact_en.html'),
+                ('two lines, no button', '<input name="q"><input name="r">', '/index_en.html'))
+        for name, fields, where in rows:
+            with self.subTest(form=name):
+                try:
+                    self.open_ready('index_en.html')
+                    self.press_enter_in_a_form(fields)
+                    later = self.sent(where)
+                    self.new_visitor()
+                    self.open_waiting('index_en.html')
+                    self.press_enter_in_a_form(fields)
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    self.gate.release()
+                    early = self.sent(where)
+                finally:
+                    self.new_visitor()
+                self.assertEqual(early, later)
+
+    def press_enter_in_a_form(self, fields):
+        """A form of fields to the contact page put first on the page, the
+        forms sent on it counted; "tea" typed in its first line, then
+        Enter."""
+        self.js('var f = document.createElement("form"); f.action = "trelm_contact_en.html";'
+                ' f.innerHTML = arguments[0];'
+                ' document.body.insertBefore(f, document.body.firstChild);'
+                ' window.zuSent = 0;'
+                ' addEventListener("submit", function () { ++window.zuSent; }, true);'
+                ' f.querySelector("input").focus();', fields)
+        ActionChains(self.driver).send_keys('tea', Keys.ENTER).perform()
+
+    def sent(self, where):
+        """Once the browser is at where and every action is given back:
+        where it is, with its query, and how often the contact page was
+        asked for; on the page itself, how many forms were sent there."""
+        self.wait_for('return location.pathname === arguments[0]', browser.LOAD_TIMEOUT, where)
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(ALL_GIVEN_BACK)
+        self.driver.execute_async_script('var done = arguments[arguments.length - 1];'
+                                         'setTimeout(function () { setTimeout(done, 0); }, 0);')
+        state = [self.js('return location.pathname + location.search;'),
+                 self.gate.count('trelm_contact_en.html')]
+        if where == '/index_en.html':
+            state.append(self.js('return window.zuSent;'))
+        return state
 
     def test_back_to_a_page_left_before_its_scripts(self):
         control = CONTROLS['styled button']
