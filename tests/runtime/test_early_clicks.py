@@ -200,6 +200,18 @@ READY = {page: PRODUCTS_BOUND for page in ('trelm_shop.html', 'trelm_shop_en.htm
                                            'trelm_together.html', 'trelm_together_en.html')}
 
 
+# Forms the page's author wrote (no handler of their own), to another page,
+# and where Enter in their first line takes the browser: it sends one by
+# its first send button, or with none when it has only one line.
+AUTHORS_FORMS = (
+    ('one line', '<input name="q">', '/trelm_contact_en.html'),
+    ('a button of no type', '<input name="q"><input name="r"><button>Go</button>',
+     '/trelm_contact_en.html'),
+    ('a send input', '<input name="q"><input type="submit" value="Go">',
+     '/trelm_contact_en.html'),
+    ('two lines, no button', '<input name="q"><input name="r">', '/index_en.html'))
+
+
 def shared_loader(case):
     """The name of the loader's shared file of the case's site."""
     names = [name for name in os.listdir(case.site.output)
@@ -560,17 +572,8 @@ class EarlyClicks(WaitingPages):
         self.forget_entries('maps.googleapis.com')
 
     def test_enter_in_a_form_of_the_authors_does_before_the_scripts_what_it_does_after(self):
-        # A form the page's author wrote (no handler of its own), to another
-        # page, and Enter in its first line: the browser sends it by its
-        # first send button, or with none when it has only one line; where
-        # the browser is then.
-        rows = (('one line', '<input name="q">', '/trelm_contact_en.html'),
-                ('a button of no type', '<input name="q"><input name="r"><button>Go</button>',
-                 '/trelm_contact_en.html'),
-                ('a send input', '<input name="q"><input type="submit" value="Go">',
-                 '/trelm_contact_en.html'),
-                ('two lines, no button', '<input name="q"><input name="r">', '/index_en.html'))
-        for name, fields, where in rows:
+        # Enter in each form's first line, the scripts in, then held.
+        for name, fields, where in AUTHORS_FORMS:
             with self.subTest(form=name):
                 try:
                     self.open_ready('index_en.html')
@@ -585,6 +588,34 @@ class EarlyClicks(WaitingPages):
                 finally:
                     self.new_visitor()
                 self.assertEqual(early, later)
+
+    def test_enter_in_a_form_of_the_authors_sends_it_when_the_scripts_fail(self):
+        # The loader's shared part in, every other script refused once
+        # Enter is kept: as on a page without scripts, the form is sent
+        # (or not) as the browser sends it.
+        for name, fields, where in AUTHORS_FORMS:
+            with self.subTest(form=name):
+                try:
+                    self.gate.hold_scripts(shared_loader(self))
+                    self.driver.get(self.url('index_en.html'))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    self.wait_for('return !!ZU_pageLoader.leave')
+                    self.press_enter_in_a_form(fields)
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    self.gate.refuse()
+                    self.wait_for('return location.pathname === arguments[0]'
+                                  ' && !window.ZU_pageLoader.keeping', browser.LOAD_TIMEOUT, where)
+                    self.driver.execute_async_script(
+                        'var done = arguments[arguments.length - 1];'
+                        'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                    self.assertEqual(self.js('return location.pathname;'), where)
+                    if where != '/index_en.html':
+                        self.assertEqual(self.js('return location.search;'),
+                                         '?q=tea' if fields.count('name=') == 1
+                                         else '?q=tea&r=')
+                finally:
+                    self.new_visitor()
+        self.forget_entries('status of 404')
 
     def press_enter_in_a_form(self, fields):
         """A form of fields to the contact page put first on the page, the
