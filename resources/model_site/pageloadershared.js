@@ -15,7 +15,9 @@
    link call does not follow it in this window. Where the runtime does
    not come, it runs the author's script of a lightbox picture's link
    (zuLaunchFunction) as the link is followed: the page's own part keeps
-   every click on such a link until then.
+   every click on such a link until then. Space on an entry of a menu's
+   bar that opens no sub-menu follows it, as the menu does once it is
+   bound.
 
    Every action kept, by any part, gets the moment it was kept (at, on the
    clock of performance.now()): its event's, or for a link call the page's
@@ -101,6 +103,19 @@
     };
     addEventListener('click', keep, true);
     addEventListener('submit', keep, true);
+
+    // Space on an entry of a menu's bar that opens no sub-menu follows it,
+    // as the menu's script has it, until that script has bound the menu:
+    // the browser would only scroll the page.
+    addEventListener('keydown', function (e) {
+        var link = e.key === ' ' && e.target.closest
+            ? e.target.closest('.zuDynmenu-root a[href]') : null;
+        var menu = link ? link.closest('.zu-dynmenu') : null;
+        if (!menu || menu.zuMenu || link.hasAttribute('aria-expanded'))
+            return;
+        e.preventDefault();
+        link.click();
+    }, true);
 
     // The runtime's own, once it is in, takes its place.
     if (!window.zuLaunchFunction) {

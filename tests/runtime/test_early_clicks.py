@@ -617,6 +617,25 @@ class EarlyClicks(WaitingPages):
                     self.new_visitor()
         self.forget_entries('status of 404')
 
+    def test_space_on_a_menu_entry_does_before_the_scripts_what_it_does_after(self):
+        # An entry of the menu's bar that opens no sub-menu: Space follows
+        # it on the live page, and at once while the scripts are held.
+        control = CONTROLS['menu entry']
+        for when in ('after the scripts', 'before the scripts'):
+            with self.subTest(when=when):
+                try:
+                    if when == 'before the scripts':
+                        self.open_waiting(control.page)
+                    else:
+                        self.open_ready(control.page)
+                    self.js('document.querySelector(arguments[0]).focus();', control.selector)
+                    ActionChains(self.driver).send_keys(Keys.SPACE).perform()
+                    self.assertEqual(self.followed(control), (control.leads_to, 1))
+                    if when == 'before the scripts':
+                        self.assertFalse(self.js(RUNTIME_IN))
+                finally:
+                    self.new_visitor()
+
     def press_enter_in_a_form(self, fields):
         """A form of fields to the contact page put first on the page, the
         forms sent on it counted; "tea" typed in its first line, then
