@@ -284,7 +284,7 @@
         return name === 'button' || name === 'summary' || node.hasAttribute('aria-expanded')
             || (name === 'a' && node.hasAttribute('href'));
     };
-    // The button Enter in a line of form makes act, as the browser picks
+    // The button Enter in a line of a form makes act, as the browser picks
     // it: the form's first that sends it (a button of no type does).
     var sendButton = function (form) {
         var buttons = form.querySelectorAll('button, input');
