@@ -15,7 +15,9 @@
    link call does not follow it in this window. Where the runtime does
    not come, it runs the author's script of a lightbox picture's link
    (zuLaunchFunction) as the link is followed: the page's own part keeps
-   every click on such a link until then.
+   every click on such a link until then. Space on an entry of a menu's
+   bar that opens no sub-menu follows it, as the menu does once it is
+   bound.
 
    Every action kept, by any part, gets the moment it was kept (at, on the
    clock of performance.now()): its event's, or for a link call the page's
@@ -41,7 +43,10 @@
    keeps for the pages that follow (ZU_pageLoader.leave) cannot fail
    where the browser keeps nothing for the session, and each description
    it keeps gets a mark of its own, by which it is taken once whichever
-   window holds a copy of the session's storage. It keeps to ES5. */
+   window holds a copy of the session's storage; so does, as this part
+   comes, each that a page left before it had come there kept. Where the
+   runtime does not come, Enter kept in a line of a form sends the form
+   as the browser sends it. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -98,6 +103,19 @@
     };
     addEventListener('click', keep, true);
     addEventListener('submit', keep, true);
+
+    // Space on an entry of a menu's bar that opens no sub-menu follows it,
+    // as the menu's script has it, until that script has bound the menu:
+    // the browser would only scroll the page.
+    addEventListener('keydown', function (e) {
+        var link = e.key === ' ' && e.target.closest
+            ? e.target.closest('.zuDynmenu-root a[href]') : null;
+        var menu = link ? link.closest('.zu-dynmenu') : null;
+        if (!menu || menu.zuMenu || link.hasAttribute('aria-expanded'))
+            return;
+        e.preventDefault();
+        link.click();
+    }, true);
 
     // The runtime's own, once it is in, takes its place.
     if (!window.zuLaunchFunction) {
@@ -283,15 +301,62 @@
         if (marked !== text)
             sessionStorage.setItem(KeptKey, marked);
     };
+    // A page left before this part came there kept its descriptions
+    // without a mark: they get theirs now, before this page opens a
+    // window that would copy them so.
+    try {
+        markKept();
+    } catch (error) {
+        // The browser keeps nothing for the session: nothing was kept.
+    }
 
-    // What the page's own part does as the page is left (loader.arrived
-    // until the runtime takes its place: it keeps what outlives the page
+    // The page's own part's work once every file has come or failed, which
+    // gives back what was kept, and as the page is left.
+    var pagePart = loader.arrived;
+
+    // Where the runtime does not come, the page's own part gives back what
+    // was kept as a page without scripts does: it sends a form and clicks
+    // anything else. Enter kept in a line of a form sends the form as the
+    // browser would have: by its first button that sends it (a button of
+    // no type does), or without one where that line is its only one.
+    var TypedLine =
+        /^(text|search|url|tel|email|password|date|month|week|time|datetime-local|number)$/;
+    var isTypedLine = function (node) {
+        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
+            && TypedLine.test(node.type);
+    };
+    var sentByEnter = function (action) {
+        var line = action.c;
+        if (!action.e || action.e.type !== 'keydown' || action.e.key !== 'Enter'
+                || !isTypedLine(line) || !line.form)
+            return;
+        var fields = line.form.querySelectorAll('button, input');
+        var lines = 0;
+        for (var i = 0; i < fields.length; ++i) {
+            if (fields[i].type === 'submit' || fields[i].type === 'image') {
+                action.c = fields[i];
+                return;
+            }
+            if (isTypedLine(fields[i]))
+                ++lines;
+        }
+        if (lines === 1)
+            action.c = line.form;
+    };
+    var givenBack = function (r) {
+        if (r > 0)
+            kept.forEach(sentByEnter);
+        pagePart(r);
+    };
+    loader.arrived = givenBack;
+
+    // What the page's own part does as the page is left (until the runtime
+    // takes the place of loader.arrived: it keeps what outlives the page
     // for the pages that follow), where the browser keeps nothing for the
     // session (storage refused, or full) too: what outlived the page is
     // lost with it, as on a page without scripts, and the page the
     // browser shows again from its cache starts clean all the same, no
     // control taken. The runtime, once in, does it after its own work.
-    var pagePart = loader.arrived;
     loader.leave = function (e) {
         kept.forEach(function (action) {
             if (action.busy)
@@ -307,7 +372,7 @@
     removeEventListener('pagehide', pagePart);
     addEventListener('pagehide', function (e) {
         showLeaving(false);
-        if (loader.arrived === pagePart)
+        if (loader.arrived === givenBack)
             loader.leave(e);
     });
 }(window.ZU_pageLoader));

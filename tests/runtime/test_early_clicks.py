@@ -14,6 +14,8 @@ The gallery site's single pictures, which their albums bind only once
 their definitions are in, are used alike.
 
 Two quick clicks on one control do what they do once the scripts are in.
+Enter in a line of a form of the author's own sends it, or not, as the
+browser does on the live page.
 (What a visitor does before leaving the page: test_early_leaving.)
 
 On a shop page whose products and stock are late, what a visitor does
@@ -196,6 +198,18 @@ SINGLE_PICTURES = {
 PRODUCTS_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length > 0'
 READY = {page: PRODUCTS_BOUND for page in ('trelm_shop.html', 'trelm_shop_en.html',
                                            'trelm_together.html', 'trelm_together_en.html')}
+
+
+# Forms the page's author wrote (no handler of their own), to another page,
+# and where Enter in their first line takes the browser: it sends one by
+# its first send button, or with none when it has only one line.
+AUTHORS_FORMS = (
+    ('one line', '<input name="q">', '/trelm_contact_en.html'),
+    ('a button of no type', '<input name="q"><input name="r"><button>Go</button>',
+     '/trelm_contact_en.html'),
+    ('a send input', '<input name="q"><input type="submit" value="Go">',
+     '/trelm_contact_en.html'),
+    ('two lines, no button', '<input name="q"><input name="r">', '/index_en.html'))
 
 
 def shared_loader(case):
@@ -556,6 +570,98 @@ class EarlyClicks(WaitingPages):
             self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', watch)
         # Offline, the map service's script cannot load: no fault of the page.
         self.forget_entries('maps.googleapis.com')
+
+    def test_enter_in_a_form_of_the_authors_does_before_the_scripts_what_it_does_after(self):
+        # Enter in each form's first line, the scripts in, then held.
+        for name, fields, where in AUTHORS_FORMS:
+            with self.subTest(form=name):
+                try:
+                    self.open_ready('index_en.html')
+                    self.press_enter_in_a_form(fields)
+                    later = self.sent(where)
+                    self.new_visitor()
+                    self.open_waiting('index_en.html')
+                    self.press_enter_in_a_form(fields)
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    self.gate.release()
+                    early = self.sent(where)
+                finally:
+                    self.new_visitor()
+                self.assertEqual(early, later)
+
+    def test_enter_in_a_form_of_the_authors_sends_it_when_the_scripts_fail(self):
+        # The loader's shared part in, every other script refused once
+        # Enter is kept: as on a page without scripts, the form is sent
+        # (or not) as the browser sends it.
+        for name, fields, where in AUTHORS_FORMS:
+            with self.subTest(form=name):
+                try:
+                    self.gate.hold_scripts(shared_loader(self))
+                    self.driver.get(self.url('index_en.html'))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    self.wait_for('return !!ZU_pageLoader.leave')
+                    self.press_enter_in_a_form(fields)
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    self.gate.refuse()
+                    self.wait_for('return location.pathname === arguments[0]'
+                                  ' && !window.ZU_pageLoader.keeping', browser.LOAD_TIMEOUT, where)
+                    self.driver.execute_async_script(
+                        'var done = arguments[arguments.length - 1];'
+                        'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                    self.assertEqual(self.js('return location.pathname;'), where)
+                    if where != '/index_en.html':
+                        self.assertEqual(self.js('return location.search;'),
+                                         '?q=tea' if fields.count('name=') == 1
+                                         else '?q=tea&r=')
+                finally:
+                    self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_space_on_a_menu_entry_does_before_the_scripts_what_it_does_after(self):
+        # An entry of the menu's bar that opens no sub-menu: Space follows
+        # it on the live page, and at once while the scripts are held.
+        control = CONTROLS['menu entry']
+        for when in ('after the scripts', 'before the scripts'):
+            with self.subTest(when=when):
+                try:
+                    if when == 'before the scripts':
+                        self.open_waiting(control.page)
+                    else:
+                        self.open_ready(control.page)
+                    self.js('document.querySelector(arguments[0]).focus();', control.selector)
+                    ActionChains(self.driver).send_keys(Keys.SPACE).perform()
+                    self.assertEqual(self.followed(control), (control.leads_to, 1))
+                    if when == 'before the scripts':
+                        self.assertFalse(self.js(RUNTIME_IN))
+                finally:
+                    self.new_visitor()
+
+    def press_enter_in_a_form(self, fields):
+        """A form of fields to the contact page put first on the page, the
+        forms sent on it counted; "tea" typed in its first line, then
+        Enter."""
+        self.js('var f = document.createElement("form"); f.action = "trelm_contact_en.html";'
+                ' f.innerHTML = arguments[0];'
+                ' document.body.insertBefore(f, document.body.firstChild);'
+                ' window.zuSent = 0;'
+                ' addEventListener("submit", function () { ++window.zuSent; }, true);'
+                ' f.querySelector("input").focus();', fields)
+        ActionChains(self.driver).send_keys('tea', Keys.ENTER).perform()
+
+    def sent(self, where):
+        """Once the browser is at where and every action is given back:
+        where it is, with its query, and how often the contact page was
+        asked for; on the page itself, how many forms were sent there."""
+        self.wait_for('return location.pathname === arguments[0]', browser.LOAD_TIMEOUT, where)
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(ALL_GIVEN_BACK)
+        self.driver.execute_async_script('var done = arguments[arguments.length - 1];'
+                                         'setTimeout(function () { setTimeout(done, 0); }, 0);')
+        state = [self.js('return location.pathname + location.search;'),
+                 self.gate.count('trelm_contact_en.html')]
+        if where == '/index_en.html':
+            state.append(self.js('return window.zuSent;'))
+        return state
 
     def test_back_to_a_page_left_before_its_scripts(self):
         control = CONTROLS['styled button']

@@ -13,10 +13,10 @@ loader's shared part too), then the browser's Back, Forward or a reload:
 the article is in the cart of the page gone to, once. Tapped twice in a
 row as an impatient visitor does (a double tap), before the scripts or
 before the shop's products, it is one article, as on a page that stays.
-Two articles tapped while the session's storage is full (the scripts
-held after the loader's shared part, or the shop's own stopped half-way
-after the runtime's), then Back and Forward: the page shown again from
-the browser's cache shows nothing taken, and no error is raised."""
+Two articles tapped while the session's storage is full or refused (the
+scripts held after the loader's shared part, or the shop's own stopped
+half-way after the runtime's), then Back and Forward: the page shown again
+from the browser's cache shows nothing taken, and no error is raised."""
 
 import time
 
@@ -49,6 +49,12 @@ FILL_THE_STORAGE = ('var n = 0;'
                     '  }'
                     '}'
                     'return n;')
+# Makes the browser refuse the site's storage, for the session and for
+# good, as where the visitor refuses the site's data.
+REFUSE_THE_STORAGE = ('["sessionStorage", "localStorage"].forEach(function (name) {'
+                      ' Object.defineProperty(window, name, {configurable: true,'
+                      '  get: function () { throw new DOMException("The access is denied'
+                      ' for this document.", "SecurityError"); }}); });')
 
 
 class LinkBound(WaitingPages):
@@ -192,37 +198,51 @@ class LeftByTheBrowser(WaitingPages):
                 finally:
                     self.new_visitor()
 
-    def test_left_with_the_session_storage_full_the_page_shown_again_is_clean(self):
-        # What has come when the visitor taps: the loader's shared part, or
+    def test_left_where_the_session_keeps_nothing_the_page_shown_again_is_clean(self):
+        # How the browser keeps nothing for the session: its storage full,
+        # or refused (as where the visitor refuses the site's data); and
+        # what has come when the visitor taps: the loader's shared part, or
         # the runtime too.
-        for come in ('the shared part', 'the runtime'):
-            with self.subTest(come=come):
-                try:
-                    self.open_ready(TOGETHER)
-                    self.assertGreater(self.js(FILL_THE_STORAGE), 0)
-                    if come == 'the shared part':
-                        self.gate.hold(FIRST_SCRIPT)
-                    else:
-                        self.gate.stall(0.5, MIDDLE_SCRIPT)
-                    self.driver.get(self.url(SHOP_PAGE))
-                    self.gate.wait_for(FIRST_SCRIPT if come == 'the shared part'
-                                       else MIDDLE_SCRIPT, browser.LOAD_TIMEOUT)
-                    if come == 'the runtime':
-                        self.wait_for('return typeof ZU_pageLoader.holds === "function"')
-                    buttons = self.driver.find_elements('css selector', ADD_AT_ONCE)
-                    self.assertEqual(len(buttons), 2)
-                    for button in buttons:
-                        self.act('tap', button)
-                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
-                    self.driver.back()
-                    self.reached(TOGETHER)
-                    self.driver.forward()
-                    self.wait_for('return location.pathname === arguments[0]',
-                                  browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
-                    # The page the browser kept, as it was left.
-                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 0)
-                    self.assertEqual(
-                        self.js('return document.querySelectorAll("[aria-busy]").length;'), 0)
-                finally:
-                    self.js('sessionStorage.clear();')
-                    self.new_visitor()
+        for storage in ('full', 'refused'):
+            for come in ('the shared part', 'the runtime'):
+                with self.subTest(storage=storage, come=come):
+                    refused = None
+                    try:
+                        if storage == 'refused':
+                            refused = self.driver.execute_cdp_cmd(
+                                'Page.addScriptToEvaluateOnNewDocument',
+                                {'source': REFUSE_THE_STORAGE})
+                        self.open_ready(TOGETHER)
+                        if storage == 'full':
+                            self.assertGreater(self.js(FILL_THE_STORAGE), 0)
+                        if come == 'the shared part':
+                            self.gate.hold(FIRST_SCRIPT)
+                        else:
+                            self.gate.stall(0.5, MIDDLE_SCRIPT)
+                        self.driver.get(self.url(SHOP_PAGE))
+                        self.gate.wait_for(FIRST_SCRIPT if come == 'the shared part'
+                                           else MIDDLE_SCRIPT, browser.LOAD_TIMEOUT)
+                        self.wait_for('return !!ZU_pageLoader.leave')
+                        if come == 'the runtime':
+                            self.wait_for('return typeof ZU_pageLoader.holds === "function"')
+                        buttons = self.driver.find_elements('css selector', ADD_AT_ONCE)
+                        self.assertEqual(len(buttons), 2)
+                        for button in buttons:
+                            self.act('tap', button)
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+                        self.driver.back()
+                        self.reached(TOGETHER)
+                        self.driver.forward()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, '/' + SHOP_PAGE)
+                        # The page the browser kept, as it was left.
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 0)
+                        self.assertEqual(
+                            self.js('return document.querySelectorAll("[aria-busy]").length;'),
+                            0)
+                    finally:
+                        if refused:
+                            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                                        refused)
+                        self.js('try { sessionStorage.clear(); } catch (e) {}')
+                        self.new_visitor()

@@ -15,7 +15,9 @@ tab, before the scripts and after them, and the page stays.
 An article added before the scripts on a page then left is kept for the
 next page with the shop; a window opened meanwhile holds a copy of the
 session's storage, and so a copy of what was kept: whichever window
-reaches the shop first, the article is in the cart once."""
+reaches the shop first, the article is in the cart once, the page left
+once the loader's shared part had come or before (its own part alone
+kept the article then)."""
 
 import time
 
@@ -23,7 +25,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, WaitingPages, shared_loader
 from test_early_leaving import CART
 
 PAGE = 'index_en.html'
@@ -155,18 +157,32 @@ class EarlyWindows(WaitingPages):
                     self.new_visitor()
 
     def test_an_article_kept_for_the_next_pages_is_added_once_in_any_window(self):
-        for first in ('this window', 'the window opened'):
-            with self.subTest(first=first):
+        # Which window reaches the shop first, and whether the page was
+        # left (reloaded) once the loader's shared part had come or before
+        # (the page's own part alone kept the article then).
+        rows = [(first, left) for left in ('after the shared part', 'before the shared part')
+                for first in ('this window', 'the window opened')]
+        for first, left in rows:
+            with self.subTest(first=first, left=left):
                 try:
                     # Added before the scripts, then the page reloaded: the
                     # article is kept for the next page with the shop,
                     # this one with its scripts held again.
-                    self.open_waiting(PAGE)
+                    if left == 'before the shared part':
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    else:
+                        self.open_waiting(PAGE)
                     self.act('pointer', self.element(ADD))
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
                     self.driver.refresh()
                     self.wait_for('return location.pathname === "/" + arguments[0]'
                                   ' && document.readyState !== "loading"',
                                   browser.LOAD_TIMEOUT, PAGE)
+                    if left == 'before the shared part':
+                        self.gate.let_through(shared_loader(self))
+                        self.wait_for('return !!ZU_pageLoader.leave')
                     self.assertIsNotNone(self.js(KEPT_FOR_THE_NEXT))
                     self.assertFalse(self.js(RUNTIME_IN))
                     self.act('pointer', self.element(WINDOW_BUTTON))

@@ -284,6 +284,28 @@
         return name === 'button' || name === 'summary' || node.hasAttribute('aria-expanded')
             || (name === 'a' && node.hasAttribute('href'));
     };
+    // The button Enter in a line of a form makes act, as the browser picks
+    // it: the form's first that sends it (a button of no type does).
+    var sendButton = function (form) {
+        var buttons = form.querySelectorAll('button, input');
+        for (var i = 0; i < buttons.length; ++i) {
+            if (buttons[i].type === 'submit' || buttons[i].type === 'image')
+                return buttons[i];
+        }
+        return null;
+    };
+    // Whether Enter in a line of a form without such a button sends it, as
+    // the browser has it: where the form has only one line that takes it.
+    var sentByItsLine = function (form) {
+        var lines = 0;
+        var fields = form.querySelectorAll('input');
+        for (var i = 0; i < fields.length; ++i) {
+            if (/^(text|search|url|tel|email|password|date|month|week|time|datetime-local|number)$/
+                    .test(fields[i].type))
+                ++lines;
+        }
+        return lines === 1;
+    };
     // What the browser does with an event that no script took: Enter sends
     // a line's form (one of the page's own without a send button too) and
     // makes a link or a button act, a tap clicks, a form is sent.
@@ -294,11 +316,13 @@
                 return;
             if (typedLine(target)) {
                 var form = target.form;
-                var send = form ? form.querySelector('[type="submit"]') : null;
+                var send = form ? sendButton(form) : null;
                 if (send)
                     send.click();
                 else if (form && /(^|\s)zu-form(\s|$)/.test(form.className))
                     form.submit();
+                else if (form && sentByItsLine(form))
+                    form.requestSubmit ? form.requestSubmit() : form.submit();
             } else if (activatedByEnter(target)) {
                 target.click();
             }
