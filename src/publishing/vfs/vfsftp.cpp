@@ -289,7 +289,7 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
         // The connection that carries the bytes was refused or broken, the
         // file itself was not.
         setError(1, TransportMessages::refusedDataConnection(host, path, refusal, use), text);
-    } else if (FtpCommander::isSpaceFull(code, refusal)) {
+    } else if (FtpReplyMeaning::isSpaceFull(code, refusal)) {
         // No room left on the server, or none left for the account: a
         // quota the server states tells how much room is left.
         const qint64 left = quotaRoomLeft(refusal);
