@@ -152,6 +152,7 @@ void FtpCommander::resetRun()
     current = nullptr;
     connectionFailed = false;
     loginRefused = false;
+    setupFailed = false;
     answerTooLong = false;
     serverSilent = false;
     serverUnreached = false;
@@ -404,7 +405,9 @@ void FtpCommander::commandFinished(int id, bool error)
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login
             || command == FtpClient::SetTransferMode)) {
         connectionFailed = true;
-        loginRefused = command == FtpClient::Login;
+        setupFailed = command != FtpClient::SetTransferMode
+                      && FtpReplyMeaning::isServerFailure(ftp->refusalCode(), ftp->refusal());
+        loginRefused = command == FtpClient::Login && !setupFailed;
         errorText = command == FtpClient::Login && ftp->error() == FtpClient::NoError
                         ? tr("Login or Password incorrect.")
                         : ftp->errorString();

@@ -85,6 +85,10 @@ public:
     bool hasConnectionError() const { return connectionFailed; }
     // The server refused the login of the current or last run.
     bool isLoginRefused() const { return loginRefused; }
+    // The server could not open the session of the current or last run
+    // because of its own setup, as it said at the greeting or the login
+    // (see FtpReplyMeaning::isServerFailure(); a connection error too).
+    bool hasServerSetupFailed() const { return setupFailed; }
     // The server's answer went past the client's bounds in the current or
     // last run; the connection was closed (a connection error too).
     bool isAnswerTooLong() const { return answerTooLong; }
@@ -217,6 +221,7 @@ private:
     QString errorText;
     bool connectionFailed = false;
     bool loginRefused = false;
+    bool setupFailed = false;
     bool answerTooLong = false;
     bool serverSilent = false;
     bool serverUnreached = false;

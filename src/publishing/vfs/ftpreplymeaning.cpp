@@ -40,8 +40,13 @@ QString FtpReplyMeaning::loginRefused(const QString &login, const QString &host,
 
 bool FtpReplyMeaning::endsSession(int code, const QString &reply)
 {
-    static const QRegularExpression died(QStringLiteral("(^|\\s)OOPS:"));
-    return code == 421 || (code == 500 && died.match(reply).hasMatch());
+    return code == 421 || isServerFailure(code, reply);
+}
+
+bool FtpReplyMeaning::isServerFailure(int code, const QString &reply)
+{
+    static const QRegularExpression failed(QStringLiteral("(^|\\s)OOPS:"));
+    return code == 500 && failed.match(reply).hasMatch();
 }
 
 QString FtpReplyMeaning::statedReason(int code, const QString &text)
