@@ -283,9 +283,10 @@ void FtpCommander::rawCommandReply(int code, const QString &text)
         if (isUnknownCommand(code))
             statusOffered = false;
         statusText = text;
-    } else if (isUnknownCommand(code)) {
+    } else if (isUnknownCommand(code) && !FtpReplyMeaning::endsSession(code, text)) {
         // A server that knows no SITE CHMOD keeps its own modes: it is not
-        // asked again. One that refused a name may take the next.
+        // asked again. One that refused a name may take the next, and one
+        // whose session ended in its answer refused nothing.
         modesOffered = false;
     }
     modeReplyCode = code;
