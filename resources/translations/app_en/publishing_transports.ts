@@ -420,6 +420,10 @@
             <translation>%1 does not answer on port %2: check the host name and the port in the publication settings, and that the server is running.</translation>
         </message>
         <message>
+            <source>%1 refused to open a session because of its own setup (&quot;%2&quot;): the administrator of %1 must correct the server&apos;s configuration.</source>
+            <translation>%1 refused to open a session because of its own setup (&quot;%2&quot;): the administrator of %1 must correct the server&apos;s configuration.</translation>
+        </message>
+        <message>
             <source>%1 takes logins over an encrypted connection (TLS) only (&quot;%2&quot;): choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings.</source>
             <translation>%1 takes logins over an encrypted connection (TLS) only (&quot;%2&quot;): choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings.</translation>
         </message>

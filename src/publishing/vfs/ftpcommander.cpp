@@ -4,6 +4,7 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommanderitem.h"
 #include "publishing/vfs/ftpfolderpaths.h"
+#include "publishing/vfs/ftpfolderwalk.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
@@ -11,22 +12,10 @@
 
 #include <QtDebug>
 
-#include <initializer_list>
-
 namespace {
 
 // The forms of the folders the runner moves between.
 using Paths = FtpFolderPaths;
-
-bool namesAny(const QString &reply, std::initializer_list<const char *> words)
-{
-    const QString text = reply.toLower();
-    for (const char *word : words) {
-        if (text.contains(QLatin1String(word)))
-            return true;
-    }
-    return false;
-}
 
 bool isUnknownCommand(int code)
 {
@@ -144,28 +133,6 @@ void FtpCommander::endAbortedRecord()
         failCommand(tr("Operation aborted by user"));
 }
 
-bool FtpCommander::isPermanentRefusal(int code, const QString &reply)
-{
-    if (FtpReplyMeaning::endsSession(code, reply))
-        return false;
-    if (code >= 500 && code < 600)
-        return true;
-    if (code == 452)
-        return true;
-    // 451 is also what servers answer for a passing fault of their own;
-    // only its text tells a full disk, a failed write or a refusal.
-    return code == 451
-           && namesAny(reply, {"space", "quota", "disk", "full", "exceed", "writ", "refus",
-                               "denied", "permission"});
-}
-
-bool FtpCommander::isSpaceFull(int code, const QString &reply)
-{
-    if (code == 452 || code == 552)
-        return true;
-    return code == 451 && namesAny(reply, {"space", "quota", "disk"});
-}
-
 void FtpCommander::setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds)
 {
     silenceBound = inactivityMilliseconds;
@@ -185,6 +152,7 @@ void FtpCommander::resetRun()
     current = nullptr;
     connectionFailed = false;
     loginRefused = false;
+    setupFailed = false;
     answerTooLong = false;
     serverSilent = false;
     serverUnreached = false;
@@ -206,7 +174,7 @@ bool FtpCommander::startNextCommand()
     if (queue.empty())
         return false;
     current = queue.front().get();
-    makingFolders = false;
+    walk.stopMaking();
     recordLoss.clear();
     executeAtomicFtpCommand();
     return true;
@@ -223,16 +191,17 @@ void FtpCommander::executeAtomicFtpCommand()
         return;
     }
     if (current->kind != FtpCommanderItem::None) {
-        const QString target = targetFolder(*current);
-        if (target != currentDirectory) {
-            if (makingFolders && Paths::isChildOf(missingFolder, currentDirectory))
-                makeFolder(missingFolder);
+        const QString target = walk.target(*current);
+        if (target != walk.current()) {
+            const QString missing = walk.folderToMake();
+            if (!missing.isEmpty())
+                makeFolder(missing);
             else
                 enterFolder(target);
             return;
         }
     }
-    makingFolders = false;
+    walk.stopMaking();
     placing = Placing::None;
     if (current->kind == FtpCommanderItem::SetMode) {
         setMode(RawReply::RecordMode, current->mode, current->fileName());
@@ -242,48 +211,9 @@ void FtpCommander::executeAtomicFtpCommand()
         finishCommand();
 }
 
-QString FtpCommander::targetFolder(const FtpCommanderItem &record) const
-{
-    // The home folder is known by the time a record runs: the connection
-    // asks for it first.
-    const QString folder = record.directory();
-    if (record.remotePath.startsWith(QLatin1Char('/')))
-        return Paths::relativeForm(Paths::resolved(Paths::components(folder)));
-    // "~/a" is "a", below the home folder, as in a shell.
-    QStringList below = Paths::components(folder);
-    if (record.remotePath.startsWith(QLatin1String("~/")))
-        below.removeFirst();
-    if (!homeNamed)
-        return Paths::relativeForm(QStringList{Paths::LoginMark} + Paths::resolvedFromLogin(below));
-    return Paths::relativeForm(Paths::resolved(Paths::components(homePath) + below));
-}
-
-QString FtpCommander::changeTo(const QString &folder) const
-{
-    if (!Paths::isFromLogin(folder))
-        return Paths::wholePath(folder);
-    // Below the login's folder, whose path is unknown: down from where the
-    // client stands, never up, as ".." from a linked folder leads elsewhere.
-    if (!Paths::isFromLogin(currentDirectory) || !folder.startsWith(currentDirectory)
-        || folder == currentDirectory)
-        return QString();
-    return Paths::components(folder)
-        .mid(Paths::components(currentDirectory).size())
-        .join(QLatin1Char('/'));
-}
-
-QString FtpCommander::shownPath(const QString &folder)
-{
-    if (!Paths::isFromLogin(folder))
-        return Paths::wholePath(folder);
-    const QStringList below = Paths::components(folder).mid(1);
-    return below.isEmpty() ? QStringLiteral(".") : below.join(QLatin1Char('/'));
-}
-
 void FtpCommander::enterFolder(const QString &folder)
 {
-    enteringDirectory = folder;
-    const QString path = changeTo(folder);
+    const QString path = walk.enter(folder);
     if (!path.isEmpty()) {
         ftp->cd(path);
         return;
@@ -297,14 +227,13 @@ void FtpCommander::enterFolder(const QString &folder)
 void FtpCommander::makeFolder(const QString &folder)
 {
     // The client stands in its parent.
-    enteringDirectory = folder;
-    ftp->mkdir(Paths::lastName(folder));
+    ftp->mkdir(walk.make(folder));
 }
 
 bool FtpCommander::learnsModeHere() const
 {
     return modesOffered && statusOffered
-           && modeLearning.isUnknown(Paths::wholePath(currentDirectory))
+           && modeLearning.isUnknown(Paths::wholePath(walk.current()))
            && FtpModeLearning::isListable(current->partFileName());
 }
 
@@ -312,10 +241,7 @@ void FtpCommander::connectToServer()
 {
     connecting = true;
     placing = Placing::None;
-    makingFolders = false;
-    currentDirectory.clear();
-    homePath.clear();
-    homeKnown = false;
+    walk.reset();
     ftp->setTransferMode(passive ? FtpClient::Passive : FtpClient::Active);
     ftp->connectToHost(host, port);
     loginId = ftp->login(user, password);
@@ -357,9 +283,10 @@ void FtpCommander::rawCommandReply(int code, const QString &text)
         if (isUnknownCommand(code))
             statusOffered = false;
         statusText = text;
-    } else if (isUnknownCommand(code)) {
+    } else if (isUnknownCommand(code) && !FtpReplyMeaning::endsSession(code, text)) {
         // A server that knows no SITE CHMOD keeps its own modes: it is not
-        // asked again. One that refused a name may take the next.
+        // asked again. One that refused a name may take the next, and one
+        // whose session ended in its answer refused nothing.
         modesOffered = false;
     }
     modeReplyCode = code;
@@ -368,23 +295,7 @@ void FtpCommander::rawCommandReply(int code, const QString &text)
 
 void FtpCommander::takeHome(int code, const QString &text)
 {
-    homeKnown = true;
-    homePath.clear();
-    const QString named = FtpReplyMeaning::namedFolder(code, text);
-    homeNamed = !named.isEmpty();
-    if (!homeNamed) {
-        // The client stands in the login's folder without knowing its
-        // path: relative paths go from there, and never from the root.
-        currentDirectory = Paths::LoginMark + QLatin1Char('/');
-        connecting = false;
-        executeAtomicFtpCommand();
-        return;
-    }
-    const QString home = Paths::relativeForm(Paths::resolved(Paths::components(named)));
-    if (!home.isEmpty()) {
-        // The client stands in the home folder.
-        homePath = QLatin1Char('/') + home;
-        currentDirectory = home;
+    if (walk.takeHome(code, text)) {
         connecting = false;
         executeAtomicFtpCommand();
         return;
@@ -409,7 +320,7 @@ void FtpCommander::commandFinished(int id, bool error)
         refusalReplyCode = ftp->refusalCode();
         refusedFolderPath.clear();
         if (command == FtpClient::Mkdir && current)
-            refusedFolderPath = shownPath(enteringDirectory);
+            refusedFolderPath = FtpFolderWalk::shown(walk.entering());
     } else {
         // The step after a refusal went well (the folder refused was made,
         // the upload refused went through): the refusal failed nothing.
@@ -495,7 +406,9 @@ void FtpCommander::commandFinished(int id, bool error)
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login
             || command == FtpClient::SetTransferMode)) {
         connectionFailed = true;
-        loginRefused = command == FtpClient::Login;
+        setupFailed = command != FtpClient::SetTransferMode
+                      && FtpReplyMeaning::isServerFailure(ftp->refusalCode(), ftp->refusal());
+        loginRefused = command == FtpClient::Login && !setupFailed;
         errorText = command == FtpClient::Login && ftp->error() == FtpClient::NoError
                         ? tr("Login or Password incorrect.")
                         : ftp->errorString();
@@ -527,14 +440,14 @@ void FtpCommander::commandFinished(int id, bool error)
             // Whatever the server's umask, a web server running as another
             // user reads the folder; a refusal leaves the server's mode.
             setMode(RawReply::FolderMode, VirtualFileSystem::PublishedFolderMode,
-                    Paths::lastName(enteringDirectory));
+                    Paths::lastName(walk.entering()));
         } else {
-            enterFolder(enteringDirectory);
+            enterFolder(walk.entering());
         }
         return;
     case FtpClient::RawCommand:
         if (purpose == RawReply::FolderMode) {
-            enterFolder(enteringDirectory);
+            enterFolder(walk.entering());
         } else if (purpose == RawReply::RecordMode) {
             if (!error && modeReplyCode >= 400) {
                 refusalText = modeReply;
@@ -559,28 +472,19 @@ void FtpCommander::commandFinished(int id, bool error)
             return;
         }
         if (!error) {
-            currentDirectory = enteringDirectory;
-            if (makingFolders && currentDirectory == missingFolder) {
-                // Made just now: the folders below it on the way are missing too.
-                missingFolder = Paths::relativeForm(
-                    Paths::components(targetFolder(*current))
-                        .mid(0, Paths::components(currentDirectory).size() + 1));
-            }
+            walk.entered(walk.target(*current));
             executeAtomicFtpCommand();
             return;
         }
         // A failed change leaves the client where it stood. The folder of an
         // upload is made when missing, after those above it that are
         // missing too: the first one there is looked for upwards.
-        if (current->kind == FtpCommanderItem::Put
-            && !Paths::components(enteringDirectory).isEmpty()
-            && enteringDirectory != Paths::LoginMark + QLatin1Char('/')) {
-            makingFolders = true;
-            missingFolder = enteringDirectory;
-            if (Paths::isChildOf(enteringDirectory, currentDirectory))
-                makeFolder(enteringDirectory);
+        if (current->kind == FtpCommanderItem::Put && walk.startMaking()) {
+            const QString missing = walk.folderToMake();
+            if (!missing.isEmpty())
+                makeFolder(missing);
             else
-                enterFolder(Paths::parentOf(enteringDirectory));
+                enterFolder(Paths::parentOf(walk.entering()));
         } else {
             current->errorText = ftp->errorString();
             finishCommand();
@@ -603,11 +507,11 @@ void FtpCommander::commandFinished(int id, bool error)
                 return;
             } else if (command == FtpClient::Rmdir) {
                 // Whatever is made there later is looked at again.
-                modeLearning.forget(Paths::wholePath(currentDirectory + current->fileName()));
+                modeLearning.forget(Paths::wholePath(walk.current() + current->fileName()));
             }
             finishCommand();
         } else if (command == FtpClient::Put && current->retryCount != 3
-                   && !isPermanentRefusal(ftp->refusalCode(), ftp->refusal())) {
+                   && !FtpReplyMeaning::isPermanentRefusal(ftp->refusalCode(), ftp->refusal())) {
             qWarning() << "Retrying..." << current->retryCount << current->fileName();
             current->retryCount += 1;
             // The pause waits for no answer of the server's: the watch
@@ -641,7 +545,7 @@ void FtpCommander::placePartFile()
         askPartStatus();
         return;
     }
-    if (modesOffered && modeLearning.needsMode(Paths::wholePath(currentDirectory))) {
+    if (modesOffered && modeLearning.needsMode(Paths::wholePath(walk.current()))) {
         placing = Placing::SettingMode;
         setMode(RawReply::FileMode, VirtualFileSystem::PublishedFileMode, current->partFileName());
         return;
@@ -656,7 +560,7 @@ void FtpCommander::continuePlacing(bool failed)
     case Placing::LookingAtMode:
         // A reply that shows no mode has the published one set on every
         // file of the folder.
-        modeLearning.learn(Paths::wholePath(currentDirectory),
+        modeLearning.learn(Paths::wholePath(walk.current()),
                            FtpModeLearning::listedMode(statusText, current->partFileName()));
         placePartFile();
         return;
@@ -677,9 +581,9 @@ void FtpCommander::continuePlacing(bool failed)
         failedUploadRefusal = refusalText;
         failedUploadCode = refusalReplyCode;
         placing = Placing::CheckingFolder;
-        ftp->cd(Paths::isFromLogin(currentDirectory)
+        ftp->cd(Paths::isFromLogin(walk.current())
                     ? current->fileName()
-                    : Paths::wholePath(currentDirectory + current->fileName()));
+                    : Paths::wholePath(walk.current() + current->fileName()));
         return;
     case Placing::CheckingFolder:
         if (failed) {
@@ -693,19 +597,19 @@ void FtpCommander::continuePlacing(bool failed)
         }
         placing = Placing::LeavingFolder;
         // Below a login folder PWD did not name, nothing leads back up.
-        if (Paths::isFromLogin(currentDirectory)) {
+        if (Paths::isFromLogin(walk.current())) {
             continuePlacing(true);
             return;
         }
-        ftp->cd(Paths::wholePath(currentDirectory));
+        ftp->cd(Paths::wholePath(walk.current()));
         return;
     case Placing::LeavingFolder:
         refusalText = failedUploadRefusal;
         refusalReplyCode = failedUploadCode;
         if (failed) {
             // The client stands in the folder: the next record moves from there.
-            currentDirectory =
-                Paths::relativeForm(Paths::components(currentDirectory + current->fileName()));
+            walk.movedInto(
+                Paths::relativeForm(Paths::components(walk.current() + current->fileName())));
             placing = Placing::None;
             failCommand(failedUploadText);
             return;
@@ -872,12 +776,12 @@ void FtpCommander::listInfo(const UrlInfo &info)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return;
     if (entry.isDir()) {
-        QString group = currentDirectory + (name.startsWith(QLatin1Char('/')) ? name.mid(1) : name);
+        QString group = walk.current() + (name.startsWith(QLatin1Char('/')) ? name.mid(1) : name);
         if (!group.endsWith(QLatin1Char('/')))
             group += QLatin1Char('/');
         entry.setGroup(group);
     } else if (entry.isFile()) {
-        entry.setGroup(currentDirectory);
+        entry.setGroup(walk.current());
     }
     if (current->kind == FtpCommanderItem::List)
         current->entries.append(entry);
@@ -896,10 +800,10 @@ void FtpCommander::addDotEntries()
     dot.setName(QStringLiteral("."));
     dot.setDir(true);
     dot.setFile(false);
-    dot.setGroup(Paths::relativeForm(Paths::components(currentDirectory)));
+    dot.setGroup(Paths::relativeForm(Paths::components(walk.current())));
     current->entries.append(dot);
-    if (!currentDirectory.isEmpty()) {
-        QStringList parent = Paths::components(currentDirectory);
+    if (!walk.current().isEmpty()) {
+        QStringList parent = Paths::components(walk.current());
         parent.removeLast();
         UrlInfo dotDot;
         dotDot.setName(QStringLiteral(".."));
@@ -963,7 +867,7 @@ void FtpCommander::onTimeout()
     stepOfSilence = currentStep();
     silenceKind = progress.silence();
     folderOfSilence =
-        stepOfSilence == Step::MakingFolder ? shownPath(enteringDirectory) : QString();
+        stepOfSilence == Step::MakingFolder ? FtpFolderWalk::shown(walk.entering()) : QString();
     if (stepOfSilence == Step::Connecting) {
         serverSilent = true;
         serverUnreached = ftp->state() != FtpClient::Connected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publishing/vfs/ftpclient.h"
+#include "publishing/vfs/ftpfolderwalk.h"
 #include "publishing/vfs/ftpmodelearning.h"
 #include "publishing/vfs/serversilencewatch.h"
 
@@ -50,9 +51,10 @@ class UrlInfo;
 // target is never touched), so that a refused upload leaves no room taken.
 //
 // An upload the server failed for a passing reason is tried again up to
-// three times; one it refused for good (isPermanentRefusal()) is not, since
-// each try would take as long and end the same way. A server's refusal
-// holds until a later step of the run succeeds: the refusal of a folder
+// three times; one it refused for good
+// (FtpReplyMeaning::isPermanentRefusal()) is not, since each try would
+// take as long and end the same way. A server's refusal holds until a
+// later step of the run succeeds: the refusal of a folder
 // that the client then makes fails nothing. The time of ServerSilence
 // without progress (a reply the server completed, the bytes of the data
 // moving, those the system holds for the server among them, see
@@ -83,6 +85,10 @@ public:
     bool hasConnectionError() const { return connectionFailed; }
     // The server refused the login of the current or last run.
     bool isLoginRefused() const { return loginRefused; }
+    // The server could not open the session of the current or last run
+    // because of its own setup, as it said at the greeting or the login
+    // (see FtpReplyMeaning::isServerFailure(); a connection error too).
+    bool hasServerSetupFailed() const { return setupFailed; }
     // The server's answer went past the client's bounds in the current or
     // last run; the connection was closed (a connection error too).
     bool isAnswerTooLong() const { return answerTooLong; }
@@ -122,23 +128,13 @@ public:
     // The folder ("/a/b") whose creation the server refused, when it did.
     QString refusedFolder() const { return refusedFolderPath; }
     // The login's home folder, as "/a/b/"; empty until known, and when it is the server's root.
-    QString homeDirectory() const { return homePath; }
-    bool isHomeDirectoryKnown() const { return homeKnown; }
+    QString homeDirectory() const { return walk.homePath(); }
+    bool isHomeDirectoryKnown() const { return walk.isHomeKnown(); }
 
     // The uploads of this session looked at the mode of the new files in
     // some folder, and each folder looked at gives them the published mode.
     bool givesPublishedMode() const { return modeLearning.givesPublishedMode(); }
     FtpClient *client() const { return ftp; }
-
-    // The server's answer tells that trying again would fail the same way:
-    // a 5xx, a 452 (no room for the file), or a 451 that names a full
-    // space, a write failure or a refusal. Other 4xx answers (421, 425,
-    // 426, 450, a bare 451 "local error") pass, as does an answer that
-    // ended the session (FtpReplyMeaning::endsSession()).
-    static bool isPermanentRefusal(int code, const QString &reply);
-    // The answer tells that the space on the server is full: 452 and 552,
-    // or a 451 naming the space, the quota or the disk.
-    static bool isSpaceFull(int code, const QString &reply);
 
     // For tests: the inactivity time-out and the pause before an upload is
     // tried again. The program never calls it; it shortens two waits (20 s
@@ -170,17 +166,9 @@ private slots:
 private:
     void resetRun();
     bool startNextCommand();
-    // The folder a record acts in, in the form of currentDirectory.
-    QString targetFolder(const FtpCommanderItem &record) const;
     // By its whole path from the root; below a login folder PWD did not
     // name, down from where the client stands, or after a new login.
     void enterFolder(const QString &folder);
-    // The argument of the change into folder from where the client stands;
-    // empty where only a new login leads there.
-    QString changeTo(const QString &folder) const;
-    // The folder as the user knows it: its whole path, or its path from
-    // the login's folder.
-    static QString shownPath(const QString &folder);
     // In the folder the client stands in, its parent.
     void makeFolder(const QString &folder);
     // Whether the current upload is to look at the mode its new part file gets.
@@ -225,21 +213,15 @@ private:
     // until its abort reaches it.
     std::unique_ptr<FtpCommanderItem> abandoned;
     FtpCommanderItem *current = nullptr;
-    // Where the client stands, from the root: "a/b/", empty for the root.
-    QString currentDirectory;
-    // The folder the last change of folder asked for, in the same form.
-    QString enteringDirectory;
-    // The current upload's folder could not be entered: the client makes
-    // the missing folders on its way, from missingFolder, the first one
-    // known to be missing, down.
-    bool makingFolders = false;
-    QString missingFolder;
+    // Where the client stands, and the way to the current record's folder.
+    FtpFolderWalk walk;
     QPointer<FtpClient> ftp;
     bool connecting = false;
     bool abortRequested = false;
     QString errorText;
     bool connectionFailed = false;
     bool loginRefused = false;
+    bool setupFailed = false;
     bool answerTooLong = false;
     bool serverSilent = false;
     bool serverUnreached = false;
@@ -262,11 +244,6 @@ private:
     bool runFinished = false;
     int loginId = -1;
     bool autoConnect = true;
-    QString homePath;
-    bool homeKnown = false;
-    // PWD named the home folder; else relative paths go from the login's
-    // folder, in the form "~/a/".
-    bool homeNamed = true;
     QString host;
     QString user;
     QString password;

@@ -5,6 +5,22 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <initializer_list>
+
+namespace {
+
+bool namesAny(const QString &reply, std::initializer_list<const char *> words)
+{
+    const QString text = reply.toLower();
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool FtpReplyMeaning::asksForEncryption(const QString &reply)
 {
     static const QRegularExpression words(QStringLiteral("\\b(tls|ssl)\\b|encrypt|cleartext"),
@@ -24,8 +40,13 @@ QString FtpReplyMeaning::loginRefused(const QString &login, const QString &host,
 
 bool FtpReplyMeaning::endsSession(int code, const QString &reply)
 {
-    static const QRegularExpression died(QStringLiteral("(^|\\s)OOPS:"));
-    return code == 421 || (code == 500 && died.match(reply).hasMatch());
+    return code == 421 || isServerFailure(code, reply);
+}
+
+bool FtpReplyMeaning::isServerFailure(int code, const QString &reply)
+{
+    static const QRegularExpression failed(QStringLiteral("(^|\\s)OOPS:"));
+    return code == 500 && failed.match(reply).hasMatch();
 }
 
 QString FtpReplyMeaning::statedReason(int code, const QString &text)
@@ -78,4 +99,26 @@ QString FtpReplyMeaning::namedFolder(int code, const QString &reply)
     if (last <= 0)
         return QString(); // never closed
     return absolute(line.mid(1, last - 1));
+}
+
+bool FtpReplyMeaning::isPermanentRefusal(int code, const QString &reply)
+{
+    if (FtpReplyMeaning::endsSession(code, reply))
+        return false;
+    if (code >= 500 && code < 600)
+        return true;
+    if (code == 452)
+        return true;
+    // 451 is also what servers answer for a passing fault of their own;
+    // only its text tells a full disk, a failed write or a refusal.
+    return code == 451
+           && namesAny(reply, {"space", "quota", "disk", "full", "exceed", "writ", "refus",
+                               "denied", "permission"});
+}
+
+bool FtpReplyMeaning::isSpaceFull(int code, const QString &reply)
+{
+    if (code == 452 || code == 552)
+        return true;
+    return code == 451 && namesAny(reply, {"space", "quota", "disk"});
 }

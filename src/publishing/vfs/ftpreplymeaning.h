@@ -33,4 +33,19 @@ public:
     // or vsftpd's "500 OOPS: …" of a session process that died. Nothing
     // was refused: the same command may pass on a new connection.
     static bool endsSession(int code, const QString &reply);
+    // vsftpd's "500 OOPS: …": a process of the server's own failed. At the
+    // greeting or in answer to the login, the server could not open the
+    // session because of its own setup ("refusing to run with writable
+    // root inside chroot()", "cannot change directory:…"), which no login
+    // of the user's mends; later, the session's process died.
+    static bool isServerFailure(int code, const QString &reply);
+    // An answer to an upload tells that trying again would fail the same way:
+    // a 5xx, a 452 (no room for the file), or a 451 that names a full
+    // space, a write failure or a refusal. Other 4xx answers (421, 425,
+    // 426, 450, a bare 451 "local error") pass, as does an answer that
+    // ended the session (endsSession()).
+    static bool isPermanentRefusal(int code, const QString &reply);
+    // The answer tells that the space on the server is full: 452 and 552,
+    // or a 451 naming the space, the quota or the disk.
+    static bool isSpaceFull(int code, const QString &reply);
 };

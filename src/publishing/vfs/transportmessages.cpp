@@ -31,6 +31,13 @@ QString TransportMessages::loginRefused(const QString &login, const QString &hos
         .arg(login, host, answer);
 }
 
+QString TransportMessages::serverSetupFailed(const QString &host, const QString &answer)
+{
+    return tr("%1 refused to open a session because of its own setup (\"%2\"): the "
+              "administrator of %1 must correct the server's configuration.")
+        .arg(host, answer);
+}
+
 QString TransportMessages::encryptionRequired(const QString &host, const QString &answer)
 {
     return tr("%1 takes logins over an encrypted connection (TLS) only (\"%2\"): choose \"FTPS "

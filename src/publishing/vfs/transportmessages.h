@@ -28,6 +28,10 @@ public:
     // answer is the server's reply, quoted when not empty.
     static QString loginRefused(const QString &login, const QString &host,
                                 const QString &answer = QString());
+    // A server that could not open a session because of its own setup, as
+    // its answer said (see FtpReplyMeaning::isServerFailure()): only its
+    // administrator can mend it.
+    static QString serverSetupFailed(const QString &host, const QString &answer);
     // A server that takes no login over plain FTP, as its answer said.
     static QString encryptionRequired(const QString &host, const QString &answer);
     // A server that took the connection but never greeted it, or a host

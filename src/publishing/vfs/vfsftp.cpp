@@ -59,7 +59,8 @@ bool VFSFTP::lostConnection() const
 {
     // As connectionFailureText() tells it.
     QMutexLocker locker(&m_resultsMutex);
-    if (!m_runConnectionFailed || m_runAnswerTooLong || m_runOtherProtocol || m_runServerSilent)
+    if (!m_runConnectionFailed || m_runAnswerTooLong || m_runOtherProtocol || m_runServerSilent
+        || m_runSetupFailed)
         return false;
     return m_runFellSilent || (!m_runLoginRefused && !FtpReplyMeaning::asksForEncryption(m_refusal)
                                && m_loggedInBefore);
@@ -235,6 +236,9 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
                    : TransportMessages::stoppedAnswering(info.host, step, m_runSilentSeconds,
                                                          info.use);
     }
+    // No login mends a server's own setup, whichever step it told it at.
+    if (m_runSetupFailed)
+        return TransportMessages::serverSetupFailed(info.host, m_refusal.simplified());
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
         return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
@@ -289,7 +293,7 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
         // The connection that carries the bytes was refused or broken, the
         // file itself was not.
         setError(1, TransportMessages::refusedDataConnection(host, path, refusal, use), text);
-    } else if (FtpCommander::isSpaceFull(code, refusal)) {
+    } else if (FtpReplyMeaning::isSpaceFull(code, refusal)) {
         // No room left on the server, or none left for the account: a
         // quota the server states tells how much room is left.
         const qint64 left = quotaRoomLeft(refusal);
@@ -625,6 +629,7 @@ void VFSFTP::internal_finished(bool success)
     m_runError = commander->errorString();
     m_runConnectionFailed = commander->hasConnectionError();
     m_runLoginRefused = commander->isLoginRefused();
+    m_runSetupFailed = commander->hasServerSetupFailed();
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();
     m_runFellSilent = commander->hasFallenSilent();

@@ -118,6 +118,7 @@ private:
     QString m_runError;
     bool m_runConnectionFailed = false;
     bool m_runLoginRefused = false;
+    bool m_runSetupFailed = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;
     // The server stopped answering once it had, and at which step; whether

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -12,16 +13,19 @@
 
 #include "support/proftpdserver.h"
 #include "support/pureftpdserver.h"
+#include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testprogram.h"
+#include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
 
 // What plain FTP tells when the server does not take the login, over the
 // own client ("FTP") and libcurl's ("FTP Optimized"), against real servers
 // on 127.0.0.1: servers that take logins over TLS only, as each says in its
-// own words, a wrong password, and a listener that never greets.
+// own words, a wrong password, and a listener that never greets; and over
+// FTPS too, a server that cannot open a session for its own setup.
 class TestFtpLoginFailures : public QObject
 {
     Q_OBJECT
@@ -33,10 +37,14 @@ private slots:
 
     void refusedLoginSaysWhatToDo_data();
     void refusedLoginSaysWhatToDo();
+    void serverSetupFailureNamesWhoMustAct_data();
+    void serverSetupFailureNamesWhoMustAct();
 
 private:
     TestAccount m_account;
     TestCertificates m_certificates;
+    // The test's authority, as a user trusts their server's (FTPS).
+    TrustedStore m_trusted;
     VsftpdServer m_vsftpd;
     ProftpdServer m_proftpd;
     PureFtpdServer m_pureFtpd;
@@ -46,6 +54,7 @@ void TestFtpLoginFailures::initTestCase()
 {
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
 }
 
 void TestFtpLoginFailures::cleanupTestCase()
@@ -160,6 +169,147 @@ void TestFtpLoginFailures::refusedLoginSaysWhatToDo()
     if (silent)
         QVERIFY2(clock.elapsed() < ServerSilence::Seconds * 1000,
                  qPrintable(QString::number(clock.elapsed())));
+}
+
+namespace {
+
+// Where the server that fails its session stands.
+enum class SetupFault {
+    // vsftpd confined to a root folder the login may write, which it
+    // refuses to run in.
+    WritableRoot,
+    // vsftpd confined to a login folder that does not exist.
+    MissingLoginFolder,
+    // A scripted server answering "500 OOPS: …" at its greeting, USER or PASS.
+    Greeting,
+    User,
+    Password,
+    // vsftpd as it comes, given a wrong password: no fault of the server's.
+    WrongPassword,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SetupFault)
+
+void TestFtpLoginFailures::serverSetupFailureNamesWhoMustAct_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<SetupFault>("fault");
+    // What the message reads, as a pattern.
+    QTest::addColumn<QString>("message");
+
+    const QString setup = QStringLiteral(
+        "^127\\.0\\.0\\.1 refused to open a session because of its own setup \\(\"%1\"\\): "
+        "the administrator of 127\\.0\\.0\\.1 must correct the server's configuration\\.$");
+    const struct {
+        int protocol;
+        const char *name;
+    } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"},
+                      {int(TransferProtocol::ExplicitFtps), "FTPS"}};
+    for (const auto &transport : transports) {
+        const QByteArray client = QByteArray(transport.name) + ", ";
+        QTest::newRow(client + "vsftpd with a writable root")
+            << transport.protocol << SetupFault::WritableRoot
+            << setup.arg(QStringLiteral(
+                   "500 OOPS: vsftpd: refusing to run with writable root inside chroot\\(\\)"));
+        QTest::newRow(client + "vsftpd without the login folder")
+            << transport.protocol << SetupFault::MissingLoginFolder
+            << setup.arg(QStringLiteral("500 OOPS: cannot change directory:/\\S+/home/login"));
+        QTest::newRow(client + "OOPS for a greeting")
+            << transport.protocol << SetupFault::Greeting
+            << setup.arg(QStringLiteral("500 OOPS: vsftpd: both local and anonymous access disabled!"));
+        QTest::newRow(client + "OOPS at USER")
+            << transport.protocol << SetupFault::User
+            << setup.arg(QStringLiteral(
+                   "500 OOPS: could not read chroot\\(\\) list file:/etc/vsftpd\\.chroot_list"));
+        QTest::newRow(client + "OOPS at PASS")
+            << transport.protocol << SetupFault::Password
+            << setup.arg(QStringLiteral("500 OOPS: child died"));
+    }
+    // Over plain FTP, refusedLoginSaysWhatToDo() has a wrong password's rows.
+    QTest::newRow("FTPS, wrong password")
+        << int(TransferProtocol::ExplicitFtps) << SetupFault::WrongPassword
+        << "^Login refused for user \\S+ on host 127\\.0\\.0\\.1 \\(\"530 Login incorrect\\.\"\\): "
+           "check the login and the password in the publication settings\\.$";
+}
+
+// A server that cannot open a session because of its own setup, as vsftpd
+// says in its "500 OOPS:" before or in answer to the login, is told as
+// the server's fault for its administrator to mend, in the server's words,
+// over every FTP transport; a wrong password still as a refused login.
+void TestFtpLoginFailures::serverSetupFailureNamesWhoMustAct()
+{
+    QFETCH(int, protocol);
+    QFETCH(SetupFault, fault);
+    QFETCH(QString, message);
+
+    const bool tls = TransferProtocol(protocol) == TransferProtocol::ExplicitFtps;
+    quint16 port = 0;
+    ScriptedFtpServer scripted;
+    if (fault == SetupFault::Greeting || fault == SetupFault::User
+        || fault == SetupFault::Password) {
+        if (tls)
+            scripted.setTls(ScriptedFtpServer::Tls::Explicit, &m_certificates);
+        if (fault == SetupFault::Greeting)
+            scripted.setGreeting("500 OOPS: vsftpd: both local and anonymous access disabled!");
+        else if (fault == SetupFault::User)
+            scripted.setAnswers(
+                "USER", {"500 OOPS: could not read chroot() list file:/etc/vsftpd.chroot_list"});
+        else
+            scripted.setAnswers("PASS", {"500 OOPS: child died"});
+        QVERIFY(scripted.listen());
+        port = scripted.port();
+    } else {
+        QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
+        VsftpdServer::Options options = VsftpdServer::LoginBelowHome;
+        if (fault == SetupFault::WritableRoot)
+            QVERIFY(!m_account.makeFolder(QStringLiteral("home/login")).isEmpty());
+        else if (fault == SetupFault::WrongPassword)
+            options = VsftpdServer::NoOption;
+        QVERIFY2(m_vsftpd.start(m_account,
+                                tls ? VsftpdServer::Security::ExplicitTls
+                                    : VsftpdServer::Security::Plain,
+                                &m_certificates, options),
+                 qPrintable(m_vsftpd.errorString()));
+        port = m_vsftpd.port();
+    }
+
+    VFSConnectionInfo info(m_account.name(),
+                           m_account.password()
+                               + (fault == SetupFault::WrongPassword ? "-wrong" : ""));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    // The transport runs in a thread of its own, as a publication's does,
+    // while this one answers for the scripted server.
+    bool sent = true;
+    bool connectionError = false;
+    QString text;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        std::unique_ptr<VirtualFileSystem> vfs;
+        if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+            vfs = std::make_unique<VFSFTP>();
+        else
+            vfs = std::make_unique<VFSCurl>();
+        if (vfs->connectTo(info)) {
+            sent = vfs->putData("x", QStringLiteral("x.html"), true);
+            connectionError = vfs->hasConnectionError();
+            text = vfs->errorString();
+        }
+    }));
+    worker->start();
+    const bool ended = QTest::qWaitFor([&] { return worker->isFinished(); }, 60000);
+    if (!ended)
+        worker->wait();
+    QVERIFY(ended);
+    QVERIFY(!sent);
+    QVERIFY(connectionError);
+    // vsftpd writes its "500 OOPS:" in the clear into the TLS session, where
+    // the library meets a broken record instead of a reply.
+    if (tls && (fault == SetupFault::WritableRoot || fault == SetupFault::MissingLoginFolder))
+        QEXPECT_FAIL("", "vsftpd's words do not come through its TLS session", Continue);
+    QVERIFY2(QRegularExpression(message).match(text).hasMatch(), qPrintable(text));
 }
 
 QUILLORA_TEST_MAIN(TestFtpLoginFailures)

@@ -26,6 +26,7 @@ private slots:
     void sessionLimitOverManyFiles();
     void busyAtReconnection_data();
     void busyAtReconnection();
+    void modesAfterSessionEndedAtChmod();
 };
 
 namespace {
@@ -78,6 +79,8 @@ void TestFtpReconnection::dropAtEachCommand_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<DropScript>("script");
     QTest::addColumn<bool>("succeeds");
+    // What a failed run's text holds: the loss, or the server's own answer.
+    QTest::addColumn<QString>("told");
 
     const QByteArray close = ScriptedFtpServer::Close;
     const QByteArray transfer = ScriptedFtpServer::Transfer;
@@ -126,7 +129,8 @@ void TestFtpReconnection::dropAtEachCommand_data()
             const bool succeeds = !every || verb.verb == "STAT";
             QTest::addRow("%s dropped %s", verb.name,
                           every ? "every time" : drops == 1 ? "once" : "twice")
-                << verb.kind << QString::fromLatin1(verb.path) << script << succeeds;
+                << verb.kind << QString::fromLatin1(verb.path) << script << succeeds
+                << "closed by the server";
         }
     }
     // The server ends the session in its answer, once: it refused nothing,
@@ -140,7 +144,25 @@ void TestFtpReconnection::dropAtEachCommand_data()
             const QList<QByteArray> answers{ended, verb.answer};
             QTest::addRow("%s answered %s", verb.name, ended.startsWith("421") ? "421" : "OOPS")
                 << verb.kind << QString::fromLatin1(verb.path)
-                << DropScript{{"PWD", {HomeFolder}}, {verb.verb, answers}} << true;
+                << DropScript{{"PWD", {HomeFolder}}, {verb.verb, answers}} << true << QString();
+        }
+    }
+    // The same at every try: the record ends within its connections, in the
+    // server's words. The mode of the folder's new files is looked at once.
+    for (const QByteArray &ended :
+         {QByteArray("421 Timeout."), QByteArray("500 OOPS: child died")}) {
+        for (const Verb &verb : verbs) {
+            if (verb.answer.isEmpty())
+                continue;
+            QTest::addRow("%s answered %s every time", verb.name,
+                          ended.startsWith("421") ? "421" : "OOPS")
+                << verb.kind << QString::fromLatin1(verb.path)
+                << DropScript{{"PWD", {HomeFolder}}, {verb.verb, {ended}}}
+                << (verb.verb == "STAT")
+                // The answer to SITE CHMOD is the command's own: the loss
+                // is met at the next one.
+                << (verb.verb == "SITE" ? QStringLiteral("closed by the server")
+                                        : QString::fromLatin1(ended));
         }
     }
     for (const QByteArray &ended :
@@ -149,7 +171,8 @@ void TestFtpReconnection::dropAtEachCommand_data()
                                 {"CWD", {MissingFolder, MissingFolder, Completed}},
                                 {"MKD", {ended, "257 \"d\" created"}}};
         QTest::addRow("MKD answered %s", ended.startsWith("421") ? "421" : "OOPS")
-            << int(FtpCommanderItem::Put) << QStringLiteral("d/c.html") << script << true;
+            << int(FtpCommanderItem::Put) << QStringLiteral("d/c.html") << script << true
+            << QString();
     }
     // A missing folder made, its MKD dropped: each new connection finds it
     // missing again, until it is made.
@@ -165,7 +188,8 @@ void TestFtpReconnection::dropAtEachCommand_data()
             {"CWD", cwd},
             {"MKD", every ? QList<QByteArray>{close} : times(drops, "257 \"d\" created")}};
         QTest::addRow("MKD dropped %s", every ? "every time" : drops == 1 ? "once" : "twice")
-            << int(FtpCommanderItem::Put) << QStringLiteral("d/c.html") << script << !every;
+            << int(FtpCommanderItem::Put) << QStringLiteral("d/c.html") << script << !every
+            << "closed by the server";
     }
 }
 
@@ -175,6 +199,7 @@ void TestFtpReconnection::dropAtEachCommand()
     QFETCH(QString, path);
     QFETCH(DropScript, script);
     QFETCH(bool, succeeds);
+    QFETCH(QString, told);
     ScriptedFtpServer server;
     server.setDownload("<p>page</p>");
     QVERIFY(server.listen());
@@ -193,8 +218,7 @@ void TestFtpReconnection::dropAtEachCommand()
     }
     // Told as the connection lost that it was.
     QVERIFY(commander->hasConnectionError());
-    QVERIFY2(commander->errorString().contains(QStringLiteral("closed by the server")),
-             qPrintable(commander->errorString()));
+    QVERIFY2(commander->errorString().contains(told), qPrintable(commander->errorString()));
 }
 
 void TestFtpReconnection::sessionLimitOverManyFiles_data()
@@ -275,6 +299,30 @@ void TestFtpReconnection::busyAtReconnection()
     QVERIFY(commander->hasConnectionError());
     QVERIFY2(commander->errorString().contains(QStringLiteral("too many connected users")),
              qPrintable(commander->errorString()));
+}
+
+// A session that ended in the answer to SITE CHMOD (vsftpd's "500 OOPS:"
+// of a session process that died) refused nothing: the next connection
+// sets the file's mode, and the files after it get theirs, rather than
+// the server being taken for one that knows no modes and the site being
+// published with the modes it gives.
+void TestFtpReconnection::modesAfterSessionEndedAtChmod()
+{
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("PWD", {HomeFolder});
+    server.setAnswers("SITE", {"500 OOPS: child died", "200 Mode set."});
+    const auto commander = reconnectingCommander(server);
+    constexpr int Files = 3;
+    for (int i = 0; i < Files; ++i)
+        commander->addCommand(droppedRecord(FtpCommanderItem::Put, QStringLiteral("f%1.html").arg(i)));
+    QVERIFY(runUntilEnd(*commander, 20000));
+    const QStringList modes =
+        server.commands().filter(QRegularExpression(QStringLiteral("^SITE CHMOD 644 ")));
+    QVERIFY2(!modes.isEmpty(), qPrintable(server.commands().join(QLatin1Char('|'))));
+    // Each part file's mode set on a session that took it.
+    const QSet<QString> given(modes.cbegin() + 1, modes.cend());
+    QCOMPARE(given.size(), Files);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestFtpReconnection)
