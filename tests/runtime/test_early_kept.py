@@ -14,6 +14,8 @@ the shop is alive, opens its window as on the live page, the cart asked
 for after it too. An address another program opens goes on at once
 behind an article, with the loader's shared file missing too."""
 
+import threading
+
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
@@ -78,15 +80,23 @@ class KeptActions(WaitingPages):
         # The shop's data late within and past the loader's bound on what
         # waits for a library, the page's own.
         self.on_every_page('window.ZU_busyBound = %d;' % (BUSY_BOUND * 1000))
+        # The data come late seconds after the entry is followed, however
+        # long a busy machine takes to open the menu: counted from the page's
+        # start, they could come before the entry is reached.
         for late in (BUSY_BOUND - 1, BUSY_BOUND + 2):
             for how in ('pointer', 'keyboard', 'tap'):
                 with self.subTest(late=late, how=how):
+                    coming = threading.Timer(late, self.gate.let_through, SHOP_DATA)
                     try:
-                        self.open_before_the_shop(SHOP_PAGE, late)
+                        self.gate.hold(*SHOP_DATA)
+                        self.driver.get(self.url(SHOP_PAGE))
+                        self.wait_for(RUNTIME_IN)
                         self.open_the_sub_menu_and_follow(how)
+                        coming.start()
                         self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
                         self.reached_with('trelm_chairs_en.html', [['Tea pot', 1]])
                     finally:
+                        coming.cancel()
                         self.new_visitor()
 
     def test_two_articles_added_around_a_waiting_link_are_in_the_cart(self):
