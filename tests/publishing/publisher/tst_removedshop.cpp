@@ -1,5 +1,6 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
+#include "publishing/shoponpage.h"
 
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -7,10 +8,7 @@
 #include "support/testprogram.h"
 
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "model/market/marketitem.h"
 #include "model/market/marketoptions.h"
-#include "model/market/marketproducttexts.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
@@ -93,18 +91,7 @@ void TestRemovedShop::cleanupTestCase()
 
 bool TestRemovedShop::addShop(PublishSite &site)
 {
-    WebPageData *page = site.site.project.pageCache()->object(QStringLiteral("a.wpml"));
-    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(0, 40, 400, 300));
-    market->setPageFileName(page);
-    MarketItem pot;
-    pot.price = 12;
-    pot.unid = QStringLiteral("pot");
-    market->market_items.append(pot);
-    market->crit_id_modif = QStringLiteral("c1");
-    MarketProductTexts texts;
-    texts.title = QStringLiteral("Tea pot");
-    for (const QString &language : {QStringLiteral("fr"), QString()})
-        market->languageData(language)->items.append(texts);
+    addShopOnPage(site);
 
     const QString files = site.site.project.projectContext().trelmaticFilesFolder();
     if (!TestFiles::writeText(files + QStringLiteral("pay.php"), "<?php // takes posts\n")
