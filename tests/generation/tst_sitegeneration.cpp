@@ -5,6 +5,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include "components/marketplace/trelmdatamarketplace.h"
 #include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -118,6 +119,7 @@ private slots:
     void screenshot();
     void stopDuringTheImages();
     void linkedFilesCountInTheSize();
+    void shopSettingsFilesArePublished_data();
     void shopSettingsFilesArePublished();
     void outputMovedAsideDuringTheRun_data();
     void outputMovedAsideDuringTheRun();
@@ -562,9 +564,18 @@ void TestSiteGeneration::linkedFilesCountInTheSize()
 }
 
 // The files a custom payment script uses are published like the files
-// pages link to.
+// pages link to, while the site's pages hold a shop: with none, nothing
+// names them.
+void TestSiteGeneration::shopSettingsFilesArePublished_data()
+{
+    QTest::addColumn<bool>("shop");
+    QTest::newRow("a shop on a page") << true;
+    QTest::newRow("no shop on any page") << false;
+}
+
 void TestSiteGeneration::shopSettingsFilesArePublished()
 {
+    QFETCH(bool, shop);
     SiteFolder site;
     MarketOptions settings;
     HyperLink file;
@@ -573,10 +584,12 @@ void TestSiteGeneration::shopSettingsFilesArePublished()
     settings.custom_scripts[1].script_attached_files[3] = file;
     QVERIFY(settings.saveToFile(site.root() + QStringLiteral("market_settings.xml"),
                                 QStringLiteral("MarketOptions")));
-    site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *page = site.addPage(QStringLiteral("index.wpml"));
+    if (shop)
+        SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(0, 0, 400, 300));
     SiteRun run(site);
     QVERIFY(run.run());
-    QVERIFY(run.generation.generatedFiles().contains(QStringLiteral("zu_files/pay.php")));
+    QCOMPARE(run.generation.generatedFiles().contains(QStringLiteral("zu_files/pay.php")), shop);
 }
 
 void TestSiteGeneration::outputMovedAsideDuringTheRun_data()

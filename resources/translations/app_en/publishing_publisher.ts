@@ -529,4 +529,11 @@
         <translation>The shop takes payment by wire transfer, but its settings give no bank account: a buyer who chooses it is told nothing he can pay to, on the printed order or in his mail. Open the shop settings, edit the wire transfer in the list of payments you accept, type the account's IBAN and BIC, then publish again.</translation>
     </message>
 </context>
+<context>
+    <name>ChequeAddressNotice</name>
+    <message>
+        <source>The shop takes payment by cheque, but its settings give no seller's address: a buyer who chooses it is told to send his cheque, on the printed order and in his mail, and nowhere to send it. Open the shop settings, edit the cheque in the list of payments you accept, type the address cheques go to, then publish again.</source>
+        <translation>The shop takes payment by cheque, but its settings give no seller's address: a buyer who chooses it is told to send his cheque, on the printed order and in his mail, and nowhere to send it. Open the shop settings, edit the cheque in the list of payments you accept, type the address cheques go to, then publish again.</translation>
+    </message>
+</context>
 </TS>

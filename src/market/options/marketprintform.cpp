@@ -6,6 +6,7 @@
 #include "generation/commonmessagesscript.h"
 #include "model/settings/applicationsettings.h"
 #include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/market/marketoptions.h"
 #include "model/site/webproject.h"
 
@@ -72,7 +73,12 @@ bool MarketPrintForm::generate(const GlobalHTMLGenerationContext *context,
                                ProjectGeneration *generation)
 {
     const bool page = GenerationResource::generate(context, generation);
-    if (!mustGenerate(context) || !context || !context->project())
+    if (!mustGenerate(context))
+        return page;
+    // The files its payment scripts and the checkout name go with the
+    // shop: a site whose pages no longer use it publishes none of them.
+    generation->listShopSettingsFiles();
+    if (!context || !context->project())
         return page;
     auto *messages = dynamic_cast<CommonMessagesScript *>(
         context->project()->globalResource(QStringLiteral("zu_common_messages.js")));

@@ -26,7 +26,8 @@ public:
     // leaving an earlier file as it was, when a template cannot be read or
     // the page cannot be written.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
-    // The page, then the order's texts; false when either failed.
+    // The page, then the order's texts, and lists the files the shop
+    // settings link to; false when the page or the texts failed.
     bool generate(const GlobalHTMLGenerationContext *context,
                   ProjectGeneration *generation) override;
 

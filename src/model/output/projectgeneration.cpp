@@ -64,22 +64,6 @@ QByteArray fileBytes(const ContainedFile::Folder &folder, const QString &path, b
     return bytes;
 }
 
-// Records the files linked from the shop settings (payment scripts and
-// payment form) as "zu_files/" names: like the files pages link to, they
-// are published from the site's resources.
-void recordShopSettingsFiles(ProjectGeneration *run, GenerationFailures &failures)
-{
-    ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
-    linkedFiles.setProject(run->project());
-    MarketOptions settings = MarketOptions::sharedCopy(run->project());
-    settings.applyOperation(&linkedFiles);
-    const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
-    for (const QString &file : linkedFiles.results()) {
-        failures.checkLinkedFile(file);
-        run->addGeneratedFile(folder + file);
-    }
-}
-
 } // namespace
 
 ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *info,
@@ -654,6 +638,19 @@ void ProjectGeneration::listLinkedFiles(WebPageData *page, GlobalHTMLGenerationC
     }
 }
 
+void ProjectGeneration::listShopSettingsFiles()
+{
+    ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    linkedFiles.setProject(project());
+    MarketOptions settings = MarketOptions::sharedCopy(project());
+    settings.applyOperation(&linkedFiles);
+    const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    for (const QString &file : linkedFiles.results()) {
+        m_failures.checkLinkedFile(file);
+        addGeneratedFile(folder + file);
+    }
+}
+
 void ProjectGeneration::writePage(GlobalHTMLGenerationContext *context, WebPageData *page,
                                   const QString &pageName, bool allLanguages)
 {
@@ -816,7 +813,6 @@ bool ProjectGeneration::generate_2()
 
     if (site->staticFiles())
         site->staticFiles()->copyLibraries(&global, this);
-    recordShopSettingsFiles(this, m_failures);
     for (const GenerationResource *resource : qAsConst(generated))
         queueResourceImages(&global, resource);
     m_failures.checkPictures(m_offeredImages.values(), m_imageTasks);

@@ -127,6 +127,12 @@ public:
     void noteWriteFailure(const QString &path, const QString &why);
     // Lists the file once; always true.
     bool addGeneratedFile(const QString &name);
+    // Lists the files the shop settings link to (the payment scripts' and
+    // the payment form's files, the terms of sale) as "zu_files/" names:
+    // like the files pages link to, they are published from the site's
+    // resources. Only a run whose pages use the shop lists them, so that a
+    // shop taken off the site takes them off the server too.
+    void listShopSettingsFiles();
     // Takes the file off the list: it is no part of the site.
     void removeGeneratedFile(const QString &name);
     // Lists the file; when it was written again (not unchanged) also counts

@@ -116,6 +116,7 @@ bool Publisher::prepareGeneration()
         m_pagesOutsideTheLanguages = languageCheck.pageFilesOutsideTheLanguages();
         m_commentMails = CommentMailNotice(info->mProject);
         m_wireTransfers = WireTransferNotice(info->mProject);
+        m_chequeAddress = ChequeAddressNotice(info->mProject);
         const QStringList languages = CommonMessagesScript::languages(*info->mProject);
         for (const QString &line : UntranslatedSiteTexts::notices(languages))
             emit consoleInformations(line);
@@ -785,7 +786,8 @@ QString Publisher::unreadableMessage() const
                                                   m_unreadable, m_modeRefusal, m_closedLinks,
                                                   m_groupLinks),
                      m_privateFolderEnd, m_commentMails.notice(m_generatedFiles),
-                     m_wireTransfers.notice(m_generatedFiles)};
+                     m_wireTransfers.notice(m_generatedFiles),
+                     m_chequeAddress.notice(m_generatedFiles)};
     told.removeAll(QString());
     return told.join(QStringLiteral("\n\n"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/containedfile.h"
+#include "publishing/publisher/chequeaddressnotice.h"
 #include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/wiretransfernotice.h"
 #include "publishing/publisher/lostconnectionretry.h"
@@ -66,8 +67,9 @@ public:
     // What the end of a run that published tells besides: what a web server
     // may not be able to read, which the program cannot know (see
     // UnreadableSiteNotice), blogs whose mails have no address (see
-    // CommentMailNotice) and a shop's wire transfers without a bank account
-    // (see WireTransferNotice). Empty when there is nothing to tell.
+    // CommentMailNotice), a shop's wire transfers without a bank account
+    // (see WireTransferNotice) and its cheques without the seller's address
+    // (see ChequeAddressNotice). Empty when there is nothing to tell.
     QString endNotice() const { return m_endNotice; }
     // What the end of a publication tells of the site's pages that take no
     // part in its languages (see SiteLanguageCheck::outsideNotice()), and
@@ -270,6 +272,7 @@ private:
     QString m_privateFolderEnd;
     CommentMailNotice m_commentMails;
     WireTransferNotice m_wireTransfers;
+    ChequeAddressNotice m_chequeAddress;
     QString m_languagesNotice;
     QStringList m_pagesOutsideTheLanguages;
     QString m_modeRefusal;

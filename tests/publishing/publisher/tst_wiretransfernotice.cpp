@@ -1,13 +1,10 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
+#include "publishing/shoponpage.h"
 
 #include "support/testprogram.h"
 
-#include "components/marketplace/trelmdatamarketplace.h"
-#include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "model/market/marketitem.h"
 #include "model/market/marketoptions.h"
-#include "model/market/marketproducttexts.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
@@ -36,9 +33,6 @@ private slots:
     void shopPageRemovedIsToldNoMore();
 
 private:
-    // A shop on the page "a.wpml".
-    static void addShop(PublishSite &site);
-
     QTemporaryDir m_dir;
     QString m_previousFolder;
 };
@@ -56,22 +50,6 @@ void TestWireTransferNotice::initTestCase()
 void TestWireTransferNotice::cleanupTestCase()
 {
     QDir::setCurrent(m_previousFolder);
-}
-
-void TestWireTransferNotice::addShop(PublishSite &site)
-{
-    WebPageData *page = site.site.project.pageCache()->object(QStringLiteral("a.wpml"));
-    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(0, 40, 400, 300));
-    market->setPageFileName(page);
-    MarketItem pot;
-    pot.price = 12;
-    pot.unid = QStringLiteral("pot");
-    market->market_items.append(pot);
-    market->crit_id_modif = QStringLiteral("c1");
-    MarketProductTexts texts;
-    texts.title = QStringLiteral("Tea pot");
-    for (const QString &language : {QStringLiteral("fr"), QString()})
-        market->languageData(language)->items.append(texts);
 }
 
 void TestWireTransferNotice::wireTransferWithoutAccountIsTold_data()
@@ -110,7 +88,7 @@ void TestWireTransferNotice::wireTransferWithoutAccountIsTold()
     QFETCH(QString, told);
     PublishSite site;
     if (shop)
-        addShop(site);
+        addShopOnPage(site);
     MarketOptions *options = MarketOptions::options(&site.site.project);
     options->setCurrencyCode(QStringLiteral("EUR"));
     options->list_type_payment = payments;
@@ -138,7 +116,7 @@ void TestWireTransferNotice::wireTransferWithoutAccountIsTold()
 void TestWireTransferNotice::shopPageRemovedIsToldNoMore()
 {
     PublishSite site;
-    addShop(site);
+    addShopOnPage(site);
     MarketOptions *options = MarketOptions::options(&site.site.project);
     options->setCurrencyCode(QStringLiteral("EUR"));
     options->list_type_payment = QStringList{QStringLiteral("wire")};
