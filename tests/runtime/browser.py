@@ -399,6 +399,22 @@ def browser(page_load='normal', popups_blocked=False):
     return _driver
 
 
+@contextlib.contextmanager
+def another_browser(page_load='normal', popups_blocked=False):
+    """A headless Chromium of the bench's settings beside the module's, with
+    a profile of its own (no cookie, storage or file of the module's), quit
+    at the block's end: for rows a test runs at once."""
+    profile = tempfile.mkdtemp(prefix='quillora-chromium-')
+    driver = None
+    try:
+        driver = _start_chromium(profile, page_load, popups_blocked)
+        yield driver
+    finally:
+        if driver is not None:
+            driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 class NetworkLog:
     """What the browser fetches from now on, as its network's events (CDP)
     tell it: each request with its address, its kind ("Document",

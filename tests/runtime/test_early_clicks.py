@@ -27,9 +27,14 @@ script. Nothing of a page moves when its
 scripts arrive."""
 
 import collections
+import concurrent.futures
+import contextlib
+import copy
 import glob
 import os
 import re
+import threading
+import traceback
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -218,6 +223,7 @@ class WaitingPages(browser.BrowserTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
+        cls.upstream = cls.base
         cls.gate = ScriptGate(cls.base)
         cls.base = cls.gate.address()
 
@@ -249,6 +255,46 @@ class WaitingPages(browser.BrowserTestCase):
         self.gate.release()
         self.gate.forget()
         self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
+
+    def in_lanes(self, lanes, rows, work, prepare=None):
+        """work(lane, *row) for each of rows, as many at once as lanes: each
+        lane is this test on a Chromium and a gate of its own, made ready
+        by prepare(lane), and takes the next row once its last is done.
+        Each row's failure (its traceback, None where it passed), in the
+        rows' order; the lanes' console entries join the test's."""
+        failures = [None] * len(rows)
+        queue = list(enumerate(rows))
+        taking = threading.Lock()
+
+        def run_lane():
+            with contextlib.ExitStack() as stack:
+                lane = copy.copy(self)
+                lane.driver = stack.enter_context(
+                    browser.another_browser(self.page_load, self.popups_blocked))
+                lane.gate = ScriptGate(self.upstream)
+                stack.callback(lane.gate.close)
+                lane.base = lane.gate.address()
+                lane.log = []
+                if prepare:
+                    prepare(lane)
+                while True:
+                    with taking:
+                        if not queue:
+                            break
+                        index, row = queue.pop(0)
+                    try:
+                        work(lane, *row)
+                    except Exception:
+                        failures[index] = traceback.format_exc()
+                    finally:
+                        lane.new_visitor()
+                # The test's own check of the console reads the lane's too.
+                self.log.extend(lane.take_log())
+
+        with concurrent.futures.ThreadPoolExecutor(lanes) as pool:
+            for done in [pool.submit(run_lane) for _ in range(min(lanes, len(rows)))]:
+                done.result()
+        return failures
 
     def on_every_page(self, source):
         """Runs source on every page the tab opens, before the page's own

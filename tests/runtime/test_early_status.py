@@ -41,12 +41,14 @@ NEVER = 70
 PAST = 1500
 # The loader's bound on what waits for a library, in milliseconds.
 BUSY_BOUND = 3000
+# How many rows run at once, each on a Chromium of its own.
+LANES = 3
 
 
 class SayingSo:
     """The table's rows, with the loader's shared file served or missing
-    as the class says (shared), each module one: the rows take a few
-    minutes."""
+    as the class says (shared), each module one: the rows take a minute,
+    LANES at once."""
     fixture = 'every_kind'
     publish = True
     server = 'php'
@@ -64,43 +66,49 @@ class SayingSo:
     def test_a_link_behind_an_article_says_so_and_leads_to_the_cart(self):
         # The shop's data late within and past the loader's bound on what
         # waits for a library, the page's own; never, past the bound on a
-        # link's wait or on the site's data.
-        self.on_every_page('window.ZU_busyBound = %d;' % BUSY_BOUND)
-        for late, past in ((2, None), (5, None), (NEVER, 'ZU_leaveBound'),
-                           (NEVER, 'ZU_dataBound')):
-            for how in ('pointer', 'enter', 'tap'):
-                with self.subTest(late=late, past=past, how=how, shared=self.shared):
-                    bound = self.driver.execute_cdp_cmd(
-                        'Page.addScriptToEvaluateOnNewDocument',
-                        {'source': 'window.%s = %d;' % (past, PAST) if past else ''})
-                    try:
-                        if self.shared == 'missing':
-                            self.gate.refuse(shared_loader(self))
-                        if late != NEVER:
-                            self.gate.delay(late, *SHOP_DATA)
-                        self.open_waiting(SHOP_PAGE)
-                        self.add_then_leave(how, CONTACT)
-                        self.assertEqual(self.said(CONTACT), [
-                            'progress', [STATUS, LEAVING] if self.shared == 'served' else [STATUS]])
-                        self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
-                        # The scripts go on; the shop's data stay late.
-                        self.gate.hold(*(SHOP_DATA if late == NEVER else ()))
-                        self.wait_for('return location.pathname === arguments[0]',
-                                      2 * late + browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
-                        self.wait_for('return document.readyState !== "loading"')
-                        self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)
-                        if past == 'ZU_leaveBound':
-                            # Past that bound before the page started, the
-                            # loader keeps the article for the next page
-                            # with the shop.
-                            self.gate.release()
-                            self.open_ready(SHOP_PAGE)
-                        self.assertEqual(self.js(CART), [['Tea pot', 1]])
-                    finally:
-                        self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
-                                                    bound)
-                        self.new_visitor()
+        # link's wait or on the site's data. The rows run LANES at once.
+        rows = [(late, past, how)
+                for late, past in ((2, None), (5, None), (NEVER, 'ZU_leaveBound'),
+                                   (NEVER, 'ZU_dataBound'))
+                for how in ('pointer', 'enter', 'tap')]
+        failures = self.in_lanes(LANES, rows, SayingSo.leads_to_the_cart, lambda lane:
+                                 lane.driver.execute_cdp_cmd(
+                                     'Page.addScriptToEvaluateOnNewDocument',
+                                     {'source': 'window.ZU_busyBound = %d;' % BUSY_BOUND}))
+        for (late, past, how), failure in zip(rows, failures):
+            with self.subTest(late=late, past=past, how=how, shared=self.shared):
+                if failure:
+                    self.fail(failure)
         self.forget_entries('status of 404')
+
+    def leads_to_the_cart(self, late, past, how):
+        bound = self.driver.execute_cdp_cmd(
+            'Page.addScriptToEvaluateOnNewDocument',
+            {'source': 'window.%s = %d;' % (past, PAST) if past else ''})
+        try:
+            if self.shared == 'missing':
+                self.gate.refuse(shared_loader(self))
+            if late != NEVER:
+                self.gate.delay(late, *SHOP_DATA)
+            self.open_waiting(SHOP_PAGE)
+            self.add_then_leave(how, CONTACT)
+            self.assertEqual(self.said(CONTACT), [
+                'progress', [STATUS, LEAVING] if self.shared == 'served' else [STATUS]])
+            self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
+            # The scripts go on; the shop's data stay late.
+            self.gate.hold(*(SHOP_DATA if late == NEVER else ()))
+            self.wait_for('return location.pathname === arguments[0]',
+                          2 * late + browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
+            self.wait_for('return document.readyState !== "loading"')
+            self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)
+            if past == 'ZU_leaveBound':
+                # Past that bound before the page started, the loader keeps
+                # the article for the next page with the shop.
+                self.gate.release()
+                self.open_ready(SHOP_PAGE)
+            self.assertEqual(self.js(CART), [['Tea pot', 1]])
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', bound)
 
 
 class LinksSaySo(SayingSo, WaitingPages):

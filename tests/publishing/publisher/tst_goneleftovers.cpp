@@ -144,16 +144,18 @@ PublisherInformations TestGoneLeftovers::informations(const PublishSite &site, T
 bool TestGoneLeftovers::publish(const PublishSite &site, Target target, QString *error,
                                 const QString &cutWhileSending)
 {
-    PublisherInformations info = informations(site, target);
-    Publisher publisher(nullptr, &info);
     // The server freezes while the file is on its way, as a connection that
     // breaks for good: the run ends once the server's silence has lasted
-    // the time every transport waits, which the test shortens. Then the
-    // server's sessions are gone.
+    // the time every transport waits, which the test shortens (for the
+    // transport the run makes with it, so before it). Then the server's
+    // sessions are gone.
     std::optional<ServerSilenceSetting> silence;
+    if (!cutWhileSending.isEmpty())
+        silence.emplace(2);
+    PublisherInformations info = informations(site, target);
+    Publisher publisher(nullptr, &info);
     bool cut = false;
     if (!cutWhileSending.isEmpty()) {
-        silence.emplace(2);
         connect(&publisher, &Publisher::bytesUploaded, &publisher,
                 [&](const QString &name, qint64 sent, qint64 total) {
                     if (cut || !name.endsWith(cutWhileSending) || sent <= 0 || sent >= total)
