@@ -11,15 +11,10 @@
 #include "model/output/pageelemententry.h"
 #include "model/output/projectgeneration.h"
 #include "model/output/protectedpagesgate.h"
-#include "model/resources/generationresource.h"
-#include "model/resources/librariesresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/installedversion.h"
-#include "model/site/firstscreenpicture.h"
 #include "model/site/pagecontentcode.h"
 #include "model/site/pagelibraries.h"
-#include "model/site/pageloaderscript.h"
-#include "model/site/pageruntimeparts.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
@@ -146,6 +141,7 @@ QMutex *componentLock(const HTMLGenerationContext *context, const TrelmDataGener
 PageHtmlWriter::PageHtmlWriter(const WebPageData &page, HTMLGenerationContext *context)
     : m_page(page)
     , m_context(context)
+    , m_runtime(page, context)
 {
 }
 
@@ -249,7 +245,7 @@ bool PageHtmlWriter::writeGatedDocument()
         + ProtectedPagesGate::passwordForm(
             fileName, protectedPagePrompt(m_context), homeAddress,
             gatePlainText(m_context, HomeMessage))
-        + messagesScript() + QStringLiteral("</body>\n</html>\n"));
+        + m_runtime.messagesScript() + QStringLiteral("</body>\n</html>\n"));
     return true;
 }
 
@@ -395,15 +391,6 @@ void PageHtmlWriter::keepNavigation(QStringView html, const QRect &rect)
     m_navigationBottom = qMax(m_navigationBottom, rect.bottom() + 1);
 }
 
-QString PageHtmlWriter::libraryIncludeTag(const QString &fileName) const
-{
-    const WebProject *site = generatedSite();
-    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
-    if (!libraries)
-        return QString();
-    return libraries->includeTag(fileName, false, false);
-}
-
 int PageHtmlWriter::designedWidth(const PageProperties *settings)
 {
     // The page reaches to its right-most component's right edge, not to the
@@ -433,7 +420,7 @@ void PageHtmlWriter::writeDocumentHead()
                               || (site && site->languageSettings().isMultilanguage());
     if (saysLanguage) {
         head += QLatin1String("lang=\"");
-        head += textLanguage();
+        head += m_runtime.textLanguage();
         head += QLatin1String("\" ");
     }
     head += QLatin1String("xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n");
@@ -618,7 +605,7 @@ void PageHtmlWriter::writePageScript(const PageProperties *settings, const QSize
 {
     WebProject *site = generatedSite();
     const bool preview = m_context->isPreview();
-    const QString languageText = textLanguage();
+    const QString languageText = m_runtime.textLanguage();
     // The language part of this copy's file names, even where the page
     // takes no part in the languages: the links that the scripts complete
     // stay in the copy's language, and the album's and shop's definitions
@@ -727,24 +714,6 @@ QStringView PageHtmlWriter::content() const
     return QStringView(m_context->output()).mid(m_contentStart, m_contentEnd - m_contentStart);
 }
 
-QString PageHtmlWriter::textLanguage() const
-{
-    const WebProject *site = generatedSite();
-    return m_context->language().isEmpty() && site ? site->messageLanguage()
-                                                   : m_context->language();
-}
-
-QString PageHtmlWriter::messagesScript() const
-{
-    const QString languageText = textLanguage();
-    const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
-    const QString messagesMark = messages ? messages->versionMark() : QString();
-    return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
-        + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesMark
-        + QStringLiteral("'></script>\n") + ScriptOpening
-        + QStringLiteral("<!--\nZU_loadMessages();\n-->\n</script>\n");
-}
-
 QString PageHtmlWriter::pageLayoutCss(const PageProperties *settings, const QSize &pageSize) const
 {
     QString css = QStringLiteral("#ov-global-layer{min-height:") + QString::number(pageSize.height())
@@ -788,7 +757,7 @@ void PageHtmlWriter::writeClosingPart(const PageProperties *settings, const QSiz
     if (waiting)
         m_context->append(keptStatus(m_context));
     writeMessagesAndReadyCode(pageLibraries, waiting);
-    const QStringList runtime = runtimeDeclaration(pageLibraries, waiting);
+    const QStringList runtime = m_runtime.declaration(pageLibraries, waiting, content());
     // The document's end before the head's late places: they are filled
     // in one copy of the whole text.
     appendLine(QStringLiteral("</body>"));
@@ -824,7 +793,7 @@ void PageHtmlWriter::writeMessagesAndReadyCode(const PageLibraries &pageLibrarie
         m_context->append(QStringLiteral("<!--\nZU_pageSteps.push(function() {\nZU_loadMessages();\n});\n-->\n")
                           + QStringLiteral("</script>\n"));
     } else {
-        m_context->append(messagesScript());
+        m_context->append(m_runtime.messagesScript());
     }
     m_context->append(ScriptOpening);
     m_context->append(QStringLiteral("<!--\n"));
@@ -867,108 +836,6 @@ QString PageHtmlWriter::pageStyleSheet(const PageProperties *settings, const QSi
                             "margin-right:0px;margin-bottom:0px;")
            + settings->backgroundCss(m_context) + QStringLiteral("}\n")
            + pageLayoutCss(settings, pageSize) + m_context->pageCss + QStringLiteral("</style>\n");
-}
-
-QStringList PageHtmlWriter::runtimeDeclaration(const PageLibraries &pageLibraries,
-                                               bool waiting) const
-{
-    // jQuery first, named zuJSQuery, then the runtime and the site's
-    // settings. Only the libraries read the settings, and those run once
-    // the page is read: the settings wait as well rather than hold up the
-    // page's showing. On a waiting page jQuery finds the page ready before
-    // the libraries run: the settings come last there, so that their ready
-    // handler finds every library.
-    const GenerationResource *settingsContainer =
-        siteResource(QStringLiteral("zu_site_global_settings.js"));
-    const QString settingsMark = settingsContainer ? settingsContainer->versionMark() : QString();
-    QStringList runtime{firstScreenPreload(),
-                        waiting ? runtimeLoader(pageLibraries, settingsMark) : runtimeIncludes()};
-    runtime += QStringLiteral("<!--[if lte IE 8]>") + libraryIncludeTag(QStringLiteral("excanvas.js"))
-               + QStringLiteral("<![endif]-->\n")
-               + QStringLiteral("<!--[if lte IE 8]>")
-               + libraryIncludeTag(QStringLiteral("quillora_patch_ie8.js"))
-               + QStringLiteral("<![endif]-->\n");
-    // Named by its version so that a browser fetches it again once it
-    // changes.
-    if (!waiting)
-        runtime += QStringLiteral("<script type=\"text/javascript\" "
-                                  "src=\"zu_site_global_settings.js?v=")
-                   + HtmlCssHelpers::toHtmlEntities(settingsMark, false)
-                   + QStringLiteral("\" defer=\"defer\"></script>\n");
-    return runtime;
-}
-
-QString PageHtmlWriter::firstScreenPreload() const
-{
-    // What the first screen shows largest comes before the scripts; not
-    // on a protected page, whose prompt names nothing behind it.
-    const bool prompted = m_page.isPasswordProtected() || m_context->isPasswordProtected();
-    QString copies;
-    const QString picture = prompted ? QString() : FirstScreenPicture::find(content(), &copies);
-    if (picture.isEmpty())
-        return QString();
-    return QStringLiteral("<link rel=\"preload\" as=\"image\" href=\"") + picture
-           + (copies.isEmpty() ? QString() : QStringLiteral("\" imagesrcset=\"") + copies)
-           + QStringLiteral("\"/>\n");
-}
-
-QString PageHtmlWriter::runtimeLoader(const PageLibraries &pageLibraries,
-                                      const QString &settingsMark) const
-{
-    // The runtime takes jQuery's name and the messages it finds
-    // before it, and gives back what the visitor did meanwhile (its part
-    // for waiting pages alone); the libraries and the settings follow.
-    const WebProject *site = generatedSite();
-    const QString languageText =
-        m_context->language().isEmpty() && site ? site->messageLanguage() : m_context->language();
-    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
-    const GenerationResource *messages = siteResource(QStringLiteral("zu_common_messages.js"));
-    QString jqueryFile = libraries ? libraries->libraryFileUrl(QStringLiteral("jquery.min.js"))
-                                   : QString();
-    if (jqueryFile.isEmpty() && libraries)
-        jqueryFile = libraries->libraryFileUrl(QStringLiteral("jquery.js"));
-    QStringList files{jqueryFile,
-                      QStringLiteral("zu_common_messages_") + languageText
-                          + QStringLiteral(".js?v=")
-                          + (messages ? messages->versionMark() : QString()),
-                      libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_core.js"))
-                                : QString(),
-                      libraries ? libraries->libraryFileUrl(QStringLiteral("quillora_kept.js"))
-                                : QString()};
-    files += pageLibraries.laterScripts();
-    files.append(QStringLiteral("zu_site_global_settings.js?v=") + settingsMark);
-    files.removeAll(QString());
-    const QString fileLanguage =
-        site ? site->languageCodeForFiles(m_context->languageKey()) : QString();
-    const GlobalHTMLGenerationContext *run = m_context->globalContext();
-    return run ? run->runCache<PageRuntimeParts>().loaderElement(files, fileLanguage)
-               : PageLoaderScript::element(files, fileLanguage);
-}
-
-GenerationResource *PageHtmlWriter::siteResource(const QString &name) const
-{
-    const WebProject *site = generatedSite();
-    const GlobalHTMLGenerationContext *run = m_context->globalContext();
-    if (run)
-        return run->runCache<PageRuntimeParts>().resource(site, name);
-    return site ? site->globalResource(name) : nullptr;
-}
-
-QString PageHtmlWriter::runtimeIncludes() const
-{
-    // The minified jQuery, where the installation has it.
-    QString runtime = libraryIncludeTag(QStringLiteral("jquery.min.js"));
-    if (runtime.isEmpty())
-        runtime = libraryIncludeTag(QStringLiteral("jquery.js"));
-    runtime += ScriptOpening + QStringLiteral("var zuJSQuery = jQuery.noConflict();\n")
-               + QStringLiteral("</script>\n");
-    if (developmentDataFolder()) {
-        runtime += QStringLiteral("<!-- Temporary Presta Integration -->\n");
-        runtime += ScriptOpening + QStringLiteral("var $ = zuJSQuery;\n")
-                   + QStringLiteral("</script>\n");
-    }
-    runtime += libraryIncludeTag(QStringLiteral("quillora_core.js"));
-    return runtime;
 }
 
 QString PageHtmlWriter::startScript(bool waiting) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/site/pageruntimetags.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -8,7 +10,6 @@
 
 #include <optional>
 
-class GenerationResource;
 class HTMLGenerationContext;
 class PageLibraries;
 class PageProperties;
@@ -72,40 +73,20 @@ private:
     // libraries run once it is ready.
     void writeMessagesAndReadyCode(const PageLibraries &pageLibraries, bool waiting);
     QString pageStyleSheet(const PageProperties *settings, const QSize &pageSize) const;
-    // What the head loads of the runtime: jQuery, the runtime and the
-    // site's settings, behind the first screen's largest picture; in
-    // parts, which the page takes one after the other.
-    QStringList runtimeDeclaration(const PageLibraries &pageLibraries, bool waiting) const;
-    QString firstScreenPreload() const;
-    // On a page whose scripts wait: the one element that loads them all
-    // after the first paint.
-    QString runtimeLoader(const PageLibraries &pageLibraries, const QString &settingsMark) const;
-    // The site's resource whose file name holds name, as
-    // WebProject::globalResource() finds it; looked up once a run.
-    GenerationResource *siteResource(const QString &name) const;
-    // On any other page: the tags that load them while it is read.
-    QString runtimeIncludes() const;
     // The call that starts the page's runtime.
     QString startScript(bool waiting) const;
     // What the page's load would otherwise change once shown: the page's
     // layer as tall as the page, and its background where the runtime
     // places it.
     QString pageLayoutCss(const PageProperties *settings, const QSize &pageSize) const;
-    // The language the page's texts and messages are in: the context's, or
-    // for a page without one (outside the site's languages) the site's
-    // messages' language, in each language's copy of the page.
-    QString textLanguage() const;
-    // The page language's messages script and the call that loads it.
-    QString messagesScript() const;
-    // The line that loads a library file of the runtime's, which the page
-    // reads where the line stands.
-    QString libraryIncludeTag(const QString &fileName) const;
     // The width the page is designed for: its work area, or what its
     // components and footer cover when that is wider.
     int designedWidth(const PageProperties *settings);
 
     const WebPageData &m_page;
     HTMLGenerationContext *m_context;
+    // The tags that load the runtime, and the messages' language.
+    PageRuntimeTags m_runtime;
     // Whether the page's content runs code while it is read, once read.
     std::optional<bool> m_contentRunsCode;
     // Where content() lies in the page's text.

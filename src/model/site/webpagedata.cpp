@@ -2,11 +2,7 @@
 
 #include "model/fonts/fontglyphindex.h"
 #include "model/fonts/webfontcatalogue.h"
-#include "core/foundation/filesystemutil.h"
-#include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/storedfilebatch.h"
-#include "core/foundation/storedfilewriter.h"
-#include "core/language/languagesupport.h"
 #include "model/values/languagedependantdatapage.h"
 #include "model/legacy/webcompcounterdata.h"
 #include "model/legacy/webcompdata.h"
@@ -16,7 +12,9 @@
 #include "model/search/searchindexer.h"
 #include "model/site/layerlistdata.h"
 #include "model/site/layoutrulesettings.h"
+#include "model/site/pageheadtexts.h"
 #include "model/site/pagehtmlwriter.h"
+#include "model/site/pagesnapshots.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/site/componentkinds.h"
 #include "model/site/projectcontext.h"
@@ -28,12 +26,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QtDebug>
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_fileName(fileName)
@@ -421,107 +414,22 @@ void WebPageData::collectLinkedPages(QList<WebPageData *> &pages, QSet<QString> 
 
 QString WebPageData::snapshotFileName(const QString &fileName)
 {
-    QString name = fileName;
-    name.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return name + QStringLiteral("_snap.png");
-}
-
-QString WebPageData::templateSnapshotFileName(const WebPageData *templatePage) const
-{
-    if (!templatePage)
-        return QString();
-    // The ids come from the page files: whatever they hold, the name stays
-    // a plain file name of the snapshots folder.
-    QString name = snapshotFileName(m_fileName) + QLatin1Char('_') + modificationId()
-                   + QLatin1Char('-') + templatePage->modificationId();
-    for (const QChar separator : {QChar(u'/'), QChar(u'\\'), QChar(u'\0')})
-        name.replace(separator, QLatin1Char('_'));
-    return name;
-}
-
-QString WebPageData::snapshotPattern(const QString &suffix) const
-{
-    // Wildcard characters in the file name stand for themselves.
-    QString stem;
-    for (const QChar c : m_fileName) {
-        if (c == QLatin1Char('.'))
-            stem += QLatin1Char('_');
-        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
-            stem += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            stem += c;
-    }
-    return stem + QStringLiteral("_snap.") + suffix;
+    return PageSnapshots::ownFileName(fileName);
 }
 
 QString WebPageData::snapshotPath()
 {
-    const ProjectContext *context = projectContext();
-    if (!context)
-        return QString();
-    if (!usesTemplate())
-        return context->snapsFolder() + snapshotFileName(m_fileName);
-    const WebPageData *base = templatePage();
-    if (!base)
-        return QString();
-    updateTemplateSnapshot(false);
-    return context->snapsFolder() + templateSnapshotFileName(base);
+    return PageSnapshots(*this).path();
 }
 
 void WebPageData::updateTemplateSnapshot(bool force)
 {
-    const ProjectContext *context = projectContext();
-    if (!context || !usesTemplate())
-        return;
-    const WebPageData *base = templatePage();
-    if (!base)
-        return;
-    const QString folder = context->snapsFolder();
-    const QString composedPath = folder + templateSnapshotFileName(base);
-    if (!force && QFileInfo::exists(composedPath))
-        return;
-    const QString ownPath = folder + snapshotFileName(m_fileName);
-    const QString templatePath = folder + snapshotFileName(base->fileName());
-    // Read and written only inside the site.
-    const ContainedFile::Folder site = context->siteFolder();
-    QByteArray ownBytes;
-    QByteArray templateBytes;
-    if (!ContainedFile::read(site, ownPath, MaxFileSize, &ownBytes)
-        || !ContainedFile::read(site, templatePath, MaxFileSize, &templateBytes))
-        return;
-
-    QString refused;
-    FileSystemUtil::removeFiles(site, folder, snapshotPattern(QStringLiteral("*_*")), &refused);
-    if (!refused.isEmpty())
-        qWarning().noquote() << QStringLiteral("could not remove the snapshots of \"%1\": %2")
-                                    .arg(m_fileName, refused);
-    const QImage own = QImage::fromData(ownBytes);
-    QImage composed = QImage::fromData(templateBytes);
-    if (own.isNull() || composed.isNull())
-        return;
-    composed = composed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter painter(&composed);
-        painter.drawImage(QPoint(0, 0), own);
-    }
-    StoredFileWriter file(composedPath, site);
-    if (!file.open(QIODevice::WriteOnly) || !composed.save(&file, "PNG") || !file.commit())
-        qWarning().noquote() << QStringLiteral("could not write snapshot \"%1\": %2")
-                                    .arg(composedPath, file.errorString());
+    PageSnapshots(*this).updateComposed(force);
 }
 
 void WebPageData::removeSnapshots()
 {
-    const ProjectContext *context = projectContext();
-    if (!context)
-        return;
-    // Removed only inside the site: a linked folder of snapshots is left.
-    QString refused;
-    FileSystemUtil::removeFiles(context->siteFolder(), context->snapsFolder(),
-                                snapshotPattern(QStringLiteral("*")), &refused);
-    if (!refused.isEmpty())
-        qWarning().noquote() << QStringLiteral("could not remove the snapshots of \"%1\": %2")
-                                    .arg(m_fileName, refused);
+    PageSnapshots(*this).removeAll();
 }
 
 void WebPageData::deleteFiles()
@@ -716,71 +624,6 @@ void WebPageData::removeComponentsOfClass(const QString &className)
 // ---------------------------------------------------------------------------
 // Generation of the page's HTML document
 
-namespace {
-
-// Title, keywords and description always go through the HTML escapes; the
-// site's encoding option only decides whether other characters stay as
-// they are or become character references.
-QString headText(const QString &text, bool nativeEncoding)
-{
-    QString line = text;
-    line.remove(QLatin1Char('\n'));
-    if (nativeEncoding) {
-        // Control characters have no place in a page (a NUL least of all).
-        line.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")));
-        return line.toHtmlEscaped();
-    }
-    return HtmlCssHelpers::toHtmlEntities(line, false);
-}
-
-// The title of page in language: the page's own, else the site's title
-// with the page's name. The site's title is the one of that language, else
-// the one kept under no language (typed before the site had languages),
-// else its main language's.
-QString pageTitle(const WebPageData &page, const WebProject *site,
-                  const SiteGlobalSettings *siteSettings, const QString &language)
-{
-    if (const auto *variant =
-            dynamic_cast<const LanguageDependantDataPage *>(page.findLanguageData(language))) {
-        if (!variant->webTitle().trimmed().isEmpty())
-            return variant->webTitle();
-    }
-    QString siteTitle;
-    if (siteSettings) {
-        QStringList languages{language, QString()};
-        if (site)
-            languages << site->languageSettings().mainLanguage();
-        for (const QString &code : qAsConst(languages)) {
-            siteTitle = siteSettings->title(code).trimmed();
-            if (!siteTitle.isEmpty())
-                break;
-        }
-    }
-    // The page's name, else its name in the pages' tree where that is more
-    // than its file's; a home page without either (a new site's) is the
-    // site's "Home" in the page's language.
-    QString pageName = page.virtualName().trimmed();
-    if (pageName.isEmpty()) {
-        const QString shown = page.virtualFileEntry().virtualName().trimmed();
-        if (shown != page.fileName())
-            pageName = shown;
-    }
-    if (pageName.isEmpty() && site && page.fileName() == site->projectContext().homePageName()) {
-        // A page outside the site's languages is written in its messages'.
-        pageName = LanguageSupport::translateIn(
-            "WebCommonMessages", "Home", language.isEmpty() ? site->messageLanguage() : language);
-    }
-    else if (pageName.isEmpty())
-        pageName = page.virtualFileEntry().virtualName().trimmed();
-    if (pageName.isEmpty() || pageName == siteTitle)
-        return siteTitle;
-    if (siteTitle.isEmpty())
-        return pageName;
-    return pageName + QStringLiteral(" - ") + siteTitle;
-}
-
-} // namespace
-
 const QString &WebPageData::generatedMarker()
 {
     static const QString marker = QStringLiteral("<!--page generated by Quillora-->");
@@ -887,35 +730,9 @@ const PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationC
 
 void WebPageData::writeHead(HTMLGenerationContext *context) const
 {
-    const QString language = context->language();
-    WebProject *site = context->project() ? context->project() : m_project.data();
-    SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
-
-    const QString title = pageTitle(*this, site, siteSettings, language);
-    QString description = siteSettings ? siteSettings->description(language) : QString();
-    QString keywords = siteSettings ? siteSettings->webKeywords(language) : QString();
-    if (const auto *variant =
-            dynamic_cast<const LanguageDependantDataPage *>(findLanguageData(language))) {
-        if (!variant->webDescription().isEmpty())
-            description = variant->webDescription();
-        if (!variant->webKeywords().isEmpty())
-            keywords = variant->webKeywords();
-    }
-
     if (isUnderConstruction(context))
         return;
-    const bool native = siteSettings && siteSettings->use_native_utf8_encoding;
-    // Made in one text, part after part: every page writes it.
-    QString head;
-    head.reserve(160 + title.size() + keywords.size() + description.size());
-    head += QLatin1String("<title>");
-    head += headText(title, native);
-    head += QLatin1String("</title>\n<meta name=\"keywords\" content=\"");
-    head += headText(keywords, native);
-    head += QLatin1String("\"/>\n<meta name=\"description\" content=\"");
-    head += headText(description, native);
-    head += QLatin1String("\"/>\n");
-    context->append(head);
+    context->append(PageHeadTexts::html(*this, context));
 }
 
 void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds) const

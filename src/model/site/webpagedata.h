@@ -230,11 +230,6 @@ private:
     // The same, once per walk: null when visited already holds the name.
     WebPageData *linkedPage(const QString &name, QSet<QString> &visited) const;
     void collectLinkedPages(QList<WebPageData *> &pages, QSet<QString> &visited) const;
-    // The composed snapshot's name; empty without a template page.
-    QString templateSnapshotFileName(const WebPageData *templatePage) const;
-    // The wildcard pattern that matches the page's own snapshot and its
-    // composed snapshots (suffix "*") or the composed ones only ("*_*").
-    QString snapshotPattern(const QString &suffix) const;
 
     // Set while save() runs.
     bool m_saving = false;

@@ -2,15 +2,16 @@
 
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/curlcommands.h"
+#include "publishing/vfs/curlconnectionoptions.h"
 #include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/curllisting.h"
-#include "publishing/vfs/curlproxysetup.h"
 #include "publishing/vfs/curlremotepath.h"
+#include "publishing/vfs/curlrequestoptions.h"
+#include "publishing/vfs/curlrequestoutcome.h"
 #include "publishing/vfs/curlrequesturl.h"
 #include "publishing/vfs/curlspaceprobe.h"
 #include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/remotelistingentry.h"
-#include "publishing/vfs/servergreeting.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/serversilencewatch.h"
 #include "publishing/vfs/transportmessages.h"
@@ -130,38 +131,12 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     }
     m_sockets.install(handle);
 
-    curl_easy_setopt(handle, CURLOPT_FTPPORT, info.passiveMode ? nullptr : "-");
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    // A server that says nothing is given up after the same time over every
-    // transport: an answer of FTP, a connection made and logged in (over
-    // SFTP nothing else bounds the wait for its first word), the data
-    // connection a server opens in active mode; and every other wait of a
-    // request, a transfer whose bytes stop moving among them, by the watch
-    // of each request (see runRequest()).
+    // Every wait of a request is bounded by the server's silence (see
+    // CurlConnectionOptions and runRequest()).
     m_silence = ServerSilence::seconds();
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, m_silence);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_silence);
-    curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, m_silence * 1000);
-    curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
-    curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
-    curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-    // The remote folder as typed: the library would drop a ".." with the
-    // folder before it, and "../x/" would land in a new "x/" of the login's.
-    curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
-    VFSCurlRequest::installCallbacks(handle);
-
-    CurlProxySetup::apply(handle, CurlRequestUrl::of(info, QString()));
-
-    if (info.protocol == TransferProtocol::CurlFtp) {
-        curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
-    } else if (info.protocol != TransferProtocol::Sftp) {
+    CurlConnectionOptions::apply(handle, info, m_silence);
+    if (info.protocol != TransferProtocol::CurlFtp && info.protocol != TransferProtocol::Sftp)
         m_tls.apply(handle, info.host, m_trust.acceptedFingerprint());
-    }
-    if (info.protocol == TransferProtocol::Sftp) {
-        curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS,
-                         QFile::encodeName(info.knownHostsFile).constData());
-        VFSCurlRequest::installHostKeyCheck(handle);
-    }
     m_sshLogin.apply(handle, info);
 
     m_handle = handle;
@@ -210,21 +185,8 @@ void VFSCurl::abort()
 int VFSCurl::runRequest(VFSCurlRequest &request)
 {
     m_trust.setRefusedHostKey(UntrustedServer());
-    m_reply.lastLine.clear();
-    m_reply.code = 0;
-    m_reply.failureText.clear();
-    m_reply.answerTooLong.clear();
-    m_reply.otherProtocolGreeting.clear();
-    m_reply.otherProtocol = ServerGreeting::Protocol::Unknown;
-    m_reply.serverSpoke = false;
-    m_reply.newConnection = false;
-    m_reply.greetingBegan = false;
-    m_reply.greeted = false;
-    m_reply.loggedIn = false;
-    m_reply.dataDone = false;
-    m_reply.linkStopped = false;
+    m_reply = CurlReply();
     m_reply.silentSeconds = m_silence;
-    m_reply.fileChanged = false;
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -238,37 +200,9 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     const QUrl url = CurlRequestUrl::of(
         connectionInfo(),
         isCommand ? CurlRemotePath::folderOf(request.remotePath) : request.remotePath);
-    const bool isPut = request.kind == VFSCurlRequest::Put;
-    const bool receives = request.kind == VFSCurlRequest::Get
-                          || request.kind == VFSCurlRequest::List;
-    const bool isExists = request.kind == VFSCurlRequest::Exists;
-    const bool commandOnly = isExists || isCommand;
-
-    curl_easy_setopt(handle, CURLOPT_URL, url.toEncoded().constData());
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, long(isPut));
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &request);
-    // A look reads what it looks at over SFTP: its bytes are progress too.
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives || isExists ? &request : nullptr);
-    curl_easy_setopt(handle, CURLOPT_READDATA, isPut ? &request : nullptr);
-    // Over FTP the upload's end waits for what the system holds of it to
-    // reach the server (see VFSCurlRequest::drainsBeforeEnd).
-    request.handle = handle;
-    request.sockets = &m_sockets;
-    request.drainsBeforeEnd = isPut && request.device && !isSftp();
-    request.uploadSize = isPut && request.device ? request.device->size() : -1;
-    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
-                     curl_off_t(request.drainsBeforeEnd ? -1 : request.uploadSize));
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &request);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, request.errorBuffer);
-    curl_easy_setopt(handle, CURLOPT_NOBODY, long(commandOnly));
-    curl_easy_setopt(handle, CURLOPT_FILETIME, long(isExists));
-    curl_easy_setopt(handle, CURLOPT_HEADER, long(isPut || receives));
-    curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &request);
+    CurlRequestOptions::apply(handle, request, url, isSftp(), &m_sockets);
     if (isSftp() || !m_reachedServer)
         request.greetingCheck = &m_greetingCheck;
-    // Over SFTP a folder is only looked at when it is read.
-    if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
-        curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
     // A request without progress for the bound is cut off, whatever it was
     // doing and whatever its connections carry: the library's waits end,
@@ -277,80 +211,15 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     request.silence.setSendQueue([this] { return m_sockets.unsentBytes(); });
     const bool tls = connectionInfo().protocol == TransferProtocol::ExplicitFtps
                      || connectionInfo().protocol == TransferProtocol::ImplicitFtps;
-    m_sockets.setClosingGracefully(tls && isPut && !isAborted());
-    CURLcode code = CURLcode(m_sshLogin.perform(handle, [this, &request](void *easyHandle) {
+    m_sockets.setClosingGracefully(tls && request.kind == VFSCurlRequest::Put && !isAborted());
+    const int code = m_sshLogin.perform(handle, [this, &request](void *easyHandle) {
         return m_transfers.perform(easyHandle, &request.silence);
-    }));
+    });
     m_sockets.setClosingGracefully(false);
-    curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
+    CurlRequestOptions::release(handle);
     m_trust.setRefusedHostKey(request.refusedHostKey);
-    m_reply.lastLine = QString::fromUtf8(request.lastReply);
-    m_reply.failureText = QString::fromUtf8(request.errorBuffer,
-                                      int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
-    m_reply.answerTooLong = request.tooLong;
-    m_reply.serverSpoke = request.serverSpoke;
-    long connections = 0;
-    curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
-    m_reply.newConnection = connections > 0;
-    m_reply.greetingBegan = request.greetingBegan;
-    m_reply.greeted = request.greeted;
-    m_reply.loggedIn = request.loggedIn;
-    m_reply.dataDone = request.dataDone;
-    // What the library made of a cut: the abort, or the server's silence;
-    // a file that changed while it was sent is a partial upload.
-    if (request.fileChanged(code)) {
-        code = CURLE_PARTIAL_FILE;
-        m_reply.fileChanged = true;
-        m_reply.failureText = QStringLiteral("The file changed while it was sent");
-    } else if (code != CURLE_OK && isAborted()) {
-        code = CURLE_ABORTED_BY_CALLBACK;
-    } else if (code != CURLE_OK && request.silence.fellSilent()) {
-        code = CURLE_OPERATION_TIMEDOUT;
-        m_reply.failureText =
-            QStringLiteral("The server said nothing for %1 seconds").arg(m_silence);
-    }
-    m_reply.linkStopped = code == CURLE_OPERATION_TIMEDOUT
-                          && request.silence.silence() == ServerSilenceWatch::Silence::Link;
-    if (m_reply.linkStopped)
-        m_reply.failureText = QStringLiteral("The server took nothing of the %1 bytes on their "
-                                             "way for %2 seconds")
-                                  .arg(request.silence.queued())
-                                  .arg(m_silence);
-    // A failed request may have met another protocol's server, which the
-    // library names as nothing but a failed initialisation or a time-out.
-    const bool neverGreeted = !isSftp() && code == CURLE_OPERATION_TIMEDOUT && !m_reachedServer
-                              && request.lastReply.isEmpty() && request.replyLines == 0;
-    // A handshake of implicit TLS that met a server speaking something else.
-    const bool handshakeRefused = connectionInfo().protocol == TransferProtocol::ImplicitFtps
-                                  && code == CURLE_SSL_CONNECT_ERROR && !m_reachedServer;
-    if (code != CURLE_OK && request.otherProtocolGreeting.isEmpty() && !isAborted())
-        request.otherProtocolGreeting =
-            handshakeRefused ? m_greetingCheck.refusedHandshakeGreeting()
-                             : m_greetingCheck.failedRequestGreeting(isSftp(), neverGreeted);
-    // A server of another protocol got nothing: as a connection never made.
-    if (!request.otherProtocolGreeting.isEmpty()) {
-        m_reply.otherProtocol =
-            isSftp() || neverGreeted || handshakeRefused
-                    || m_greetingCheck.protocol() == ServerGreeting::Protocol::Tls
-                ? m_greetingCheck.protocol()
-                : ServerGreeting::Protocol::Ssh;
-        m_reply.otherProtocolGreeting = ServerGreeting::shown(request.otherProtocolGreeting);
-        code = CURLE_COULDNT_CONNECT;
-    }
-    // The library's own bound on a reply, met by a line that never ends.
-    if (code == CURLE_RECV_ERROR
-        && m_reply.failureText.startsWith(QLatin1String("Too large response")))
-        m_reply.answerTooLong = TransportMessages::replyWithoutEnd();
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_reply.code);
-    if (code == CURLE_OK) {
-        char *entryPath = nullptr;
-        if (curl_easy_getinfo(handle, CURLINFO_FTP_ENTRY_PATH, &entryPath) == CURLE_OK
-            && entryPath && entryPath[0] == '/')
-            m_loginFolder = QString::fromUtf8(entryPath);
-    }
-    return code;
+    return CurlRequestOutcome(*this, m_reachedServer, m_silence, m_greetingCheck)
+        .read(request, code, &m_reply, &m_loginFolder);
 }
 
 int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList &commands)
