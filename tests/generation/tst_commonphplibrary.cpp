@@ -304,6 +304,18 @@ void TestCommonPhpLibrary::sendMail_data()
     QTest::newRow("named recipient")
         << QString() << "zuSendMail(\"Ann <a@b.c>\", \"t\", \"m\")" << "true"
         << QStringList{"-fa@b.c\n"};
+    // A name of more than words goes quoted: else "Smith" reads as an
+    // address of its own, a local user to sendmail.
+    QTest::newRow("named recipient, a comma in the name")
+        << QString() << "zuSendMail(\"Smith, John <a@b.c>\", \"t\", \"m\")" << "true"
+        << QStringList{"-fa@b.c\n", "To: \"Smith, John\" <a@b.c>",
+                       "From: \"Smith, John\" <a@b.c>"};
+    QTest::newRow("default address, a semicolon in the name")
+        << "Shop; Sales <d@e.f>" << "zuSendMail(\"\", \"t\", \"m\")" << "true"
+        << QStringList{"-fd@e.f\n", "To: \"Shop; Sales\" <d@e.f>"};
+    QTest::newRow("reply-to, a comma in the name")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"Smith, Ann <v@w.x>\")" << "true"
+        << QStringList{"To: a@b.c", "Reply-To: \"Smith, Ann\" <v@w.x>"};
     QTest::newRow("header in reply-to")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\\r\\nBcc: e@f.g\")"
         << "false Invalid email" << QStringList();
