@@ -61,6 +61,11 @@ for name, value in mail.items():
 print(json.dumps({'defects': defects, 'names': list(mail.keys()),
                   'subject': str(mail['Subject']), 'type': str(mail['Content-Type']),
                   'body': mail.get_content(),
+                  'addresses': [name.lower() + ': ' + (a.display_name + ' <' + a.addr_spec + '>'
+                                                      if a.display_name else a.addr_spec)
+                                for name in ('To', 'From', 'Reply-To')
+                                for header in mail.get_all(name, [])
+                                for a in header.addresses],
                   'longest': max(len(line) for line in raw.split(b'\n'))}))
 )";
 
@@ -299,6 +304,18 @@ void TestCommonPhpLibrary::sendMail_data()
     QTest::newRow("named recipient")
         << QString() << "zuSendMail(\"Ann <a@b.c>\", \"t\", \"m\")" << "true"
         << QStringList{"-fa@b.c\n"};
+    // A name of more than words goes quoted: else "Smith" reads as an
+    // address of its own, a local user to sendmail.
+    QTest::newRow("named recipient, a comma in the name")
+        << QString() << "zuSendMail(\"Smith, John <a@b.c>\", \"t\", \"m\")" << "true"
+        << QStringList{"-fa@b.c\n", "To: \"Smith, John\" <a@b.c>",
+                       "From: \"Smith, John\" <a@b.c>"};
+    QTest::newRow("default address, a semicolon in the name")
+        << "Shop; Sales <d@e.f>" << "zuSendMail(\"\", \"t\", \"m\")" << "true"
+        << QStringList{"-fd@e.f\n", "To: \"Shop; Sales\" <d@e.f>"};
+    QTest::newRow("reply-to, a comma in the name")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"Smith, Ann <v@w.x>\")" << "true"
+        << QStringList{"To: a@b.c", "Reply-To: \"Smith, Ann\" <v@w.x>"};
     QTest::newRow("header in reply-to")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\\r\\nBcc: e@f.g\")"
         << "false Invalid email" << QStringList();
@@ -494,7 +511,8 @@ void TestCommonPhpLibrary::linesKeepWithinWhatMailServersTake()
 // typed, code point for code point (a line break, however typed, as a line
 // break; a NUL, which mail() refuses, left out), and nothing in it is a
 // fault a mail server or program could take as it likes: no header block
-// cut short, no lone CR, no line past what servers take.
+// cut short, no lone CR, no line past what servers take. Each name of the
+// owner's address headers reads whole, as he typed it, beside its address.
 void TestCommonPhpLibrary::mailAsMailProgramsReadIt_data()
 {
     using Variables = QList<QPair<QString, QString>>;
@@ -502,6 +520,10 @@ void TestCommonPhpLibrary::mailAsMailProgramsReadIt_data()
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shownSubject");
+    QTest::addColumn<QStringList>("addresses");
+
+    // The recipient and the visitor's address, as the mail's addresses.
+    const QStringList plain{"to: a@b.c", "from: v@w.x", "reply-to: v@w.x"};
 
     const QString family = QString::fromUtf8("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"
                                              "\xe2\x80\x8d\xf0\x9f\x91\xa7");
@@ -516,46 +538,83 @@ void TestCommonPhpLibrary::mailAsMailProgramsReadIt_data()
     const QString keyboard = family + QLatin1Char(' ') + flagAndSkin + QLatin1Char(' ') + combined
                              + scripts;
     QTest::newRow("emoji, joiners and combining marks")
-        << Variables() << keyboard.repeated(3) << keyboard.repeated(3) << keyboard.repeated(3);
+        << Variables() << keyboard.repeated(3) << keyboard.repeated(3) << keyboard.repeated(3)
+        << plain;
     QTest::newRow("the same, on a line past what servers take")
-        << Variables() << keyboard << keyboard.repeated(40) << keyboard;
+        << Variables() << keyboard << keyboard.repeated(40) << keyboard << plain;
     QTest::newRow("CR LF typed in a field")
-        << Variables() << "Order\r\n42" << "one\r\ntwo\r\n\r\nthree" << "Order 42";
-    QTest::newRow("a lone CR") << Variables() << "t" << "one\rtwo\r\rthree" << "t";
+        << Variables() << "Order\r\n42" << "one\r\ntwo\r\n\r\nthree" << "Order 42" << plain;
+    QTest::newRow("a lone CR") << Variables() << "t" << "one\rtwo\r\rthree" << "t" << plain;
     QTest::newRow("a lone CR on a long line")
-        << Variables() << "t" << QString(1200, QLatin1Char('x')) + "\rtwo" << "t";
+        << Variables() << "t" << QString(1200, QLatin1Char('x')) + "\rtwo" << "t" << plain;
     QTest::newRow("NUL") << Variables() << QStringLiteral("t\0x") << QStringLiteral("a\0b")
-                         << "tx";
+                         << "tx" << plain;
     QTest::newRow("'=' and '.' at a line's start")
-        << Variables() << "t" << "=41\n.\n..\n.x\n=\nFrom me\n=?UTF-8?B?SGk=?=" << "t";
+        << Variables() << "t" << "=41\n.\n..\n.x\n=\nFrom me\n=?UTF-8?B?SGk=?=" << "t" << plain;
     QTest::newRow("the same, in a mail past what servers take")
         << Variables() << "t"
-        << "=41\n.\n..\n.x\n=\nFrom me\n" + QString(1000, QLatin1Char('=')) + "\n.\n=" << "t";
+        << "=41\n.\n..\n.x\n=\nFrom me\n" + QString(1000, QLatin1Char('=')) + "\n.\n=" << "t"
+        << plain;
     QTest::newRow("a line of 998 bytes")
-        << Variables() << "t" << QString(996, QLatin1Char('x')) + QChar(0xe9) << "t";
+        << Variables() << "t" << QString(996, QLatin1Char('x')) + QChar(0xe9) << "t" << plain;
     QTest::newRow("a line of 999 bytes")
-        << Variables() << "t" << QString(997, QLatin1Char('x')) + QChar(0xe9) << "t";
+        << Variables() << "t" << QString(997, QLatin1Char('x')) + QChar(0xe9) << "t" << plain;
     const QString thousand = QString(QStringLiteral("Order 42 ")).repeated(112).left(1000);
     QTest::newRow("a subject of 1,000 characters")
-        << Variables() << thousand << "m" << thousand;
+        << Variables() << thousand << "m" << thousand << plain;
     const QString thousandOutside = QString(QChar(0x4e2d)).repeated(1000);
     QTest::newRow("a subject of 1,000 characters outside ASCII")
-        << Variables() << thousandOutside << "m" << thousandOutside;
+        << Variables() << thousandOutside << "m" << thousandOutside << plain;
     const QString seventy = QString(QStringLiteral("Order 42 from Ann ")).repeated(4).left(71);
-    QTest::newRow("a subject of 71 characters") << Variables() << seventy << "m" << seventy;
+    QTest::newRow("a subject of 71 characters")
+        << Variables() << seventy << "m" << seventy << plain;
     QTest::newRow("a subject that looks encoded")
-        << Variables() << "=?UTF-8?B?SGk=?= =?x" << "m" << "=?UTF-8?B?SGk=?= =?x";
+        << Variables() << "=?UTF-8?B?SGk=?= =?x" << "m" << "=?UTF-8?B?SGk=?= =?x" << plain;
     QTest::newRow("a header typed in the subject")
-        << Variables() << "t\r\nBcc: e@f.g\n\nbody" << "m" << "t Bcc: e@f.g body";
+        << Variables() << "t\r\nBcc: e@f.g\n\nbody" << "m" << "t Bcc: e@f.g body" << plain;
     QTest::newRow("an owner's header with a name outside ASCII")
-        << Variables{{QString::fromUtf8("Organizaci\xc3\xb3n"), "Escuela"}} << "t" << "m" << "t";
+        << Variables{{QString::fromUtf8("Organizaci\xc3\xb3n"), "Escuela"}} << "t" << "m" << "t"
+        << plain;
     QTest::newRow("an owner's header with a blank in its name")
-        << Variables{{"X My School", "Escuela"}} << "t" << "m" << "t";
+        << Variables{{"X My School", "Escuela"}} << "t" << "m" << "t" << plain;
     QTest::newRow("an owner's content headers, odd case and folded")
         << Variables{{"cONTENT-tYPE", "text/html; charset=" + QString(QChar(0xe9)).repeated(80)},
                      {"content-transfer-encoding", "base64"},
                      {"Mime-Version", "1.0"}}
-        << "t" << QString(QChar(0xe9)).repeated(1200) << "t";
+        << "t" << QString(QChar(0xe9)).repeated(1200) << "t" << plain;
+    // The owner's names, as mail programs must read them: one address each,
+    // the name as typed, whatever RFC 5322 makes of its characters.
+    const QStringList owner{"to: a@b.c", "from: Smith, John <john@example.com>",
+                            "reply-to: v@w.x"};
+    QTest::newRow("an owner's name holding a comma")
+        << Variables{{"From", "Smith, John <john@example.com>"}} << "t" << "m" << "t" << owner;
+    // Its double quotes are stored as single ones.
+    const QString specials = QStringLiteral("J. R. 'Bob' (Sales\\Export); Smith: @home");
+    QTest::newRow("an owner's name of specials")
+        << Variables{{"From", specials + " <john@example.com>"}} << "t" << "m" << "t"
+        << QStringList{"to: a@b.c", "from: " + specials + " <john@example.com>",
+                       "reply-to: v@w.x"};
+    const QString longName = QStringLiteral("Smith, John, of the Hat Shop of the Old Town, Main"
+                                            " Street, Zurich, Switzerland");
+    QTest::newRow("an owner's name of specials, too long for a line")
+        << Variables{{"From", longName + " <john@example.com>"}} << "t" << "m" << "t"
+        << QStringList{"to: a@b.c", "from: " + longName + " <john@example.com>",
+                       "reply-to: v@w.x"};
+    QTest::newRow("a header of many addresses, folded between them")
+        << Variables{{"From", "v@w.x"},
+                     {"Return-Path", "v@w.x"},
+                     {"Reply-To", "Ann Smith <ann.smith@example.com>, bob.jones@example.com,"
+                                  " Smith, Carol <carol.smith@example.com>"}}
+        << "t" << "m" << "t"
+        << QStringList{"to: a@b.c", "from: v@w.x", "reply-to: Ann Smith <ann.smith@example.com>",
+                       "reply-to: bob.jones@example.com",
+                       "reply-to: Smith, Carol <carol.smith@example.com>"};
+    const QString zoe = QString::fromUtf8("Zo\xc3\xab");
+    QTest::newRow("names outside ASCII, two addresses")
+        << Variables{{"From", zoe + ", Ann <ann@example.com>, " + zoe + " <zoe@example.com>"}}
+        << "t" << "m" << "t"
+        << QStringList{"to: a@b.c", "from: " + zoe + ", Ann <ann@example.com>",
+                       "from: " + zoe + " <zoe@example.com>", "reply-to: v@w.x"};
 }
 
 void TestCommonPhpLibrary::mailAsMailProgramsReadIt()
@@ -565,6 +624,7 @@ void TestCommonPhpLibrary::mailAsMailProgramsReadIt()
     QFETCH(QString, subject);
     QFETCH(QString, message);
     QFETCH(QString, shownSubject);
+    QFETCH(QStringList, addresses);
 
     CustomConnexionSettings settings;
     settings.setEmailVariableList(variables);
@@ -602,6 +662,10 @@ void TestCommonPhpLibrary::mailAsMailProgramsReadIt()
         QVERIFY2(line.size() <= 78, qPrintable(line.left(200)));
 
     QCOMPARE(read.value(QStringLiteral("subject")).toString().toUcs4(), shownSubject.toUcs4());
+    QStringList shownAddresses;
+    for (const QJsonValue address : read.value(QStringLiteral("addresses")).toArray())
+        shownAddresses << address.toString();
+    QCOMPARE(shownAddresses, addresses);
     // The body ends with the line break mail() adds; line breaks of the
     // wire's form.
     QString shown = read.value(QStringLiteral("body")).toString();

@@ -940,50 +940,109 @@ QMap<QString, QString> paypalFields(const QString &address)
 // The address in the buyer's copy, with which he pays later: PayPal reads
 // in it the shop's account, the order's number and, whatever was posted,
 // the printed order's total and title, in every script, with no tax or
-// shipping of the seller's PayPal profile on top.
+// shipping of the seller's PayPal profile on top. In the currencies PayPal
+// takes in whole units alone, the total is a whole number, the printed
+// one too.
 void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder_data()
 {
     QTest::addColumn<QString>("title");
+    // Changes of the shop's settings or catalogue: text "=>" new text.
+    QTest::addColumn<QStringList>("shop");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("changes");
+    // The total as PayPal reads it and the order prints it, its currency
+    // and the sign printed, and the amount field.
     QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("amount");
 
+    const QString euro = QStringLiteral("\u20ac");
     const QStringList forged{"business=evil@example.com", "item_name=Gift", "invoice=zu-1",
                              "currency_code=XXX", "charset=windows-1252", "tax_rate=50",
                              "cmd=_cart", "amount=0.01", "custom=x&amount=0.01"};
-    QTest::newRow("forged payment fields") << QString() << QStringList() << forged << "67.00";
+    QTest::newRow("forged payment fields") << QString() << QStringList() << QStringList()
+                                           << forged << "67.00" << "EUR" << euro << "67.00";
     QTest::newRow("a title outside Latin, with '&', '#', quotes and '%'")
         << QString::fromUtf8("\xd0\x91\xd0\xbb\xd0\xb0\xd0\xbd\xd0\xba \xe8\xa8\x82\xe5\x96\xae"
                              " & #\"1\" 100% + caf\xc3\xa9")
-        << QStringList() << QStringList() << "67.00";
+        << QStringList() << QStringList() << QStringList() << "67.00" << "EUR" << euro
+        << "67.00";
     QStringList lines{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 1 5.00 5.00"};
     for (int i = 0; i < 11; ++i)
         lines << QStringLiteral("pin%1 -1,-1,-1 3 1.00 3.00").arg(i);
     QTest::newRow("an order of many lines")
-        << QString() << lines << QStringList{"sub_total=88.00", "tax=16.60", "total=106.60"}
-        << "106.60";
+        << QString() << QStringList() << lines
+        << QStringList{"sub_total=88.00", "tax=16.60", "total=106.60"} << "106.60" << "EUR"
+        << euro << "106.60";
+    // A tax of 20.5 % makes 10.25 of it, one of 21 % 10.50.
+    const auto currency = [](const QString &code, const QString &sign, const QString &tax) {
+        return QStringList{"\"currency_code\":\"EUR\"=>\"currency_code\":\"" + code + "\"",
+                           "\"currency_mnemonic\":\"\\u20ac\"=>\"currency_mnemonic\":\"" + sign
+                               + "\"",
+                           "['GB'],p:20}=>['GB'],p:" + tax + "}"};
+    };
+    QTest::newRow("yen, a total of whole yen and a quarter")
+        << QString() << currency("JPY", "\\u00a5", "20.5") << QStringList()
+        << QStringList{"tax=10.25", "total=67.25"} << "67.00" << "JPY"
+        << QStringLiteral("\u00a5") << "67";
+    QTest::newRow("forint, a total of whole forints and a half")
+        << QString() << currency("HUF", "HUF", "21") << QStringList()
+        << QStringList{"tax=10.50", "total=67.50"} << "68.00" << "HUF" << "HUF" << "68";
+    QTest::newRow("forint, a total of whole forints")
+        << QString() << currency("HUF", "HUF", "20") << QStringList() << QStringList()
+        << "67.00" << "HUF" << "HUF" << "67";
+    // 4.994 is 4.99 as a price; the tax of 9.998 is 10.00.
+    QTest::newRow("euro, a price below the cent")
+        << QString()
+        << QStringList{"\"title\":\"Scarf\",\"sub_title\":\"\",\"description\":\"\",\"price\":5,"
+                       "=>\"title\":\"Scarf\",\"sub_title\":\"\",\"description\":\"\","
+                       "\"price\":4.994,"}
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 1 4.99 4.99"}
+        << QStringList{"sub_total=54.99", "total=66.99"} << "66.99" << "EUR" << euro << "66.99";
 }
 
 void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder()
 {
     QFETCH(QString, title);
+    QFETCH(QStringList, shop);
     QFETCH(QStringList, lines);
     QFETCH(QStringList, changes);
     QFETCH(QString, total);
+    QFETCH(QString, currency);
+    QFETCH(QString, sign);
+    QFETCH(QString, amount);
 
     QString page = MarketPrintForm::generatedFileName();
-    if (!title.isEmpty()) {
-        page = variant(QStringLiteral("paypaltitle"), QByteArray(), QByteArray(), QByteArray(),
-                       QByteArray());
+    if (!title.isEmpty() || !shop.isEmpty()) {
+        const QString folder =
+            QStringLiteral("paypal%1").arg(qHash(QByteArray(QTest::currentDataTag())), 0, 16);
+        page = variant(folder, QByteArray(), QByteArray(), QByteArray(), QByteArray());
         QVERIFY(!page.isEmpty());
+        const QString root = m_shop->preview() + folder + QLatin1Char('/');
+        for (const QString &change : qAsConst(shop)) {
+            const QByteArray from = change.section(QStringLiteral("=>"), 0, 0).toUtf8();
+            const QByteArray to = change.section(QStringLiteral("=>"), 1).toUtf8();
+            bool found = false;
+            for (const QString &file : {root + QStringLiteral("zu_site_global_settings.js"),
+                                        root + m_grid + QStringLiteral("/market-definition.js")}) {
+                QByteArray text = TestFiles::readText(file);
+                if (!text.contains(from))
+                    continue;
+                found = true;
+                QVERIFY(TestFiles::writeText(file, text.replace(from, to)));
+            }
+            QVERIFY2(found, qPrintable(change));
+        }
         // The order's texts, of the shop's own file, with the title changed.
         const QString messages = QStringLiteral("zu_market_order_messages_en.js");
         QByteArray script = TestFiles::readText(m_shop->preview() + messages);
         const QByteArray line = "[\"PRINT_FORM_MAIN_TITLE\",\"Order form\"],";
         QVERIFY(script.contains(line));
-        script.replace(line, "[\"PRINT_FORM_MAIN_TITLE\",\""
-                                 + title.toUtf8().replace("\"", "\\\"") + "\"],");
-        QVERIFY(TestFiles::writeText(m_shop->preview() + "paypaltitle/" + messages, script));
+        if (!title.isEmpty())
+            script.replace(line, "[\"PRINT_FORM_MAIN_TITLE\",\""
+                                     + title.toUtf8().replace("\"", "\\\"") + "\"],");
+        QVERIFY(TestFiles::writeText(root + messages, script));
     }
     m_server.clearMails();
     const QString number = newNumber();
@@ -1001,7 +1060,7 @@ void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder()
                       change.section(QLatin1Char('='), 1));
     int status = 0;
     const QString printed = m_server.post(page, posted, &status);
-    QCOMPARE(status, 200);
+    QVERIFY2(status == 200, qPrintable(printed.left(3000)));
     const QStringList mails = m_server.mails();
     QCOMPARE(mails.size(), 2);
     const QString copy = PhpMailServer::body(mails.at(1));
@@ -1012,19 +1071,23 @@ void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder()
     QCOMPARE(fields.value("item_name"), shownTitle + QLatin1Char(' ') + number);
     QCOMPARE(fields.value("business"), QStringLiteral("pay@example.com"));
     QCOMPARE(fields.value("invoice"), number);
-    QCOMPARE(fields.value("currency_code"), QStringLiteral("EUR"));
+    QCOMPARE(fields.value("currency_code"), currency);
     QCOMPARE(fields.value("cmd"), QStringLiteral("_xclick"));
+    QCOMPARE(fields.value("amount"), amount);
     const double paid = fields.value("amount").toDouble()
                         + (fields.contains("shipping") ? fields.value("shipping").toDouble()
                                                        : PayPalProfileShipping)
                         + (fields.contains("tax") ? fields.value("tax").toDouble()
                                                   : PayPalProfileTax);
     QCOMPARE(QString::number(paid, 'f', 2), total);
-    // The printed order shows the same total, and its button posts the
-    // same fields.
-    QVERIFY2(printed.contains(QString(total).replace(QLatin1Char('.'), QLatin1Char(','))
-                              + QStringLiteral(" \u20ac</td></tr></tfoot>")),
+    // The printed order and the mail show the same total, and its button
+    // posts the same fields.
+    const QString shownTotal = QString(total).replace(QLatin1Char('.'), QLatin1Char(','))
+                               + QLatin1Char(' ') + sign;
+    QVERIFY2(printed.contains(shownTotal + QStringLiteral("</td></tr></tfoot>")),
              qPrintable(printed.right(3000)));
+    QVERIFY2(copy.contains(QStringLiteral("Total: ") + shownTotal + QLatin1Char('\n')),
+             qPrintable(copy));
     for (auto field = fields.cbegin(); field != fields.cend(); ++field)
         QVERIFY2(printed.contains("name=\"" + field.key() + "\" value=\""
                                   + field.value().toHtmlEscaped()),

@@ -27,6 +27,13 @@ function zuMailHeaderText($text)
         if ($folded !== null)
             return $folded;
     }
+    return zuMailEncodedWords($text);
+}
+
+// text as encoded words of UTF-8 (RFC 2047) on folded lines, each cut
+// between characters and within a line's length beside its header's name.
+function zuMailEncodedWords($text)
+{
     $characters = preg_split('//u', $text, -1, PREG_SPLIT_NO_EMPTY);
     if (!is_array($characters))
         $characters = str_split($text);
@@ -129,24 +136,118 @@ function zuMailContentHeaders($headers, $encoding)
         . 'Content-Transfer-Encoding: ' . $encoding . "\r\n";
 }
 
-// The value of an address header ("Name <address>" or an address) as a
-// mail header takes it: a name outside ASCII encoded (zuMailHeaderText),
-// the address as it stands.
+// The addresses of an address header's value, each as (name, address,
+// whether it stood in "<...>"): the commas outside quotes and "<...>" part
+// them, and a part that is no address (the "Smith" of "Smith, John
+// <j@example.com>") belongs to the name of the next. null for a value that
+// is no such list, which goes as it stands.
+function zuMailAddressList($value)
+{
+    $parts = array('');
+    $quoted = false;
+    $angle = false;
+    $length = strlen($value);
+    for ($i = 0; $i < $length; ++$i) {
+        $character = $value[$i];
+        if ($quoted && $character === '\\' && $i + 1 < $length) {
+            $parts[count($parts) - 1] .= $character . $value[++$i];
+            continue;
+        }
+        if ($character === '"' && !$angle)
+            $quoted = !$quoted;
+        elseif ($character === '<' && !$quoted)
+            $angle = true;
+        elseif ($character === '>' && !$quoted)
+            $angle = false;
+        elseif ($character === ',' && !$quoted && !$angle) {
+            $parts[] = '';
+            continue;
+        }
+        $parts[count($parts) - 1] .= $character;
+    }
+    $addresses = array();
+    $name = null;
+    foreach ($parts as $part) {
+        if (preg_match('/^(.*?)\s*<([^<>]*)>\s*$/s', $part, $found)) {
+            $addresses[] = array(($name === null ? '' : $name . ',') . $found[1], $found[2], true);
+            $name = null;
+        } elseif ($name === null && filter_var(trim($part), FILTER_VALIDATE_EMAIL) !== false) {
+            $addresses[] = array('', trim($part), false);
+        } else {
+            $name = $name === null ? $part : $name . ',' . $part;
+        }
+    }
+    return $name === null ? $addresses : null;
+}
+
+// A name of an address as mail programs read it whole: words of letters,
+// digits and the like as they stand; any other ASCII (a comma, a
+// semicolon, a dot...) quoted; both folded at blanks where long
+// (zuMailFoldedText); text outside ASCII, and a name holding a word too
+// long for a line, encoded. A name quoted already is taken without its
+// quotes first.
+function zuMailAddressName($name)
+{
+    $name = trim($name);
+    if (strlen($name) >= 2 && $name[0] === '"' && substr($name, -1) === '"')
+        $name = preg_replace('/\\\\(.)/s', '$1', substr($name, 1, -1));
+    if ($name === '')
+        return '';
+    if (preg_match('/[^\x20-\x7e]/', $name) || strpos($name, '=?') !== false)
+        return zuMailHeaderText($name);
+    $atom = '[A-Za-z0-9!#$%&\'*+\/=?^_`{|}~-]+';
+    if (preg_match('/^' . $atom . '( ' . $atom . ')*$/D', $name)) {
+        $folded = zuMailFoldedText($name);
+        if ($folded !== null)
+            return $folded;
+    }
+    $quoted = zuMailFoldedText('"' . addcslashes($name, '"\\') . '"');
+    return $quoted !== null ? $quoted : zuMailEncodedWords($name);
+}
+
+// The value of an address header ("Name <address>" or an address, several
+// between commas) as a mail header takes it: each name as mail programs
+// read it whole (zuMailAddressName), the addresses as they stand, the
+// value folded between addresses (or before an address's "<...>") where a
+// line would pass the 60 bytes a line holds beside its header's name.
 function zuMailAddressText($value)
 {
     $value = (string)$value;
-    if (!preg_match('/[^\x20-\x7e]/', $value)
-            || !preg_match('/^(.*?)\s*(<[^<>]*>)\s*$/s', $value, $parts))
+    $addresses = zuMailAddressList($value);
+    if ($addresses === null)
         return $value;
-    $name = trim($parts[1]);
-    if (strlen($name) >= 2 && $name[0] === '"' && substr($name, -1) === '"')
-        $name = str_replace(array('\\"', '\\\\'), array('"', '\\'), substr($name, 1, -1));
-    return ($name === '' ? '' : zuMailHeaderText($name) . ' ') . $parts[2];
+    $pieces = array();
+    foreach ($addresses as $i => $address) {
+        $comma = $i + 1 < count($addresses) ? ',' : '';
+        if (!$address[2]) {
+            $pieces[] = $address[1] . $comma;
+            continue;
+        }
+        $name = zuMailAddressName($address[0]);
+        if ($name !== '')
+            $pieces[] = $name;
+        $pieces[] = '<' . $address[1] . '>' . $comma;
+    }
+    $text = '';
+    foreach ($pieces as $piece) {
+        $break = strrpos($text, "\n");
+        $line = strlen($text) - ($break === false ? 0 : $break + 1);
+        $first = strpos($piece, "\r");
+        if ($text === '')
+            $text = $piece;
+        elseif ($line + 1 + ($first === false ? strlen($piece) : $first) > 60)
+            $text .= "\r\n " . $piece;
+        else
+            $text .= ' ' . $piece;
+    }
+    return $text;
 }
 
 // Header lines ("Name:value", each ending with a line break) as a mail
-// takes them: a line whose value holds text outside ASCII gets it encoded
-// (an address header its names only); every other line stays as it is.
+// takes them: an address header gets its names written as mail programs
+// read them and its long value folded (zuMailAddressText); another line
+// whose value holds text outside ASCII, or is long, gets it encoded or
+// folded; every other line stays as it is.
 // A line whose name is no header name (printable ASCII without a blank)
 // would end the mail's headers where it stands, the mail's own content
 // headers after it read as its text: it goes.
@@ -160,11 +261,16 @@ function zuMailHeaderLines($headers)
         if ($line[0] !== ' ' && $line[0] !== "\t" && ($colon === false
                 || !preg_match('/^[\x21-\x39\x3b-\x7e]+$/D', substr($line, 0, $colon))))
             continue;
-        if ($colon !== false && (preg_match('/[^\x20-\x7e]/', $line) || strlen($line) > 78)) {
+        if ($colon !== false) {
             $name = substr($line, 0, $colon);
             $value = trim(substr($line, $colon + 1));
-            $line = $name . ': ' . (preg_match('/^\s*(from|to|cc|bcc|reply-to|sender|return-path)\s*$/i', $name)
-                ? zuMailAddressText($value) : zuMailHeaderText($value));
+            if (preg_match('/^\s*(from|to|cc|bcc|reply-to|sender|return-path)\s*$/i', $name)) {
+                $text = zuMailAddressText($value);
+                if ($text !== $value)
+                    $line = $name . ': ' . $text;
+            } elseif (preg_match('/[^\x20-\x7e]/', $line) || strlen($line) > 78) {
+                $line = $name . ': ' . zuMailHeaderText($value);
+            }
         }
         $result .= $line . "\r\n";
     }

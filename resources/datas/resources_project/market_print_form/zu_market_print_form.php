@@ -501,6 +501,18 @@ foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
         zu_order_reject_changed($zu_order_name . ' posted ' . zu_order_field($zu_order_name)
             . ', computed ' . $zu_order_amounts[$zu_order_name]);
 }
+// PayPal takes amounts in these currencies in whole units alone, and
+// refuses any other. An order paid with it there is due in whole units:
+// its total rounded as a price is (halves away from zero), so that the
+// total printed and mailed is the one PayPal asks.
+function zu_order_paypal_takes_whole_units($code)
+{
+    return in_array($code, array('HUF', 'JPY', 'TWD'), true);
+}
+$zu_order_paypal_whole = $zu_order_payment === 'paypal' && $paypal_email !== ''
+    && zu_order_paypal_takes_whole_units($zu_order_currency);
+if ($zu_order_paypal_whole)
+    $zu_order_amounts['total'] = sprintf('%.2F', floor((float)$zu_order_amounts['total'] + 0.5));
 function zu_order_amount_labels()
 {
     global $zu_order_tax_type;
@@ -615,13 +627,15 @@ function zu_order_wire_texts()
 // told.
 function zu_order_paypal_fields()
 {
-    global $paypal_email, $zu_order_main_title, $zu_order_id, $zu_order_amounts, $zu_order_currency;
+    global $paypal_email, $zu_order_main_title, $zu_order_id, $zu_order_amounts, $zu_order_currency,
+        $zu_order_paypal_whole;
+    $total = $zu_order_amounts['total'];
     return array(
         'cmd' => '_xclick',
         'business' => $paypal_email,
         'item_name' => $zu_order_main_title . ' ' . $zu_order_id,
         'invoice' => $zu_order_id,
-        'amount' => $zu_order_amounts['total'],
+        'amount' => $zu_order_paypal_whole ? sprintf('%.0F', (float)$total) : $total,
         'currency_code' => $zu_order_currency,
         'shipping' => '0',
         'tax' => '0',
