@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
@@ -42,6 +43,8 @@ private slots:
     void refusedLoginSaysWhatToDo();
     void serverSetupFailureNamesWhoMustAct_data();
     void serverSetupFailureNamesWhoMustAct();
+    void stockRefusalsAreLogins_data();
+    void stockRefusalsAreLogins();
     void laterLoginEndedBySession_data();
     void laterLoginEndedBySession();
 
@@ -71,6 +74,7 @@ void TestFtpLoginFailures::cleanup()
 {
     m_vsftpd.setSuspended(false);
     m_vsftpd.stop();
+    m_vsftpd.setMoreSettings(QByteArray());
     m_proftpd.stop();
     m_pureFtpd.stop();
 }
@@ -316,6 +320,105 @@ void TestFtpLoginFailures::serverSetupFailureNamesWhoMustAct()
     if (tls && (fault == SetupFault::WritableRoot || fault == SetupFault::MissingLoginFolder))
         QEXPECT_FAIL("", "vsftpd's words do not come through its TLS session", Continue);
     QVERIFY2(QRegularExpression(message).match(text).hasMatch(), qPrintable(text));
+}
+
+void TestFtpLoginFailures::stockRefusalsAreLogins_data()
+{
+    QTest::addColumn<int>("protocol");
+    // Added to vsftpd's settings; "%1" stands for a file that names the
+    // test's account, "%1.others" for one that names another.
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("wrongPassword");
+    // The account is locked (its password disabled).
+    QTest::addColumn<bool>("locked");
+    // What the message reads, as a pattern.
+    QTest::addColumn<QString>("message");
+
+    const QString refused = QStringLiteral(
+        "^Login refused for user \\S+ on host 127\\.0\\.0\\.1 \\(\"%1\"\\): check the login and "
+        "the password in the publication settings\\.$");
+    const struct {
+        int protocol;
+        const char *name;
+    } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+    for (const auto &transport : transports) {
+        const QByteArray client = QByteArray(transport.name) + ", ";
+        QTest::newRow(client + "account on the deny list")
+            << transport.protocol
+            << QStringLiteral("userlist_enable=YES\nuserlist_deny=YES\nuserlist_file=%1\n") << false
+            << false << refused.arg(QStringLiteral("530 Permission denied\\."));
+        QTest::newRow(client + "account off the allow list")
+            << transport.protocol
+            << QStringLiteral("userlist_enable=YES\nuserlist_deny=NO\nuserlist_file=%1.others\n")
+            << false << false << refused.arg(QStringLiteral("530 Permission denied\\."));
+        QTest::newRow(client + "list of accounts unreadable")
+            << transport.protocol
+            << QStringLiteral("userlist_enable=YES\nuserlist_deny=NO\nuserlist_file=%1.missing\n")
+            << false << false
+            << "^127\\.0\\.0\\.1 refused to open a session because of its own setup \\(\"500 "
+               "OOPS: cannot read user list file:\\S+\"\\): the administrator of 127\\.0\\.0\\.1 "
+               "must correct the server's configuration\\.$";
+        QTest::newRow(client + "one failed login allowed")
+            << transport.protocol << QStringLiteral("max_login_fails=1\n") << true << false
+            << refused.arg(QStringLiteral("530 Login incorrect\\."));
+        QTest::newRow(client + "locked account")
+            << transport.protocol << QString() << false << true
+            << refused.arg(QStringLiteral("530 Login incorrect\\."));
+    }
+}
+
+// Stock vsftpd turning a login away by its settings or the account's
+// state, as it comes: each is a refused login for the user to check, in
+// the server's words, and never the server's setup failing; but for a
+// list of accounts it cannot read, which is.
+void TestFtpLoginFailures::stockRefusalsAreLogins()
+{
+    QFETCH(int, protocol);
+    QFETCH(QString, settings);
+    QFETCH(bool, wrongPassword);
+    QFETCH(bool, locked);
+    QFETCH(QString, message);
+
+    QTemporaryDir lists;
+    QVERIFY(lists.isValid());
+    const QString names = lists.filePath(QStringLiteral("users"));
+    {
+        QFile file(names);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray line = m_account.name().toUtf8() + '\n';
+        QVERIFY(file.write(line) == line.size());
+    }
+    {
+        QFile file(names + QStringLiteral(".others"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("nobody\n") == 7);
+    }
+    m_vsftpd.setMoreSettings(settings.arg(names).toUtf8());
+    QVERIFY2(m_vsftpd.start(m_account), qPrintable(m_vsftpd.errorString()));
+    if (locked)
+        QCOMPARE(QProcess::execute(QStringLiteral("usermod"), {QStringLiteral("-L"), m_account.name()}), 0);
+    const auto unlock = qScopeGuard([&] {
+        if (locked)
+            QProcess::execute(QStringLiteral("usermod"), {QStringLiteral("-U"), m_account.name()});
+    });
+
+    VFSConnectionInfo info(m_account.name(),
+                           m_account.password() + (wrongPassword ? "-wrong" : ""));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), m_vsftpd.port());
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+        vfs = std::make_unique<VFSFTP>();
+    else
+        vfs = std::make_unique<VFSCurl>();
+    QVERIFY(vfs->connectTo(info));
+    QVERIFY(!vfs->putData("x", QStringLiteral("x.html"), true));
+    QVERIFY(vfs->hasConnectionError());
+    // Nothing to send again on a new connection.
+    QVERIFY(!vfs->lostConnection());
+    QVERIFY2(QRegularExpression(message).match(vfs->errorString()).hasMatch(),
+             qPrintable(vfs->errorString()));
 }
 
 void TestFtpLoginFailures::laterLoginEndedBySession_data()
