@@ -182,6 +182,14 @@ void ScriptedFtpServer::onNewConnection()
     }
 }
 
+void ScriptedFtpServer::dropConnection()
+{
+    if (!m_control)
+        return;
+    m_control->disconnectFromHost();
+    m_control = nullptr;
+}
+
 void ScriptedFtpServer::send(const QByteArray &line)
 {
     if (m_control)

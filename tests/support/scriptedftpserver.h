@@ -118,6 +118,9 @@ public:
     // 421 and the connection closed, as a server that limits a session
     // does. 0: no limit.
     void setCommandsPerConnection(int commands) { m_commandsPerConnection = commands; }
+    // Closes the control connection now, between two commands, as a server
+    // that ends a session left idle does.
+    void dropConnection();
 
     // Every command received, in order, over all connections ("CWD a").
     QStringList commands() const { return m_commands; }

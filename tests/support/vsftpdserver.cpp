@@ -93,6 +93,7 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
             if (security == Security::ImplicitTls)
                 config += "implicit_ssl=YES\n";
         }
+        config += m_moreSettings;
         const QString configFile = m_dir.filePath(QStringLiteral("vsftpd.conf"));
         QFile file(configFile);
         if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {

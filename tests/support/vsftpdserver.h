@@ -53,6 +53,8 @@ public:
     bool start(const TestAccount &account, Security security = Security::Plain,
                const TestCertificates *certificates = nullptr, Options options = NoOption);
     void stop() { m_daemon.stop(); }
+    // Lines added to the configuration of the next start() ("max_login_fails=1\n").
+    void setMoreSettings(const QByteArray &lines) { m_moreSettings = lines; }
     // A suspended server takes connections but never greets them.
     void setSuspended(bool suspended) { m_daemon.setSuspended(suspended); }
 
@@ -73,6 +75,7 @@ private:
     quint16 m_port = 0;
     QString m_error;
     qint64 m_logMark = 0;
+    QByteArray m_moreSettings;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VsftpdServer::Options)

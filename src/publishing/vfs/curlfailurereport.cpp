@@ -111,15 +111,22 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     }
     const bool encrypted = info.protocol == TransferProtocol::ExplicitFtps
                            || info.protocol == TransferProtocol::ImplicitFtps;
+    // A server that took a request of the transport's before, and whose new
+    // session's process died at the greeting or the login, refused nothing:
+    // the connection was lost (below), and a new one may pass.
+    const bool processLost =
+        !isSftp() && m_reachedServer
+        && FtpReplyMeaning::isSessionProcessLost(int(m_reply.code), m_reply.lastLine);
     // A server that cannot open a session because of its own setup says so
     // in its greeting or in answer to the login, which the library reads
     // as a strange greeting or a refused login: no login of the user's is
     // at fault.
-    if (!isSftp() && (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_LOGIN_DENIED)
+    if (!isSftp() && !processLost
+        && (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_LOGIN_DENIED)
         && FtpReplyMeaning::isServerFailure(int(m_reply.code), m_reply.lastLine))
         return fail(1, TransportMessages::serverSetupFailed(info.host,
                                                             m_reply.lastLine.simplified()));
-    if (code == CURLE_LOGIN_DENIED)
+    if (code == CURLE_LOGIN_DENIED && !processLost)
         return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
                                                      encrypted));
     // The library reads a 421 as a time-out: the server refused the session.

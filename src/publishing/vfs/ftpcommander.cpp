@@ -406,9 +406,16 @@ void FtpCommander::commandFinished(int id, bool error)
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login
             || command == FtpClient::SetTransferMode)) {
         connectionFailed = true;
-        setupFailed = command != FtpClient::SetTransferMode
+        // A later connection of a run that opened a session, turned away
+        // with an answer that ends the session (a 421, a session process
+        // that died), was lost: no login of the user's, nor the server's
+        // setup, kept it from opening. Any other failure of the server's
+        // at a later login is its setup's, as at the first.
+        const bool processLost =
+            FtpReplyMeaning::isSessionProcessLost(ftp->refusalCode(), ftp->refusal());
+        setupFailed = command != FtpClient::SetTransferMode && !(loggedIn && processLost)
                       && FtpReplyMeaning::isServerFailure(ftp->refusalCode(), ftp->refusal());
-        loginRefused = command == FtpClient::Login && !setupFailed;
+        loginRefused = command == FtpClient::Login && !setupFailed && !(loggedIn && sessionEnded);
         errorText = command == FtpClient::Login && ftp->error() == FtpClient::NoError
                         ? tr("Login or Password incorrect.")
                         : ftp->errorString();

@@ -49,6 +49,12 @@ bool FtpReplyMeaning::isServerFailure(int code, const QString &reply)
     return code == 500 && failed.match(reply).hasMatch();
 }
 
+bool FtpReplyMeaning::isSessionProcessLost(int code, const QString &reply)
+{
+    static const QRegularExpression lost(QStringLiteral("(^|\\s)OOPS:\\s*(child died|priv_sock_)"));
+    return code == 500 && lost.match(reply).hasMatch();
+}
+
 QString FtpReplyMeaning::statedReason(int code, const QString &text)
 {
     static const QRegularExpression figures(

@@ -39,6 +39,11 @@ public:
     // root inside chroot()", "cannot change directory:…"), which no login
     // of the user's mends; later, the session's process died.
     static bool isServerFailure(int code, const QString &reply);
+    // A server failure of the session's own process, which died or lost
+    // its link to the server's privileged one ("child died",
+    // "priv_sock_…"), whatever step it met: where the server opened a
+    // session before, its setup lets one open, and a new connection may.
+    static bool isSessionProcessLost(int code, const QString &reply);
     // An answer to an upload tells that trying again would fail the same way:
     // a 5xx, a 452 (no room for the file), or a 451 that names a full
     // space, a write failure or a refusal. Other 4xx answers (421, 425,

@@ -1,13 +1,17 @@
+#include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/vfsftp.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +43,10 @@ private slots:
     void refusedLoginSaysWhatToDo();
     void serverSetupFailureNamesWhoMustAct_data();
     void serverSetupFailureNamesWhoMustAct();
+    void stockRefusalsAreLogins_data();
+    void stockRefusalsAreLogins();
+    void laterLoginEndedBySession_data();
+    void laterLoginEndedBySession();
 
 private:
     TestAccount m_account;
@@ -66,6 +74,7 @@ void TestFtpLoginFailures::cleanup()
 {
     m_vsftpd.setSuspended(false);
     m_vsftpd.stop();
+    m_vsftpd.setMoreSettings(QByteArray());
     m_proftpd.stop();
     m_pureFtpd.stop();
 }
@@ -191,6 +200,7 @@ enum class SetupFault {
 } // namespace
 
 Q_DECLARE_METATYPE(SetupFault)
+Q_DECLARE_METATYPE(LostConnectionRetry::Outcome)
 
 void TestFtpLoginFailures::serverSetupFailureNamesWhoMustAct_data()
 {
@@ -309,6 +319,238 @@ void TestFtpLoginFailures::serverSetupFailureNamesWhoMustAct()
     // the library meets a broken record instead of a reply.
     if (tls && (fault == SetupFault::WritableRoot || fault == SetupFault::MissingLoginFolder))
         QEXPECT_FAIL("", "vsftpd's words do not come through its TLS session", Continue);
+    QVERIFY2(QRegularExpression(message).match(text).hasMatch(), qPrintable(text));
+}
+
+void TestFtpLoginFailures::stockRefusalsAreLogins_data()
+{
+    QTest::addColumn<int>("protocol");
+    // Added to vsftpd's settings; "%1" stands for a file that names the
+    // test's account, "%1.others" for one that names another.
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("wrongPassword");
+    // The account is locked (its password disabled).
+    QTest::addColumn<bool>("locked");
+    // What the message reads, as a pattern.
+    QTest::addColumn<QString>("message");
+
+    const QString refused = QStringLiteral(
+        "^Login refused for user \\S+ on host 127\\.0\\.0\\.1 \\(\"%1\"\\): check the login and "
+        "the password in the publication settings\\.$");
+    const struct {
+        int protocol;
+        const char *name;
+    } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+    for (const auto &transport : transports) {
+        const QByteArray client = QByteArray(transport.name) + ", ";
+        QTest::newRow(client + "account on the deny list")
+            << transport.protocol
+            << QStringLiteral("userlist_enable=YES\nuserlist_deny=YES\nuserlist_file=%1\n") << false
+            << false << refused.arg(QStringLiteral("530 Permission denied\\."));
+        QTest::newRow(client + "account off the allow list")
+            << transport.protocol
+            << QStringLiteral("userlist_enable=YES\nuserlist_deny=NO\nuserlist_file=%1.others\n")
+            << false << false << refused.arg(QStringLiteral("530 Permission denied\\."));
+        QTest::newRow(client + "list of accounts unreadable")
+            << transport.protocol
+            << QStringLiteral("userlist_enable=YES\nuserlist_deny=NO\nuserlist_file=%1.missing\n")
+            << false << false
+            << "^127\\.0\\.0\\.1 refused to open a session because of its own setup \\(\"500 "
+               "OOPS: cannot read user list file:\\S+\"\\): the administrator of 127\\.0\\.0\\.1 "
+               "must correct the server's configuration\\.$";
+        QTest::newRow(client + "one failed login allowed")
+            << transport.protocol << QStringLiteral("max_login_fails=1\n") << true << false
+            << refused.arg(QStringLiteral("530 Login incorrect\\."));
+        QTest::newRow(client + "locked account")
+            << transport.protocol << QString() << false << true
+            << refused.arg(QStringLiteral("530 Login incorrect\\."));
+    }
+}
+
+// Stock vsftpd turning a login away by its settings or the account's
+// state, as it comes: each is a refused login for the user to check, in
+// the server's words, and never the server's setup failing; but for a
+// list of accounts it cannot read, which is.
+void TestFtpLoginFailures::stockRefusalsAreLogins()
+{
+    QFETCH(int, protocol);
+    QFETCH(QString, settings);
+    QFETCH(bool, wrongPassword);
+    QFETCH(bool, locked);
+    QFETCH(QString, message);
+
+    QTemporaryDir lists;
+    QVERIFY(lists.isValid());
+    const QString names = lists.filePath(QStringLiteral("users"));
+    {
+        QFile file(names);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray line = m_account.name().toUtf8() + '\n';
+        QVERIFY(file.write(line) == line.size());
+    }
+    {
+        QFile file(names + QStringLiteral(".others"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("nobody\n") == 7);
+    }
+    m_vsftpd.setMoreSettings(settings.arg(names).toUtf8());
+    QVERIFY2(m_vsftpd.start(m_account), qPrintable(m_vsftpd.errorString()));
+    if (locked)
+        QCOMPARE(QProcess::execute(QStringLiteral("usermod"), {QStringLiteral("-L"), m_account.name()}), 0);
+    const auto unlock = qScopeGuard([&] {
+        if (locked)
+            QProcess::execute(QStringLiteral("usermod"), {QStringLiteral("-U"), m_account.name()});
+    });
+
+    VFSConnectionInfo info(m_account.name(),
+                           m_account.password() + (wrongPassword ? "-wrong" : ""));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), m_vsftpd.port());
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+        vfs = std::make_unique<VFSFTP>();
+    else
+        vfs = std::make_unique<VFSCurl>();
+    QVERIFY(vfs->connectTo(info));
+    QVERIFY(!vfs->putData("x", QStringLiteral("x.html"), true));
+    QVERIFY(vfs->hasConnectionError());
+    // Nothing to send again on a new connection.
+    QVERIFY(!vfs->lostConnection());
+    QVERIFY2(QRegularExpression(message).match(vfs->errorString()).hasMatch(),
+             qPrintable(vfs->errorString()));
+}
+
+void TestFtpLoginFailures::laterLoginEndedBySession_data()
+{
+    QTest::addColumn<int>("protocol");
+    // The answer to the logins of the connections after the first: once,
+    // or from then on.
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("once");
+    // The file's end, as the publisher meets it.
+    QTest::addColumn<LostConnectionRetry::Outcome>("outcome");
+    // What a failure's message reads, as a pattern.
+    QTest::addColumn<QString>("message");
+
+    const QString setup = QStringLiteral(
+        "^127\\.0\\.0\\.1 refused to open a session because of its own setup \\(\"%1\"\\): "
+        "the administrator of 127\\.0\\.0\\.1 must correct the server's configuration\\.$");
+    const QString lost = QStringLiteral("^The connection to 127\\.0\\.0\\.1 was lost while ");
+    const struct {
+        int protocol;
+        const char *name;
+    } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+    for (const auto &transport : transports) {
+        const QByteArray client = QByteArray(transport.name) + ", ";
+        // The session's process died (vsftpd's child, or its link to the
+        // privileged one): a new connection takes the file.
+        QTest::newRow(client + "child died once")
+            << transport.protocol << QByteArray("500 OOPS: child died") << true
+            << LostConnectionRetry::Outcome::Sent << QString();
+        QTest::newRow(client + "privileged process lost once")
+            << transport.protocol << QByteArray("500 OOPS: priv_sock_get_cmd") << true
+            << LostConnectionRetry::Outcome::Sent << QString();
+        // Every time: lost, as the publisher tells the files it could not
+        // send, and not tried for ever. The publisher's new connection over
+        // libcurl's transport knows no session taken before: the death met
+        // there reads as the server's setup failing.
+        const bool own = transport.protocol == int(TransferProtocol::Ftp);
+        QTest::newRow(client + "child died every time")
+            << transport.protocol << QByteArray("500 OOPS: child died") << false
+            << (own ? LostConnectionRetry::Outcome::Lost : LostConnectionRetry::Outcome::LostForGood)
+            << (own ? lost : setup.arg(QStringLiteral("500 OOPS: child died")));
+        // A server that counts the sessions lost as open for a while, for
+        // good: no refused login.
+        if (own) {
+            QTest::newRow(client + "too many sessions every time")
+                << transport.protocol
+                << QByteArray("421 There are too many connections from your internet address.")
+                << false << LostConnectionRetry::Outcome::Lost << lost;
+        }
+        // The login's folder went away between two sessions: the server's
+        // setup fails from then on, and the file is not sent.
+        QTest::newRow(client + "login folder gone")
+            << transport.protocol << QByteArray("500 OOPS: cannot change directory:/srv/login")
+            << false << LostConnectionRetry::Outcome::Failed
+            << setup.arg(QStringLiteral("500 OOPS: cannot change directory:/srv/login"));
+    }
+}
+
+// A server that took a run's first session and ends a later one in answer
+// to its login, as vsftpd does with its "500 OOPS:", is told by what it
+// said: a session process that died refused nothing, the file goes on a
+// new connection as the publisher sends one that was lost, and is lost
+// where that fails too; a setup that fails the session from then on is
+// the administrator's to mend. Neither is tried for ever.
+void TestFtpLoginFailures::laterLoginEndedBySession()
+{
+    QFETCH(int, protocol);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, once);
+    QFETCH(LostConnectionRetry::Outcome, outcome);
+    QFETCH(QString, message);
+
+    // The own client's pause before a new connection, as short as it may be.
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
+    const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
+    ScriptedFtpServer server;
+    const QByteArray taken = "230 Login successful.";
+    server.setAnswers("PASS", once ? QList<QByteArray>{taken, answer, taken}
+                                   : QList<QByteArray>{taken, answer});
+    QVERIFY(server.listen());
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString source = local.filePath(QStringLiteral("b.html"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<p>b</p>") == 8);
+    }
+
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+        vfs = std::make_unique<VFSFTP>();
+    else
+        vfs = std::make_unique<VFSCurl>();
+    QVERIFY(vfs->connectTo(info));
+    // The transport runs in a thread of its own, as a publication's does,
+    // while this one answers for the scripted server.
+    const auto inWorker = [](const std::function<void()> &work) {
+        const std::unique_ptr<QThread> worker(QThread::create(work));
+        worker->start();
+        const bool ended = QTest::qWaitFor([&] { return worker->isFinished(); }, 60000);
+        if (!ended)
+            worker->wait();
+        return ended;
+    };
+    bool firstSent = false;
+    QVERIFY(inWorker([&] { firstSent = vfs->putData("<p>a</p>", QStringLiteral("a.html"), true); }));
+    QVERIFY2(firstSent, qPrintable(vfs->errorString()));
+    // The server ends the idle session: the next file needs a new one.
+    server.dropConnection();
+
+    LostConnectionRetry retry;
+    retry.start();
+    LostConnectionRetry::Outcome ended = LostConnectionRetry::Outcome::Sent;
+    QString text;
+    QVERIFY(inWorker([&] {
+        ended = retry.send(*vfs, source, QStringLiteral("b.html"), [] { return false; },
+                           [](const QString &) {});
+        text = vfs->errorString();
+    }));
+    // The first connection, and those of the file's two tries at most.
+    QVERIFY2(server.connectionCount() <= 11, qPrintable(QString::number(server.connectionCount())));
+    QVERIFY2(ended == outcome, qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + text));
+    if (outcome == LostConnectionRetry::Outcome::Sent) {
+        QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
+        return;
+    }
+    QVERIFY(vfs->hasConnectionError());
     QVERIFY2(QRegularExpression(message).match(text).hasMatch(), qPrintable(text));
 }
 

@@ -1,0 +1,144 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/testaccount.h"
+#include "support/testcertificates.h"
+#include "support/testprogram.h"
+#include "support/trustedstore.h"
+#include "support/vsftpdserver.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+#include <unistd.h>
+
+// Stock vsftpd confined to a login folder that goes away once the
+// publication's first session has begun sending: that session is cut, and
+// every later one fails at the login for the server's own setup ("500
+// OOPS: cannot change directory:"). The run is never said published; over
+// plain FTP it says why in the server's words, for the server's
+// administrator. Over FTP, FTP Optimized and FTPS.
+class TestSetupFailedPartWay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void loginFolderGoneDuringRun_data();
+    void loginFolderGoneDuringRun();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    TestCertificates m_certificates;
+    TrustedStore m_trusted;
+    VsftpdServer m_vsftpd;
+};
+
+void TestSetupFailedPartWay::initTestCase()
+{
+    // The FTP client's pause before a new try, as short as it may be.
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
+    QVERIFY(m_dir.isValid());
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
+}
+
+void TestSetupFailedPartWay::cleanupTestCase()
+{
+    m_account.endSessions();
+    m_account.remove();
+    if (!m_previousFolder.isNull())
+        QDir::setCurrent(m_previousFolder);
+    qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS");
+}
+
+void TestSetupFailedPartWay::cleanup()
+{
+    m_vsftpd.stop();
+    m_account.endSessions();
+    QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively();
+}
+
+void TestSetupFailedPartWay::loginFolderGoneDuringRun_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // The server's words come through: vsftpd writes them in the clear
+    // into its TLS session.
+    QTest::addColumn<bool>("toldInItsWords");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true;
+    QTest::newRow("FTPS") << PublishSite::Target::FtpsExplicit << false;
+}
+
+void TestSetupFailedPartWay::loginFolderGoneDuringRun()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(bool, toldInItsWords);
+
+    const QString login = m_account.makeFolder(QStringLiteral("home/login"));
+    QVERIFY(!login.isEmpty());
+    QVERIFY(!m_account.makeFolder(QStringLiteral("home/login/site")).isEmpty());
+    // vsftpd confines no one to a folder they may write.
+    QCOMPARE(::chown(QFile::encodeName(login).constData(), 0, 0), 0);
+    const bool tls = target == PublishSite::Target::FtpsExplicit;
+    QVERIFY2(m_vsftpd.start(m_account,
+                            tls ? VsftpdServer::Security::ExplicitTls
+                                : VsftpdServer::Security::Plain,
+                            &m_certificates, VsftpdServer::LoginBelowHome),
+             qPrintable(m_vsftpd.errorString()));
+
+    PublishSite site;
+    // A file large enough to be under way when the folder goes.
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QStringLiteral("media/large.bin"), QByteArray(256 * 1024, 'x')));
+    PublisherInformations info = site.informations(target, QString(), m_vsftpd.port(),
+                                                   m_account.name(), m_account.password(),
+                                                   QStringLiteral("/site/"));
+    Publisher run(nullptr, &info);
+    std::atomic<bool> gone{false};
+    connect(&run, &Publisher::bytesUploaded, [&](const QString &, qint64 sent, qint64) {
+        if (sent <= 0 || gone.exchange(true))
+            return;
+        // The folder goes, and the session that stood in it.
+        QDir().rename(login, login + QStringLiteral(".gone"));
+        m_account.endSessions();
+    });
+    run.prepareRun();
+    BackgroundRun background(run);
+    QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    QVERIFY2(gone.load(),
+             qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
+    QVERIFY2(run.status() == Publisher::Failed,
+             qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
+    if (!toldInItsWords)
+        return;
+    const QRegularExpression setup(QStringLiteral(
+        "127\\.0\\.0\\.1 refused to open a session because of its own setup \\(\"500 OOPS: "
+        "cannot change directory:\\S+/home/login\"\\): the administrator of 127\\.0\\.0\\.1 "
+        "must correct the server's configuration\\."));
+    // libcurl's transport first meets the cut session as a connection lost
+    // (making a folder); the new connection the publisher makes for that
+    // file meets the setup, and the run tells the loss it met first.
+    QEXPECT_FAIL("FTP Optimized", "the run tells the first loss, not the setup met after it",
+                 Continue);
+    QVERIFY2(setup.match(run.lastError()).hasMatch(), qPrintable(run.lastError()));
+}
+
+QUILLORA_TEST_MAIN(TestSetupFailedPartWay)
+#include "tst_setupfailedpartway.moc"
