@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -12,6 +13,11 @@ namespace {
 
 // Where the system names what a process holds open: a path through it
 // reaches what is held, whatever its name has become.
+QString heldPrefix()
+{
+    return QStringLiteral("/proc/self/fd/");
+}
+
 bool procAvailable()
 {
     static const bool available = ::access("/proc/self/fd", X_OK) == 0;
@@ -101,7 +107,7 @@ QString HeldPublicationFolder::reach(const QString &path)
     if (below == QLatin1String("/"))
         below.clear();
     // The folder itself as "…/.", which is not the link /proc shows it as.
-    QString reached = QStringLiteral("/proc/self/fd/") + QString::number(m_descriptor)
+    QString reached = heldPrefix() + QString::number(m_descriptor)
                       + (below.isEmpty() ? QStringLiteral("/.") : below);
     if (path.endsWith(QLatin1Char('/')) && !below.isEmpty())
         reached += QLatin1Char('/');
@@ -115,4 +121,19 @@ QString HeldPublicationFolder::lostText() const
               "folder where it went nor at its name. Publish again to publish the whole site into "
               "the folder now at %1.")
         .arg(QDir::toNativeSeparators(m_path));
+}
+
+QString HeldPublicationFolder::named(const QString &text) const
+{
+    // Asked first, as an abort's text comes from the interface's thread.
+    if (!text.contains(heldPrefix()) || m_descriptor < 0)
+        return text;
+    // The folder itself is reached as "…/N/.", a file below it as "…/N/name".
+    const QRegularExpression reached(
+        QRegularExpression::escape(heldPrefix() + QString::number(m_descriptor))
+        + QStringLiteral("(?![0-9])(/\\.(?![^/\\s:),]))?"));
+    const QString folder = QDir::toNativeSeparators(m_path);
+    QString result = text;
+    result.replace(reached, m_path == QLatin1String("/") ? QString() : folder);
+    return result.isEmpty() && !text.isEmpty() ? folder : result;
 }

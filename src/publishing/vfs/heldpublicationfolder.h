@@ -48,6 +48,10 @@ public:
     bool isLost() const { return m_lost.load(); }
     // What the run tells of the folder lost.
     QString lostText() const;
+    // text, where it names a path reached through the folder held (what
+    // the system says of a file it could not write), naming it by the
+    // path it was reached for.
+    QString named(const QString &text) const;
 
 private:
     void release();

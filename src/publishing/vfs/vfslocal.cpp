@@ -107,6 +107,13 @@ VFSInformations VFSLocal::getInformations()
     return markInformationsValid();
 }
 
+void VFSLocal::setError(int code, const QString &message, const QString &details)
+{
+    // The system's own account of a file it could not write (the copier's,
+    // a copy's) gives the path it was opened by.
+    VirtualFileSystem::setError(code, m_folder.named(message), m_folder.named(details));
+}
+
 QString VFSLocal::reach(const QString &path, bool makesFolder)
 {
     // A run's first write into a folder not there yet makes it, as it

@@ -48,6 +48,10 @@ public:
     // Creates the folder with every missing parent; an existing folder succeeds.
     virtual bool createDirectory(const QString &path);
 
+    // Every text of a failure names the paths below the folder held as
+    // they were asked for, never as they were reached.
+    void setError(int code, const QString &message, const QString &details) override;
+
 private slots:
     void internal_dataTransferProgress(int id, qint64 done);
     void internal_done(bool error);

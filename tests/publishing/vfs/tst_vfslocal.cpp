@@ -37,6 +37,8 @@ private slots:
     void abortDuringLargeCopy();
     void failedWriteNamesTarget_data();
     void failedWriteNamesTarget();
+    void refusedBytesNameTheTarget_data();
+    void refusedBytesNameTheTarget();
 
     void getData();
     void createDirectory();
@@ -343,6 +345,7 @@ void TestVfsLocal::failedWriteNamesTarget()
     const bool written = WriteKind(write) == WriteKind::Data ? vfs.putData(content, full, true)
                                                      : vfs.putFile(source, full, true);
     const QString text = vfs.errorString();
+    const QString details = vfs.errorDetails();
     QVERIFY(space.setReadOnly(false));
     QVERIFY(space.release());
 
@@ -358,9 +361,66 @@ void TestVfsLocal::failedWriteNamesTarget()
                                       "publication folder, then publish again.")
                            .arg(site, qt_error_string(EROFS), full));
     }
+    // The log shows the details beside the text: neither names the path
+    // the target was reached at.
+    QVERIFY2(!details.contains(QLatin1String("/proc/")), qPrintable(details));
     QCOMPARE(TestFiles::readText(old), QByteArray("old page"));
     QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"page.html"});
+}
+
+void TestVfsLocal::refusedBytesNameTheTarget_data()
+{
+    QTest::addColumn<int>("write");
+    QTest::newRow("data") << int(WriteKind::Data);
+    QTest::newRow("small file") << int(WriteKind::SmallFile);
+    QTest::newRow("large file") << int(WriteKind::LargeFile);
+}
+
+// A disk with room that still refuses the bytes for a reason of its own
+// (here a file size limit), below the folder held: the failure tells the
+// system's reason, and names the target by its path, in the text and in
+// the details the log shows.
+void TestVfsLocal::refusedBytesNameTheTarget()
+{
+    QFETCH(int, write);
+    const QString site = path("site");
+    QVERIFY(QDir().mkpath(site));
+    const QString target = path("site/page.html");
+    QVERIFY(TestFiles::writeText(target, "old page"));
+    const int size = WriteKind(write) == WriteKind::LargeFile ? 300 * 1024 : 50 * 1024;
+    const QByteArray content(size, 'n');
+    const QString source = path("source.html");
+    QVERIFY(TestFiles::writeText(source, content));
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    QVERIFY(vfs.connectTo(info));
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    });
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteKind(write) == WriteKind::Data ? vfs.putData(content, target, true)
+                                                             : vfs.putFile(source, target, true);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!written);
+    QCOMPARE(vfs.errorCode(), 1);
+    const QString text = vfs.errorString();
+    QVERIFY2(text.startsWith(QStringLiteral("%1 could not be written (").arg(target)),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("/proc/")), qPrintable(text));
+    QVERIFY2(!vfs.errorDetails().contains(QLatin1String("/proc/")),
+             qPrintable(vfs.errorDetails()));
+    QCOMPARE(TestFiles::readText(target), QByteArray("old page"));
+    QVERIFY(partFiles().isEmpty());
 }
 
 void TestVfsLocal::getData()
