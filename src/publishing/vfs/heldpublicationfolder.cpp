@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cerrno>
 
@@ -43,7 +44,7 @@ void HeldPublicationFolder::release()
 void HeldPublicationFolder::reset(const QString &path)
 {
     release();
-    m_path = path.isEmpty() ? QString() : QDir::cleanPath(path);
+    m_path = path.isEmpty() ? QString() : tidied(path);
     if (!m_path.isEmpty())
         hold();
 }
@@ -71,7 +72,7 @@ bool HeldPublicationFolder::covers(const QString &path) const
 {
     if (m_path.isEmpty() || path.isEmpty())
         return false;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = tidied(path);
     if (m_path == QLatin1String("/"))
         return clean.startsWith(QLatin1Char('/'));
     return clean == m_path
@@ -102,7 +103,7 @@ QString HeldPublicationFolder::reach(const QString &path)
     // Without /proc the folder is looked at, then reached by its name.
     if (!procAvailable())
         return path;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = tidied(path);
     QString below = clean.mid(m_path == QLatin1String("/") ? 0 : m_path.size());
     if (below == QLatin1String("/"))
         below.clear();
@@ -136,4 +137,18 @@ QString HeldPublicationFolder::named(const QString &text) const
     QString result = text;
     result.replace(reached, m_path == QLatin1String("/") ? QString() : folder);
     return result.isEmpty() && !text.isEmpty() ? folder : result;
+}
+
+QString HeldPublicationFolder::tidied(const QString &path)
+{
+    QStringList parts;
+    const QStringList split = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : split) {
+        if (part != QLatin1String("."))
+            parts.append(part);
+    }
+    const QString joined = parts.join(QLatin1Char('/'));
+    if (path.startsWith(QLatin1Char('/')))
+        return QLatin1Char('/') + joined;
+    return joined.isEmpty() ? QStringLiteral(".") : joined;
 }

@@ -31,9 +31,9 @@ public:
     // (none where it is empty), which it holds where it is there.
     void reset(const QString &path);
 
-    // The folder's own path, cleaned; empty where there is none.
+    // The folder's own path, tidied (see tidied()); empty where there is none.
     QString path() const { return m_path; }
-    // Whether path is the folder or lies below it, by name.
+    // Whether path is the folder or lies below it, by name (both tidied).
     bool covers(const QString &path) const;
     bool isHeld() const { return m_descriptor >= 0; }
 
@@ -52,6 +52,11 @@ public:
     // the system says of a file it could not write), naming it by the
     // path it was reached for.
     QString named(const QString &text) const;
+
+    // path without its empty and "." parts nor a trailing "/". A ".." is
+    // kept: after a link the system takes it to the parent of the link's
+    // target, where the name read by its letters would lead elsewhere.
+    static QString tidied(const QString &path);
 
 private:
     void release();

@@ -44,14 +44,21 @@ bool setMode(const QString &path, int mode)
     return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
 }
 
+// path made absolute and tidied, not cleaned: a ".." after a link leads
+// beside the link's target, as the name does in every call on it.
+QString absoluteOf(const QString &path)
+{
+    return HeldPublicationFolder::tidied(
+        QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path);
+}
+
 // Creates the folder with every missing parent, each with the published
 // folders' mode whatever the process's umask (a umask of 077 would keep
 // them from the web server). An existing folder keeps its own.
 bool makeFolders(const QString &path)
 {
     QStringList missing;
-    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-         !QFileInfo(folder).isDir();) {
+    for (QString folder = absoluteOf(path); !QFileInfo(folder).isDir();) {
         missing.prepend(folder);
         const QString parent = QFileInfo(folder).path();
         if (parent == folder)
@@ -142,7 +149,7 @@ bool VFSLocal::setPublishedMode(const QString &path)
 {
     clearError();
     const bool folder = path.endsWith(QLatin1Char('/'));
-    const QString entry = QDir::cleanPath(path);
+    const QString entry = HeldPublicationFolder::tidied(path);
     const QString reached = reach(entry);
     if (reached.isEmpty())
         return false;
@@ -159,7 +166,7 @@ bool VFSLocal::setPublishedMode(const QString &path)
 
 int VFSLocal::followedMode(const QString &path)
 {
-    const QString reached = reach(QDir::cleanPath(path));
+    const QString reached = reach(HeldPublicationFolder::tidied(path));
     struct stat status {};
     if (reached.isEmpty() || ::stat(QFile::encodeName(reached).constData(), &status) != 0)
         return -1;
@@ -395,7 +402,7 @@ bool VFSLocal::removeResource(const QString &path)
 {
     clearError();
     // Without a trailing "/", which would look through a link.
-    const QString entry = reach(QDir::cleanPath(path));
+    const QString entry = reach(HeldPublicationFolder::tidied(path));
     if (entry.isEmpty())
         return false;
     const QFileInfo info(entry);
@@ -422,7 +429,7 @@ bool VFSLocal::removeResource(const QString &path)
 bool VFSLocal::removeEmptyFolder(const QString &path)
 {
     clearError();
-    const QString folder = reach(QDir::cleanPath(path));
+    const QString folder = reach(HeldPublicationFolder::tidied(path));
     if (folder.isEmpty())
         return false;
     if (QFileInfo(folder).isSymLink() || !QDir().rmdir(folder)) {
@@ -447,9 +454,11 @@ VirtualFileList VFSLocal::list(const QString &path)
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QDateTime now = QDateTime::currentDateTime();
     // Named below the path asked, wherever they were reached.
-    const QDir named(path);
+    QString named = absoluteOf(path);
+    if (!named.endsWith(QLatin1Char('/')))
+        named += QLatin1Char('/');
     for (const QFileInfo &info : infos) {
-        QString name = QDir::cleanPath(named.absoluteFilePath(info.fileName()));
+        QString name = named + info.fileName();
         if (info.isDir())
             name += QLatin1Char('/');
         // The sticky bit, as a server's listing gives it ("rwxrwxrwt").

@@ -39,6 +39,8 @@ private slots:
     void failedWriteNamesTarget();
     void refusedBytesNameTheTarget_data();
     void refusedBytesNameTheTarget();
+    void folderNamedAcrossALink_data();
+    void folderNamedAcrossALink();
 
     void getData();
     void createDirectory();
@@ -421,6 +423,65 @@ void TestVfsLocal::refusedBytesNameTheTarget()
              qPrintable(vfs.errorDetails()));
     QCOMPARE(TestFiles::readText(target), QByteArray("old page"));
     QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsLocal::folderNamedAcrossALink_data()
+{
+    // What is at the name read by its letters, "sites/../www" as "www".
+    QTest::addColumn<bool>("otherFolder");
+    // Whether the folder is there, or made by the run.
+    QTest::addColumn<bool>("there");
+    QTest::newRow("nothing there") << false << true;
+    QTest::newRow("another folder there") << true << true;
+    QTest::newRow("folder to make, nothing there") << false << false;
+    QTest::newRow("folder to make, another folder there") << true << false;
+}
+
+// A folder named with a ".." after a link ("sites/../www", where sites
+// leads to real/sites) is the one the system finds, real/www: every
+// operation of the run goes there, and nothing is made or written at the
+// name read by its letters; a listing names what it found below the name
+// the run gave.
+void TestVfsLocal::folderNamedAcrossALink()
+{
+    QFETCH(bool, otherFolder);
+    QFETCH(bool, there);
+    QVERIFY(QDir().mkpath(path("real/sites")));
+    if (there)
+        QVERIFY(QDir().mkpath(path("real/www")));
+    QVERIFY(QFile::link(path("real/sites"), path("sites")));
+    if (otherFolder)
+        QVERIFY(QDir().mkpath(path("www")));
+    const QString source = path("source.png");
+    QVERIFY(TestFiles::writeText(source, "image"));
+    const QString folder = path("sites/../www/");
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(folder);
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("page", folder + "page.html", true), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putFile(source, folder + "images/image.png", true),
+             qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.createDirectory(folder + "made"), qPrintable(vfs.errorString()));
+    QVERIFY(vfs.resourceExists(folder + "page.html"));
+    QCOMPARE(vfs.getData(folder + "page.html"), QByteArray("page"));
+    QStringList listed;
+    for (const VirtualFile &entry : vfs.list(folder))
+        listed << entry.name();
+    listed.sort();
+    QCOMPARE(listed, (QStringList{path("sites/../www/images/"), path("sites/../www/made/"),
+                                  path("sites/../www/page.html")}));
+    QVERIFY2(vfs.removeResource(folder + "images/image.png"), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.removeEmptyFolder(folder + "images"), qPrintable(vfs.errorString()));
+    QVERIFY(!vfs.hasConnectionError());
+
+    QCOMPARE(TestFiles::readText(path("real/www/page.html")), QByteArray("page"));
+    QVERIFY(QFileInfo(path("real/www/made")).isDir());
+    QVERIFY(!QFileInfo::exists(path("real/www/images")));
+    QCOMPARE(QFileInfo::exists(path("www")), otherFolder);
+    if (otherFolder)
+        QVERIFY(QDir(path("www")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestVfsLocal::getData()
