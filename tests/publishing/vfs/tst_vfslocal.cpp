@@ -41,6 +41,7 @@ private slots:
     void refusedBytesNameTheTarget();
     void folderNamedAcrossALink_data();
     void folderNamedAcrossALink();
+    void heldFolderLetGoAcrossRuns();
 
     void getData();
     void createDirectory();
@@ -482,6 +483,61 @@ void TestVfsLocal::folderNamedAcrossALink()
     QCOMPARE(QFileInfo::exists(path("www")), otherFolder);
     if (otherFolder)
         QVERIFY(QDir(path("www")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+namespace {
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System
+                                                                | QDir::NoDotAndDotDot)
+                   .size());
+}
+} // namespace
+
+// Publishing many times in one program run, into folders held one after
+// the other, some runs aborted in a copy, some finding their folder
+// moved: every folder is let go, by the next run or with its transport.
+void TestVfsLocal::heldFolderLetGoAcrossRuns()
+{
+    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        QSKIP("The system shows no descriptors of the process");
+    const QString source = path("large.bin");
+    QVERIFY(TestFiles::writeText(source, QByteArray(300 * 1024, 'x')));
+    VFSConnectionInfo info{QString(), QString()};
+    {
+        // A first run opens what every run shares (the system's libraries).
+        VFSLocal first;
+        info.setPath(path("first"));
+        QVERIFY(first.connectTo(info));
+        QVERIFY(first.putFile(source, path("first/large.bin"), true));
+    }
+    const int before = openDescriptors();
+    VFSLocal kept;
+    for (int run = 0; run < 200; ++run) {
+        const QString folder = path(QStringLiteral("site%1").arg(run % 3));
+        info.setPath(folder);
+        // A run's own transport, as each publication makes one, and one
+        // that is connected anew for each run.
+        VFSLocal vfs;
+        QVERIFY(vfs.connectTo(info));
+        QVERIFY2(vfs.putData("page", folder + "/page.html", true), qPrintable(vfs.errorString()));
+        QVERIFY(kept.connectTo(info));
+        QVERIFY2(kept.putData("kept", folder + "/kept.html", true), qPrintable(kept.errorString()));
+        if (run % 50 == 10) {
+            // Moved away during the run: the folder is lost.
+            QVERIFY(QDir().rename(folder, folder + "-moved"));
+            QVERIFY(!vfs.putData("page", folder + "/other.html", true));
+            QVERIFY(vfs.hasConnectionError());
+            QVERIFY(QDir(folder + "-moved").removeRecursively());
+        } else if (run % 50 == 20) {
+            QMetaObject::invokeMethod(&vfs, [&vfs] { vfs.abort(); }, Qt::QueuedConnection);
+            QVERIFY(!vfs.putFile(source, folder + "/large.bin", true));
+            QVERIFY(vfs.isAborted());
+        }
+    }
+    info.setPath(QString());
+    QVERIFY(kept.connectTo(info));
+    QCOMPARE(openDescriptors(), before);
 }
 
 void TestVfsLocal::getData()
