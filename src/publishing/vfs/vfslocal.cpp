@@ -374,6 +374,12 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     while (!copyDone)
         waitProcessingEvents(copier.progressInterval());
 
+    // The folder held may have been moved or removed while the copy ran:
+    // what was copied then takes no place in the folder where it went.
+    if (!isAborted() && reach(target).isEmpty()) {
+        QFile::remove(partFile);
+        return false;
+    }
     // An abort fails the operation even when the copy ended meanwhile.
     if (copyFailed || isAborted()) {
         // The copier may still be winding down after an abort; its output

@@ -19,7 +19,8 @@
 // The connection's folder, the one the owner named, is held from its first
 // use on (see HeldPublicationFolder): once it is moved, removed or replaced,
 // every operation on it or below it fails, telling so, and the connection
-// reads as lost (hasConnectionError()) until the next connectTo().
+// reads as lost (hasConnectionError()) until the next connectTo(). A file
+// whose copy was running meanwhile does not take its target's place.
 class VFSLocal : public VirtualFileSystem
 {
     Q_OBJECT

@@ -42,6 +42,8 @@ private slots:
     void folderNamedAcrossALink_data();
     void folderNamedAcrossALink();
     void heldFolderLetGoAcrossRuns();
+    void folderMovedDuringLargeCopy_data();
+    void folderMovedDuringLargeCopy();
 
     void getData();
     void createDirectory();
@@ -538,6 +540,68 @@ void TestVfsLocal::heldFolderLetGoAcrossRuns()
     info.setPath(QString());
     QVERIFY(kept.connectTo(info));
     QCOMPARE(openDescriptors(), before);
+}
+
+namespace {
+// What becomes of the folder held while a large file is copied into it.
+enum class Taken { Renamed, RenamedAndRemade, Removed };
+} // namespace
+
+void TestVfsLocal::folderMovedDuringLargeCopy_data()
+{
+    QTest::addColumn<int>("taken");
+    QTest::newRow("renamed") << int(Taken::Renamed);
+    QTest::newRow("renamed, a new folder at its name") << int(Taken::RenamedAndRemade);
+    QTest::newRow("removed") << int(Taken::Removed);
+}
+
+// The folder held is moved or removed while a large file is copied into
+// it (at the copy's first report of progress, which comes before the file
+// takes the target's place): the file does not take its place in the
+// folder where it went, no part of it is left there, and the failure
+// tells that the folder was lost.
+void TestVfsLocal::folderMovedDuringLargeCopy()
+{
+    QFETCH(int, taken);
+    const QString site = path("site");
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(TestFiles::writeText(path("site/large.bin"), "old"));
+    const QString source = path("large.bin");
+    QVERIFY(TestFiles::writeText(source, QByteArray(300 * 1024, 'x')));
+    const QString moved = path("site-old");
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    QVERIFY(vfs.connectTo(info));
+    bool done = false;
+    connect(&vfs, &VFSLocal::progressUpload, this, [&] {
+        if (done)
+            return;
+        done = true;
+        if (Taken(taken) == Taken::Removed) {
+            QVERIFY(QDir(site).removeRecursively());
+            return;
+        }
+        QVERIFY(QDir().rename(site, moved));
+        if (Taken(taken) == Taken::RenamedAndRemade)
+            QVERIFY(QDir().mkdir(site));
+    });
+    const bool written = vfs.putFile(source, path("site/large.bin"), true);
+    QVERIFY(done);
+    QVERIFY(!written);
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY2(vfs.errorString().startsWith(
+                 QStringLiteral("The publication folder %1 was moved or removed").arg(site)),
+             qPrintable(vfs.errorString()));
+    if (Taken(taken) != Taken::Removed) {
+        QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"large.bin"});
+        QCOMPARE(TestFiles::readText(moved + "/large.bin"), QByteArray("old"));
+    }
+    QCOMPARE(QFileInfo::exists(site), Taken(taken) == Taken::RenamedAndRemade);
+    if (QFileInfo::exists(site))
+        QVERIFY(QDir(site).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestVfsLocal::getData()
