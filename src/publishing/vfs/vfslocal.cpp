@@ -1,6 +1,5 @@
 #include "publishing/vfs/vfslocal.h"
 
-#include "core/foundation/filesystemutil.h"
 #include "core/foundation/waithelpers.h"
 #include "publishing/vfs/partfilenames.h"
 
@@ -417,11 +416,11 @@ bool VFSLocal::removeResource(const QString &path)
         return false;
     }
     if (info.isDir() && !info.isSymLink()) {
-        if (!FileSystemUtil::removeDirectory(entry, true)) {
+        if (removeTree(HeldPublicationFolder::tidied(path)))
+            return true;
+        if (!m_folder.isLost())
             setError(1, tr("Can't remove resource: %1").arg(path), QString());
-            return false;
-        }
-        return true;
+        return false;
     }
     // A file, or a link of any kind, which goes as itself.
     QFile file(entry);
@@ -430,6 +429,34 @@ bool VFSLocal::removeResource(const QString &path)
         return false;
     }
     return true;
+}
+
+bool VFSLocal::removeTree(const QString &folder)
+{
+    const QString reachedFolder = reach(folder);
+    if (reachedFolder.isEmpty())
+        return false;
+    // System entries are listed too, so that a dangling link, which is
+    // neither file nor folder, goes like any other link.
+    const QFileInfoList entries = QDir(reachedFolder).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::DirsFirst | QDir::Name);
+    bool removed = true;
+    for (const QFileInfo &entry : entries) {
+        const QString named = folder + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            removed = removeTree(named) && removed;
+        } else if (entry.isFile() || entry.isSymLink()) {
+            const QString reached = reach(named);
+            removed = !reached.isEmpty() && QFile::remove(reached) && removed;
+        } else {
+            removed = false;
+        }
+        if (m_folder.isLost())
+            return false;
+    }
+    const QString reachedAgain = reach(folder);
+    return !reachedAgain.isEmpty() && QDir().rmdir(reachedAgain) && removed;
 }
 
 bool VFSLocal::removeEmptyFolder(const QString &path)

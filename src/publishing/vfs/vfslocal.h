@@ -65,6 +65,10 @@ private:
     // Of target, reached at reached.
     bool prepareTarget(const QString &target, const QString &reached, bool overwrite);
     bool replaceTarget(const QString &partFile, const QString &target, const QString &reached);
+    // Removes the folder, named by its path, with all it holds. Each entry
+    // is reached anew before it goes: once the folder held is lost, nothing
+    // more goes from the folder where it went.
+    bool removeTree(const QString &folder);
     // What a write of target, reached at reached, that failed with reason
     // tells the user, while bytesLeft bytes were still to be written: a
     // full disk or a folder that takes no writes is named as such, with the
