@@ -44,7 +44,8 @@ void HeldPublicationFolder::release()
 void HeldPublicationFolder::reset(const QString &path)
 {
     release();
-    m_path = path.isEmpty() ? QString() : tidied(path);
+    m_name = path.isEmpty() ? QString() : tidied(path);
+    m_path = path.isEmpty() ? QString() : absolute(path);
     if (!m_path.isEmpty())
         hold();
 }
@@ -72,7 +73,7 @@ bool HeldPublicationFolder::covers(const QString &path) const
 {
     if (m_path.isEmpty() || path.isEmpty())
         return false;
-    const QString clean = tidied(path);
+    const QString clean = absolute(path);
     if (m_path == QLatin1String("/"))
         return clean.startsWith(QLatin1Char('/'));
     return clean == m_path
@@ -103,7 +104,7 @@ QString HeldPublicationFolder::reach(const QString &path)
     // Without /proc the folder is looked at, then reached by its name.
     if (!procAvailable())
         return path;
-    const QString clean = tidied(path);
+    const QString clean = absolute(path);
     QString below = clean.mid(m_path == QLatin1String("/") ? 0 : m_path.size());
     if (below == QLatin1String("/"))
         below.clear();
@@ -121,7 +122,7 @@ QString HeldPublicationFolder::lostText() const
               "was put in its place: the run stopped and wrote nothing more, neither into the "
               "folder where it went nor at its name. Publish again to publish the whole site into "
               "the folder now at %1.")
-        .arg(QDir::toNativeSeparators(m_path));
+        .arg(QDir::toNativeSeparators(m_name));
 }
 
 QString HeldPublicationFolder::named(const QString &text) const
@@ -151,4 +152,12 @@ QString HeldPublicationFolder::tidied(const QString &path)
     if (path.startsWith(QLatin1Char('/')))
         return QLatin1Char('/') + joined;
     return joined.isEmpty() ? QStringLiteral(".") : joined;
+}
+
+QString HeldPublicationFolder::absolute(const QString &path)
+{
+    const QString tidy = tidied(path);
+    if (tidy.startsWith(QLatin1Char('/')))
+        return tidy;
+    return tidied(QDir::currentPath() + QLatin1Char('/') + tidy);
 }

@@ -43,21 +43,14 @@ bool setMode(const QString &path, int mode)
     return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
 }
 
-// path made absolute and tidied, not cleaned: a ".." after a link leads
-// beside the link's target, as the name does in every call on it.
-QString absoluteOf(const QString &path)
-{
-    return HeldPublicationFolder::tidied(
-        QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path);
-}
-
 // Creates the folder with every missing parent, each with the published
 // folders' mode whatever the process's umask (a umask of 077 would keep
 // them from the web server). An existing folder keeps its own.
 bool makeFolders(const QString &path)
 {
+    // Tidied, not cleaned: a ".." after a link leads beside its target.
     QStringList missing;
-    for (QString folder = absoluteOf(path); !QFileInfo(folder).isDir();) {
+    for (QString folder = HeldPublicationFolder::absolute(path); !QFileInfo(folder).isDir();) {
         missing.prepend(folder);
         const QString parent = QFileInfo(folder).path();
         if (parent == folder)
@@ -487,7 +480,7 @@ VirtualFileList VFSLocal::list(const QString &path)
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QDateTime now = QDateTime::currentDateTime();
     // Named below the path asked, wherever they were reached.
-    QString named = absoluteOf(path);
+    QString named = HeldPublicationFolder::absolute(path);
     if (!named.endsWith(QLatin1Char('/')))
         named += QLatin1Char('/');
     for (const QFileInfo &info : infos) {

@@ -44,6 +44,7 @@ private slots:
     void heldFolderLetGoAcrossRuns();
     void folderMovedDuringLargeCopy_data();
     void folderMovedDuringLargeCopy();
+    void relativeFolderHeldUnderEitherName();
 
     void getData();
     void createDirectory();
@@ -602,6 +603,40 @@ void TestVfsLocal::folderMovedDuringLargeCopy()
     QCOMPARE(QFileInfo::exists(site), Taken(taken) == Taken::RenamedAndRemade);
     if (QFileInfo::exists(site))
         QVERIFY(QDir(site).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A folder named relative to the current folder is the same folder under
+// its absolute name, which listings give: once it was moved and another
+// folder made at its name, an operation asked by the absolute name leaves
+// the new folder alone, as one asked by the relative name does.
+void TestVfsLocal::relativeFolderHeldUnderEitherName()
+{
+    const QString previous = QDir::currentPath();
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(QStringLiteral("site/"));
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("page", QStringLiteral("site/page.html"), true),
+             qPrintable(vfs.errorString()));
+    QString listed;
+    for (const VirtualFile &entry : vfs.list(QStringLiteral("site/")))
+        listed = entry.name();
+    QCOMPARE(listed, path("site/page.html"));
+
+    QVERIFY(QDir().rename(path("site"), path("site-old")));
+    QVERIFY(QDir().mkdir(path("site")));
+    QVERIFY(TestFiles::writeText(path("site/page.html"), "new"));
+    QCOMPARE(::chmod(QFile::encodeName(path("site/page.html")).constData(), 0600), 0);
+    QVERIFY(!vfs.setPublishedMode(listed));
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY(!vfs.removeResource(listed));
+    QVERIFY2(vfs.errorString().startsWith(
+                 QStringLiteral("The publication folder site was moved or removed")),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(TestFiles::readText(path("site/page.html")), QByteArray("new"));
+    QCOMPARE(int(OthersReading::modeOf(path("site/page.html"))), 0600);
 }
 
 void TestVfsLocal::getData()
