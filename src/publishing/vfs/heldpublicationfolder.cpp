@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cerrno>
 
@@ -12,6 +14,11 @@ namespace {
 
 // Where the system names what a process holds open: a path through it
 // reaches what is held, whatever its name has become.
+QString heldPrefix()
+{
+    return QStringLiteral("/proc/self/fd/");
+}
+
 bool procAvailable()
 {
     static const bool available = ::access("/proc/self/fd", X_OK) == 0;
@@ -37,7 +44,8 @@ void HeldPublicationFolder::release()
 void HeldPublicationFolder::reset(const QString &path)
 {
     release();
-    m_path = path.isEmpty() ? QString() : QDir::cleanPath(path);
+    m_name = path.isEmpty() ? QString() : tidied(path);
+    m_path = path.isEmpty() ? QString() : absolute(path);
     if (!m_path.isEmpty())
         hold();
 }
@@ -65,7 +73,7 @@ bool HeldPublicationFolder::covers(const QString &path) const
 {
     if (m_path.isEmpty() || path.isEmpty())
         return false;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = absolute(path);
     if (m_path == QLatin1String("/"))
         return clean.startsWith(QLatin1Char('/'));
     return clean == m_path
@@ -96,12 +104,12 @@ QString HeldPublicationFolder::reach(const QString &path)
     // Without /proc the folder is looked at, then reached by its name.
     if (!procAvailable())
         return path;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = absolute(path);
     QString below = clean.mid(m_path == QLatin1String("/") ? 0 : m_path.size());
     if (below == QLatin1String("/"))
         below.clear();
     // The folder itself as "…/.", which is not the link /proc shows it as.
-    QString reached = QStringLiteral("/proc/self/fd/") + QString::number(m_descriptor)
+    QString reached = heldPrefix() + QString::number(m_descriptor)
                       + (below.isEmpty() ? QStringLiteral("/.") : below);
     if (path.endsWith(QLatin1Char('/')) && !below.isEmpty())
         reached += QLatin1Char('/');
@@ -114,5 +122,42 @@ QString HeldPublicationFolder::lostText() const
               "was put in its place: the run stopped and wrote nothing more, neither into the "
               "folder where it went nor at its name. Publish again to publish the whole site into "
               "the folder now at %1.")
-        .arg(QDir::toNativeSeparators(m_path));
+        .arg(QDir::toNativeSeparators(m_name));
+}
+
+QString HeldPublicationFolder::named(const QString &text) const
+{
+    // Asked first, as an abort's text comes from the interface's thread.
+    if (!text.contains(heldPrefix()) || m_descriptor < 0)
+        return text;
+    // The folder itself is reached as "…/N/.", a file below it as "…/N/name".
+    const QRegularExpression reached(
+        QRegularExpression::escape(heldPrefix() + QString::number(m_descriptor))
+        + QStringLiteral("(?![0-9])(/\\.(?![^/\\s:),]))?"));
+    const QString folder = QDir::toNativeSeparators(m_path);
+    QString result = text;
+    result.replace(reached, m_path == QLatin1String("/") ? QString() : folder);
+    return result.isEmpty() && !text.isEmpty() ? folder : result;
+}
+
+QString HeldPublicationFolder::tidied(const QString &path)
+{
+    QStringList parts;
+    const QStringList split = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : split) {
+        if (part != QLatin1String("."))
+            parts.append(part);
+    }
+    const QString joined = parts.join(QLatin1Char('/'));
+    if (path.startsWith(QLatin1Char('/')))
+        return QLatin1Char('/') + joined;
+    return joined.isEmpty() ? QStringLiteral(".") : joined;
+}
+
+QString HeldPublicationFolder::absolute(const QString &path)
+{
+    const QString tidy = tidied(path);
+    if (tidy.startsWith(QLatin1Char('/')))
+        return tidy;
+    return tidied(QDir::currentPath() + QLatin1Char('/') + tidy);
 }

@@ -31,9 +31,11 @@ public:
     // (none where it is empty), which it holds where it is there.
     void reset(const QString &path);
 
-    // The folder's own path, cleaned; empty where there is none.
+    // The folder's own path, tidied (see tidied()) and absolute; empty
+    // where there is none.
     QString path() const { return m_path; }
-    // Whether path is the folder or lies below it, by name.
+    // Whether path is the folder or lies below it, by name (both tidied,
+    // a relative one taken from the current folder).
     bool covers(const QString &path) const;
     bool isHeld() const { return m_descriptor >= 0; }
 
@@ -48,12 +50,25 @@ public:
     bool isLost() const { return m_lost.load(); }
     // What the run tells of the folder lost.
     QString lostText() const;
+    // text, where it names a path reached through the folder held (what
+    // the system says of a file it could not write), naming it by the
+    // path it was reached for.
+    QString named(const QString &text) const;
+
+    // path without its empty and "." parts nor a trailing "/". A ".." is
+    // kept: after a link the system takes it to the parent of the link's
+    // target, where the name read by its letters would lead elsewhere.
+    static QString tidied(const QString &path);
+    // path tidied and, where relative, taken from the current folder: a
+    // folder named relative to it and by its absolute name is one folder.
+    static QString absolute(const QString &path);
 
 private:
     void release();
     // Opens the folder at its name to hold it: false where there is none.
     bool hold();
 
+    QString m_name; // as the owner gave it
     QString m_path;
     int m_descriptor = -1;
     struct stat m_status = {};

@@ -1,6 +1,5 @@
 #include "publishing/vfs/vfslocal.h"
 
-#include "core/foundation/filesystemutil.h"
 #include "core/foundation/waithelpers.h"
 #include "publishing/vfs/partfilenames.h"
 
@@ -49,9 +48,9 @@ bool setMode(const QString &path, int mode)
 // them from the web server). An existing folder keeps its own.
 bool makeFolders(const QString &path)
 {
+    // Tidied, not cleaned: a ".." after a link leads beside its target.
     QStringList missing;
-    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-         !QFileInfo(folder).isDir();) {
+    for (QString folder = HeldPublicationFolder::absolute(path); !QFileInfo(folder).isDir();) {
         missing.prepend(folder);
         const QString parent = QFileInfo(folder).path();
         if (parent == folder)
@@ -107,6 +106,13 @@ VFSInformations VFSLocal::getInformations()
     return markInformationsValid();
 }
 
+void VFSLocal::setError(int code, const QString &message, const QString &details)
+{
+    // The system's own account of a file it could not write (the copier's,
+    // a copy's) gives the path it was opened by.
+    VirtualFileSystem::setError(code, m_folder.named(message), m_folder.named(details));
+}
+
 QString VFSLocal::reach(const QString &path, bool makesFolder)
 {
     // A run's first write into a folder not there yet makes it, as it
@@ -135,7 +141,7 @@ bool VFSLocal::setPublishedMode(const QString &path)
 {
     clearError();
     const bool folder = path.endsWith(QLatin1Char('/'));
-    const QString entry = QDir::cleanPath(path);
+    const QString entry = HeldPublicationFolder::tidied(path);
     const QString reached = reach(entry);
     if (reached.isEmpty())
         return false;
@@ -152,7 +158,7 @@ bool VFSLocal::setPublishedMode(const QString &path)
 
 int VFSLocal::followedMode(const QString &path)
 {
-    const QString reached = reach(QDir::cleanPath(path));
+    const QString reached = reach(HeldPublicationFolder::tidied(path));
     struct stat status {};
     if (reached.isEmpty() || ::stat(QFile::encodeName(reached).constData(), &status) != 0)
         return -1;
@@ -360,6 +366,12 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     while (!copyDone)
         waitProcessingEvents(copier.progressInterval());
 
+    // The folder held may have been moved or removed while the copy ran:
+    // what was copied then takes no place in the folder where it went.
+    if (!isAborted() && reach(target).isEmpty()) {
+        QFile::remove(partFile);
+        return false;
+    }
     // An abort fails the operation even when the copy ended meanwhile.
     if (copyFailed || isAborted()) {
         // The copier may still be winding down after an abort; its output
@@ -388,7 +400,7 @@ bool VFSLocal::removeResource(const QString &path)
 {
     clearError();
     // Without a trailing "/", which would look through a link.
-    const QString entry = reach(QDir::cleanPath(path));
+    const QString entry = reach(HeldPublicationFolder::tidied(path));
     if (entry.isEmpty())
         return false;
     const QFileInfo info(entry);
@@ -397,11 +409,11 @@ bool VFSLocal::removeResource(const QString &path)
         return false;
     }
     if (info.isDir() && !info.isSymLink()) {
-        if (!FileSystemUtil::removeDirectory(entry, true)) {
+        if (removeTree(HeldPublicationFolder::tidied(path)))
+            return true;
+        if (!m_folder.isLost())
             setError(1, tr("Can't remove resource: %1").arg(path), QString());
-            return false;
-        }
-        return true;
+        return false;
     }
     // A file, or a link of any kind, which goes as itself.
     QFile file(entry);
@@ -412,10 +424,38 @@ bool VFSLocal::removeResource(const QString &path)
     return true;
 }
 
+bool VFSLocal::removeTree(const QString &folder)
+{
+    const QString reachedFolder = reach(folder);
+    if (reachedFolder.isEmpty())
+        return false;
+    // System entries are listed too, so that a dangling link, which is
+    // neither file nor folder, goes like any other link.
+    const QFileInfoList entries = QDir(reachedFolder).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::DirsFirst | QDir::Name);
+    bool removed = true;
+    for (const QFileInfo &entry : entries) {
+        const QString named = folder + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            removed = removeTree(named) && removed;
+        } else if (entry.isFile() || entry.isSymLink()) {
+            const QString reached = reach(named);
+            removed = !reached.isEmpty() && QFile::remove(reached) && removed;
+        } else {
+            removed = false;
+        }
+        if (m_folder.isLost())
+            return false;
+    }
+    const QString reachedAgain = reach(folder);
+    return !reachedAgain.isEmpty() && QDir().rmdir(reachedAgain) && removed;
+}
+
 bool VFSLocal::removeEmptyFolder(const QString &path)
 {
     clearError();
-    const QString folder = reach(QDir::cleanPath(path));
+    const QString folder = reach(HeldPublicationFolder::tidied(path));
     if (folder.isEmpty())
         return false;
     if (QFileInfo(folder).isSymLink() || !QDir().rmdir(folder)) {
@@ -440,9 +480,11 @@ VirtualFileList VFSLocal::list(const QString &path)
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QDateTime now = QDateTime::currentDateTime();
     // Named below the path asked, wherever they were reached.
-    const QDir named(path);
+    QString named = HeldPublicationFolder::absolute(path);
+    if (!named.endsWith(QLatin1Char('/')))
+        named += QLatin1Char('/');
     for (const QFileInfo &info : infos) {
-        QString name = QDir::cleanPath(named.absoluteFilePath(info.fileName()));
+        QString name = named + info.fileName();
         if (info.isDir())
             name += QLatin1Char('/');
         // The sticky bit, as a server's listing gives it ("rwxrwxrwt").

@@ -19,7 +19,8 @@
 // The connection's folder, the one the owner named, is held from its first
 // use on (see HeldPublicationFolder): once it is moved, removed or replaced,
 // every operation on it or below it fails, telling so, and the connection
-// reads as lost (hasConnectionError()) until the next connectTo().
+// reads as lost (hasConnectionError()) until the next connectTo(). A file
+// whose copy was running meanwhile does not take its target's place.
 class VFSLocal : public VirtualFileSystem
 {
     Q_OBJECT
@@ -48,6 +49,10 @@ public:
     // Creates the folder with every missing parent; an existing folder succeeds.
     virtual bool createDirectory(const QString &path);
 
+    // Every text of a failure names the paths below the folder held as
+    // they were asked for, never as they were reached.
+    void setError(int code, const QString &message, const QString &details) override;
+
 private slots:
     void internal_dataTransferProgress(int id, qint64 done);
     void internal_done(bool error);
@@ -60,6 +65,10 @@ private:
     // Of target, reached at reached.
     bool prepareTarget(const QString &target, const QString &reached, bool overwrite);
     bool replaceTarget(const QString &partFile, const QString &target, const QString &reached);
+    // Removes the folder, named by its path, with all it holds. Each entry
+    // is reached anew before it goes: once the folder held is lost, nothing
+    // more goes from the folder where it went.
+    bool removeTree(const QString &folder);
     // What a write of target, reached at reached, that failed with reason
     // tells the user, while bytesLeft bytes were still to be written: a
     // full disk or a folder that takes no writes is named as such, with the

@@ -37,6 +37,14 @@ private slots:
     void abortDuringLargeCopy();
     void failedWriteNamesTarget_data();
     void failedWriteNamesTarget();
+    void refusedBytesNameTheTarget_data();
+    void refusedBytesNameTheTarget();
+    void folderNamedAcrossALink_data();
+    void folderNamedAcrossALink();
+    void heldFolderLetGoAcrossRuns();
+    void folderMovedDuringLargeCopy_data();
+    void folderMovedDuringLargeCopy();
+    void relativeFolderHeldUnderEitherName();
 
     void getData();
     void createDirectory();
@@ -343,6 +351,7 @@ void TestVfsLocal::failedWriteNamesTarget()
     const bool written = WriteKind(write) == WriteKind::Data ? vfs.putData(content, full, true)
                                                      : vfs.putFile(source, full, true);
     const QString text = vfs.errorString();
+    const QString details = vfs.errorDetails();
     QVERIFY(space.setReadOnly(false));
     QVERIFY(space.release());
 
@@ -358,9 +367,276 @@ void TestVfsLocal::failedWriteNamesTarget()
                                       "publication folder, then publish again.")
                            .arg(site, qt_error_string(EROFS), full));
     }
+    // The log shows the details beside the text: neither names the path
+    // the target was reached at.
+    QVERIFY2(!details.contains(QLatin1String("/proc/")), qPrintable(details));
     QCOMPARE(TestFiles::readText(old), QByteArray("old page"));
     QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"page.html"});
+}
+
+void TestVfsLocal::refusedBytesNameTheTarget_data()
+{
+    QTest::addColumn<int>("write");
+    QTest::newRow("data") << int(WriteKind::Data);
+    QTest::newRow("small file") << int(WriteKind::SmallFile);
+    QTest::newRow("large file") << int(WriteKind::LargeFile);
+}
+
+// A disk with room that still refuses the bytes for a reason of its own
+// (here a file size limit), below the folder held: the failure tells the
+// system's reason, and names the target by its path, in the text and in
+// the details the log shows.
+void TestVfsLocal::refusedBytesNameTheTarget()
+{
+    QFETCH(int, write);
+    const QString site = path("site");
+    QVERIFY(QDir().mkpath(site));
+    const QString target = path("site/page.html");
+    QVERIFY(TestFiles::writeText(target, "old page"));
+    const int size = WriteKind(write) == WriteKind::LargeFile ? 300 * 1024 : 50 * 1024;
+    const QByteArray content(size, 'n');
+    const QString source = path("source.html");
+    QVERIFY(TestFiles::writeText(source, content));
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    QVERIFY(vfs.connectTo(info));
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    });
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteKind(write) == WriteKind::Data ? vfs.putData(content, target, true)
+                                                             : vfs.putFile(source, target, true);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!written);
+    QCOMPARE(vfs.errorCode(), 1);
+    const QString text = vfs.errorString();
+    QVERIFY2(text.startsWith(QStringLiteral("%1 could not be written (").arg(target)),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("/proc/")), qPrintable(text));
+    QVERIFY2(!vfs.errorDetails().contains(QLatin1String("/proc/")),
+             qPrintable(vfs.errorDetails()));
+    QCOMPARE(TestFiles::readText(target), QByteArray("old page"));
+    QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsLocal::folderNamedAcrossALink_data()
+{
+    // What is at the name read by its letters, "sites/../www" as "www".
+    QTest::addColumn<bool>("otherFolder");
+    // Whether the folder is there, or made by the run.
+    QTest::addColumn<bool>("there");
+    QTest::newRow("nothing there") << false << true;
+    QTest::newRow("another folder there") << true << true;
+    QTest::newRow("folder to make, nothing there") << false << false;
+    QTest::newRow("folder to make, another folder there") << true << false;
+}
+
+// A folder named with a ".." after a link ("sites/../www", where sites
+// leads to real/sites) is the one the system finds, real/www: every
+// operation of the run goes there, and nothing is made or written at the
+// name read by its letters; a listing names what it found below the name
+// the run gave.
+void TestVfsLocal::folderNamedAcrossALink()
+{
+    QFETCH(bool, otherFolder);
+    QFETCH(bool, there);
+    QVERIFY(QDir().mkpath(path("real/sites")));
+    if (there)
+        QVERIFY(QDir().mkpath(path("real/www")));
+    QVERIFY(QFile::link(path("real/sites"), path("sites")));
+    if (otherFolder)
+        QVERIFY(QDir().mkpath(path("www")));
+    const QString source = path("source.png");
+    QVERIFY(TestFiles::writeText(source, "image"));
+    const QString folder = path("sites/../www/");
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(folder);
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("page", folder + "page.html", true), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putFile(source, folder + "images/image.png", true),
+             qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.createDirectory(folder + "made"), qPrintable(vfs.errorString()));
+    QVERIFY(vfs.resourceExists(folder + "page.html"));
+    QCOMPARE(vfs.getData(folder + "page.html"), QByteArray("page"));
+    QStringList listed;
+    for (const VirtualFile &entry : vfs.list(folder))
+        listed << entry.name();
+    listed.sort();
+    QCOMPARE(listed, (QStringList{path("sites/../www/images/"), path("sites/../www/made/"),
+                                  path("sites/../www/page.html")}));
+    QVERIFY2(vfs.removeResource(folder + "images/image.png"), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.removeEmptyFolder(folder + "images"), qPrintable(vfs.errorString()));
+    QVERIFY(!vfs.hasConnectionError());
+
+    QCOMPARE(TestFiles::readText(path("real/www/page.html")), QByteArray("page"));
+    QVERIFY(QFileInfo(path("real/www/made")).isDir());
+    QVERIFY(!QFileInfo::exists(path("real/www/images")));
+    QCOMPARE(QFileInfo::exists(path("www")), otherFolder);
+    if (otherFolder)
+        QVERIFY(QDir(path("www")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+namespace {
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System
+                                                                | QDir::NoDotAndDotDot)
+                   .size());
+}
+} // namespace
+
+// Publishing many times in one program run, into folders held one after
+// the other, some runs aborted in a copy, some finding their folder
+// moved: every folder is let go, by the next run or with its transport.
+void TestVfsLocal::heldFolderLetGoAcrossRuns()
+{
+    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        QSKIP("The system shows no descriptors of the process");
+    const QString source = path("large.bin");
+    QVERIFY(TestFiles::writeText(source, QByteArray(300 * 1024, 'x')));
+    VFSConnectionInfo info{QString(), QString()};
+    {
+        // A first run opens what every run shares (the system's libraries).
+        VFSLocal first;
+        info.setPath(path("first"));
+        QVERIFY(first.connectTo(info));
+        QVERIFY(first.putFile(source, path("first/large.bin"), true));
+    }
+    const int before = openDescriptors();
+    VFSLocal kept;
+    for (int run = 0; run < 200; ++run) {
+        const QString folder = path(QStringLiteral("site%1").arg(run % 3));
+        info.setPath(folder);
+        // A run's own transport, as each publication makes one, and one
+        // that is connected anew for each run.
+        VFSLocal vfs;
+        QVERIFY(vfs.connectTo(info));
+        QVERIFY2(vfs.putData("page", folder + "/page.html", true), qPrintable(vfs.errorString()));
+        QVERIFY(kept.connectTo(info));
+        QVERIFY2(kept.putData("kept", folder + "/kept.html", true), qPrintable(kept.errorString()));
+        if (run % 50 == 10) {
+            // Moved away during the run: the folder is lost.
+            QVERIFY(QDir().rename(folder, folder + "-moved"));
+            QVERIFY(!vfs.putData("page", folder + "/other.html", true));
+            QVERIFY(vfs.hasConnectionError());
+            QVERIFY(QDir(folder + "-moved").removeRecursively());
+        } else if (run % 50 == 20) {
+            QMetaObject::invokeMethod(&vfs, [&vfs] { vfs.abort(); }, Qt::QueuedConnection);
+            QVERIFY(!vfs.putFile(source, folder + "/large.bin", true));
+            QVERIFY(vfs.isAborted());
+        }
+    }
+    info.setPath(QString());
+    QVERIFY(kept.connectTo(info));
+    QCOMPARE(openDescriptors(), before);
+}
+
+namespace {
+// What becomes of the folder held while a large file is copied into it.
+enum class Taken { Renamed, RenamedAndRemade, Removed };
+} // namespace
+
+void TestVfsLocal::folderMovedDuringLargeCopy_data()
+{
+    QTest::addColumn<int>("taken");
+    QTest::newRow("renamed") << int(Taken::Renamed);
+    QTest::newRow("renamed, a new folder at its name") << int(Taken::RenamedAndRemade);
+    QTest::newRow("removed") << int(Taken::Removed);
+}
+
+// The folder held is moved or removed while a large file is copied into
+// it (at the copy's first report of progress, which comes before the file
+// takes the target's place): the file does not take its place in the
+// folder where it went, no part of it is left there, and the failure
+// tells that the folder was lost.
+void TestVfsLocal::folderMovedDuringLargeCopy()
+{
+    QFETCH(int, taken);
+    const QString site = path("site");
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(TestFiles::writeText(path("site/large.bin"), "old"));
+    const QString source = path("large.bin");
+    QVERIFY(TestFiles::writeText(source, QByteArray(300 * 1024, 'x')));
+    const QString moved = path("site-old");
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    QVERIFY(vfs.connectTo(info));
+    bool done = false;
+    connect(&vfs, &VFSLocal::progressUpload, this, [&] {
+        if (done)
+            return;
+        done = true;
+        if (Taken(taken) == Taken::Removed) {
+            QVERIFY(QDir(site).removeRecursively());
+            return;
+        }
+        QVERIFY(QDir().rename(site, moved));
+        if (Taken(taken) == Taken::RenamedAndRemade)
+            QVERIFY(QDir().mkdir(site));
+    });
+    const bool written = vfs.putFile(source, path("site/large.bin"), true);
+    QVERIFY(done);
+    QVERIFY(!written);
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY2(vfs.errorString().startsWith(
+                 QStringLiteral("The publication folder %1 was moved or removed").arg(site)),
+             qPrintable(vfs.errorString()));
+    if (Taken(taken) != Taken::Removed) {
+        QCOMPARE(QDir(moved).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"large.bin"});
+        QCOMPARE(TestFiles::readText(moved + "/large.bin"), QByteArray("old"));
+    }
+    QCOMPARE(QFileInfo::exists(site), Taken(taken) == Taken::RenamedAndRemade);
+    if (QFileInfo::exists(site))
+        QVERIFY(QDir(site).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A folder named relative to the current folder is the same folder under
+// its absolute name, which listings give: once it was moved and another
+// folder made at its name, an operation asked by the absolute name leaves
+// the new folder alone, as one asked by the relative name does.
+void TestVfsLocal::relativeFolderHeldUnderEitherName()
+{
+    const QString previous = QDir::currentPath();
+    const auto restore = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(QStringLiteral("site/"));
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("page", QStringLiteral("site/page.html"), true),
+             qPrintable(vfs.errorString()));
+    QString listed;
+    for (const VirtualFile &entry : vfs.list(QStringLiteral("site/")))
+        listed = entry.name();
+    QCOMPARE(listed, path("site/page.html"));
+
+    QVERIFY(QDir().rename(path("site"), path("site-old")));
+    QVERIFY(QDir().mkdir(path("site")));
+    QVERIFY(TestFiles::writeText(path("site/page.html"), "new"));
+    QCOMPARE(::chmod(QFile::encodeName(path("site/page.html")).constData(), 0600), 0);
+    QVERIFY(!vfs.setPublishedMode(listed));
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY(!vfs.removeResource(listed));
+    QVERIFY2(vfs.errorString().startsWith(
+                 QStringLiteral("The publication folder site was moved or removed")),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(TestFiles::readText(path("site/page.html")), QByteArray("new"));
+    QCOMPARE(int(OthersReading::modeOf(path("site/page.html"))), 0600);
 }
 
 void TestVfsLocal::getData()

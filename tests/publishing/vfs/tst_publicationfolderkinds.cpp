@@ -1,0 +1,196 @@
+#include "publishing/vfs/vfslocal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/mount.h>
+
+#include "support/smallfilesystem.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+namespace {
+
+// How the owner named the folder a publication goes into, and what it is.
+enum class Kind {
+    Plain,
+    TrailingSlash,
+    DoubledSlashesAndDots,
+    SpacesAndNonAscii,
+    // A link the owner made ("~/www" leading to "/srv/www").
+    OwnersLink,
+    // A link among the folder's parents.
+    LinkAmongParents,
+    // Relative to the program's current folder.
+    Relative,
+    // "sub/../site", with sub a folder.
+    DotDot,
+    // Not there yet, nor its parents: the run makes them.
+    ToMake,
+    // A memory file system mounted on it.
+    MemoryFileSystem,
+    // Another folder bound to its name.
+    BindMount,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+// A publication into a folder its owner named in any of the ways a user
+// without special rights may: every operation of a run succeeds, the
+// folder is never taken as lost, and the files land in the folder the
+// name leads to.
+class TestPublicationFolderKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void honestFolderTakesTheRun_data();
+    void honestFolderTakesTheRun();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestPublicationFolderKinds::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestPublicationFolderKinds::honestFolderTakesTheRun_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("plain") << Kind::Plain;
+    QTest::newRow("trailing slash") << Kind::TrailingSlash;
+    QTest::newRow("doubled slashes and dots") << Kind::DoubledSlashesAndDots;
+    QTest::newRow("spaces and non-ASCII") << Kind::SpacesAndNonAscii;
+    QTest::newRow("the owner's link") << Kind::OwnersLink;
+    QTest::newRow("a link among its parents") << Kind::LinkAmongParents;
+    QTest::newRow("relative") << Kind::Relative;
+    QTest::newRow("with ..") << Kind::DotDot;
+    QTest::newRow("to make, with its parents") << Kind::ToMake;
+    QTest::newRow("memory file system") << Kind::MemoryFileSystem;
+    QTest::newRow("bind mount") << Kind::BindMount;
+}
+
+void TestPublicationFolderKinds::honestFolderTakesTheRun()
+{
+    QFETCH(Kind, kind);
+    // The folder as the owner typed it, and the one it leads to.
+    QString typed = path("site");
+    QString real = path("site");
+    std::unique_ptr<SmallFileSystem> memory;
+    QByteArray bound;
+    const auto unbind = qScopeGuard([&bound] {
+        if (!bound.isEmpty())
+            ::umount2(bound.constData(), MNT_DETACH);
+    });
+    const QString previousCurrent = QDir::currentPath();
+    const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(previousCurrent); });
+    switch (kind) {
+    case Kind::Plain:
+        QVERIFY(QDir().mkpath(real));
+        break;
+    case Kind::TrailingSlash:
+        QVERIFY(QDir().mkpath(real));
+        typed += QLatin1Char('/');
+        break;
+    case Kind::DoubledSlashesAndDots:
+        QVERIFY(QDir().mkpath(real));
+        typed = m_dir->path() + QStringLiteral("//./site/./");
+        break;
+    case Kind::SpacesAndNonAscii:
+        real = typed = path(QStringLiteral("mon site \u00e9t\u00e9 \u7f51\u7ad9"));
+        QVERIFY(QDir().mkpath(real));
+        break;
+    case Kind::OwnersLink:
+        real = path("srv/www");
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QFile::link(real, typed));
+        break;
+    case Kind::LinkAmongParents:
+        QVERIFY(QDir().mkpath(path("srv/sites/site")));
+        QVERIFY(QFile::link(path("srv/sites"), path("sites")));
+        typed = path("sites/site");
+        real = path("srv/sites/site");
+        break;
+    case Kind::Relative:
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        typed = QStringLiteral("site");
+        break;
+    case Kind::DotDot:
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir().mkpath(path("sub")));
+        typed = path("sub/../site");
+        break;
+    case Kind::ToMake:
+        real = typed = path("a/b/site");
+        break;
+    case Kind::MemoryFileSystem:
+        QVERIFY(QDir().mkpath(real));
+        memory = std::make_unique<SmallFileSystem>(2 << 20, real);
+        QVERIFY2(memory->mount(), qPrintable(memory->errorString()));
+        break;
+    case Kind::BindMount:
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir().mkpath(path("elsewhere")));
+        QCOMPARE(::mount(QFile::encodeName(path("elsewhere")).constData(),
+                         QFile::encodeName(real).constData(), nullptr, MS_BIND, nullptr),
+                 0);
+        bound = QFile::encodeName(real);
+        break;
+    }
+    const QString folder = typed.endsWith(QLatin1Char('/')) ? typed : typed + QLatin1Char('/');
+    const QString small = path("small.png");
+    const QString large = path("large.bin");
+    QVERIFY(TestFiles::writeText(small, "image"));
+    QVERIFY(TestFiles::writeText(large, QByteArray(300 * 1024, 'x')));
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(typed);
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("page", folder + "page.html", true), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putFile(small, folder + "images/small.png", true), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putFile(large, folder + "media/large.bin", true), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.createDirectory(folder + "made/below"), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.setPublishedMode(folder + "page.html"), qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.followedMode(folder + "page.html"), int(VirtualFileSystem::PublishedFileMode));
+    QVERIFY(vfs.resourceExists(folder + "media/large.bin"));
+    QCOMPARE(vfs.getData(folder + "page.html"), QByteArray("page"));
+    QStringList listed;
+    for (const VirtualFile &entry : vfs.list(folder))
+        listed << QFileInfo(QDir::cleanPath(entry.name())).fileName();
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"images", "made", "media", "page.html"}));
+    QVERIFY2(vfs.removeResource(folder + "images/small.png"), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.removeEmptyFolder(folder + "images"), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.removeResource(folder + "made"), qPrintable(vfs.errorString()));
+    QVERIFY(!vfs.hasConnectionError());
+
+    const QString where = kind == Kind::BindMount ? path("elsewhere") : real;
+    QCOMPARE(TestFiles::readText(where + "/page.html"), QByteArray("page"));
+    QCOMPARE(QFileInfo(where + "/media/large.bin").size(), qint64(300 * 1024));
+    QCOMPARE(QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"media", "page.html"}));
+}
+
+static int run_tst_publicationfolderkinds(int argc, char *argv[])
+{
+    // The memory file system and the bind mount are mounted for the test.
+    if (!SmallFileSystem::inOwnMountNamespace())
+        return SmallFileSystem::runInOwnMountNamespace(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestPublicationFolderKinds test;
+    return QTest::qExec(&test, argc, argv);
+}
+QUILLORA_TEST_CLASS_MAIN(run_tst_publicationfolderkinds)
+#include "tst_publicationfolderkinds.moc"
