@@ -1,0 +1,99 @@
+"""A form of the page's author used while the page's scripts are on their way.
+
+The published every-kind site is served by php-cli behind a router of the
+test's own (scriptgate.ScriptGate), which holds the page's scripts, then
+lets them in or refuses them all but the loader's shared part (a lost
+connection). A form to another page is put first on the page and used as
+a visitor uses it; whichever way the scripts go, the form is sent, or not,
+as the browser sends it on the live page: Enter that ends a word an input
+method composes sends nothing."""
+
+import browser
+from test_early_clicks import ALL_GIVEN_BACK, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_order import shared_loader
+
+# The page the test's form is sent to.
+SENT_TO = '/trelm_contact_en.html'
+# Where the visitor is.
+HERE = '/index_en.html'
+# Ways the page's scripts go once the visitor has acted.
+SCRIPTS = ('in', 'refused')
+
+
+class EarlyForms(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def open_held(self, scripts):
+        """The visitor's page, its scripts held; for scripts "refused" the
+        loader's shared part is in."""
+        if scripts == 'in':
+            self.open_waiting(HERE.lstrip('/'))
+            return
+        self.gate.hold_scripts(shared_loader(self))
+        self.driver.get(self.url(HERE.lstrip('/')))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.wait_for('return !!ZU_pageLoader.leave')
+
+    def put_a_form(self, attributes, fields):
+        """A form of fields to the contact page, of the attributes (a name:
+        value mapping), first on the page: forms sent are counted, and
+        those its author's script stops; "tea" is typed in its first
+        line."""
+        self.js('var f = document.createElement("form"); f.id = "authors";'
+                ' f.action = "trelm_contact_en.html";'
+                ' for (var name in arguments[1]) f.setAttribute(name, arguments[1][name]);'
+                ' f.innerHTML = arguments[0];'
+                ' document.body.insertBefore(f, document.body.firstChild);'
+                ' window.zuSent = 0; window.zuStopped = 0;'
+                ' addEventListener("submit", function () { ++window.zuSent; }, true);'
+                ' if (f.dataset.stops) f.addEventListener("submit", function (e) {'
+                '  e.preventDefault(); ++window.zuStopped; });'
+                ' var line = f.querySelector("input"); line.value = "tea"; line.focus();',
+                fields, attributes)
+
+    def let_the_scripts(self, scripts):
+        """Lets the scripts in, or refuses them; once every action kept is
+        given back and what it started has run."""
+        if scripts == 'in':
+            self.gate.release()
+            self.wait_for(RUNTIME_IN)
+        else:
+            self.gate.refuse()
+        self.wait_for(ALL_GIVEN_BACK)
+        self.driver.execute_async_script('var done = arguments[arguments.length - 1];'
+                                         'setTimeout(function () { setTimeout(done, 0); }, 0);')
+
+    def where(self, expected):
+        """Where the browser is once it is at expected's page (or has stayed
+        here), and what it sent: its address and query, how often the
+        contact page was asked for; here, how often a form was stopped."""
+        page = expected.split('?')[0]
+        self.wait_for('return location.pathname === arguments[0]', browser.LOAD_TIMEOUT, page)
+        state = [self.js('return location.pathname + location.search;'),
+                 self.gate.count(SENT_TO.lstrip('/'))]
+        if page == HERE:
+            state.append(self.js('return window.zuStopped;'))
+        return state
+
+    def test_enter_that_ends_an_input_methods_word_sends_nothing(self):
+        # The keydown a browser gives while an input method composes, and
+        # the one it gives for the key that ended the word (keyCode 229
+        # alone, as Safari has it): the method takes it, the form stays.
+        for name, composing in (('composing', True), ('the word just ended', False)):
+            for scripts in SCRIPTS:
+                with self.subTest(key=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form({}, '<input name="q"><button>Go</button>')
+                        self.js('var e = new KeyboardEvent("keydown", {key: "Enter", code: "Enter",'
+                                ' isComposing: arguments[0], bubbles: true, cancelable: true});'
+                                ' Object.defineProperty(e, "keyCode", {value: 229});'
+                                ' document.activeElement.dispatchEvent(e);', composing)
+                        self.let_the_scripts(scripts)
+                        self.assertEqual(self.where(HERE), [HERE, 0, 0])
+                        self.assertEqual(self.js('return document.activeElement.name;'), 'q')
+                    finally:
+                        self.new_visitor()
+        self.forget_entries('status of 404')
