@@ -6,7 +6,12 @@ lets them in or refuses them all but the loader's shared part (a lost
 connection). A form to another page is put first on the page and used as
 a visitor uses it; whichever way the scripts go, the form is sent, or not,
 as the browser sends it on the live page: Enter that ends a word an input
-method composes sends nothing."""
+method composes sends nothing; a field the form requires left empty keeps
+it (unless the form says it is not to be checked); the author's own script
+may stop it; the button it is sent by names what it does."""
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 import browser
 from test_early_clicks import ALL_GIVEN_BACK, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
@@ -94,6 +99,52 @@ class EarlyForms(WaitingPages):
                         self.let_the_scripts(scripts)
                         self.assertEqual(self.where(HERE), [HERE, 0, 0])
                         self.assertEqual(self.js('return document.activeElement.name;'), 'q')
+                    finally:
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_form_kept_is_sent_as_the_browser_sends_it(self):
+        # Each form, how the visitor sends it (Enter in its first line, or a
+        # click on its button once a click on a control the scripts bind is
+        # kept, its send button, which goes on, is in the list the
+        # loader's first part keeps alone), and where the browser is then.
+        empty_required = '<input name="q"><textarea name="r" required></textarea>'
+        rows = (
+            ('a field it requires empty', {}, empty_required, 'enter', [HERE, 0, 0]),
+            ('not to be checked', {'novalidate': ''}, empty_required, 'enter',
+             [SENT_TO + '?q=tea&r=', 1]),
+            ("its author's script stops it", {'data-stops': '1'}, '<input name="q">', 'enter',
+             [HERE, 0, 1]),
+            ("its author's script stops it, after another action",
+             {'data-stops': '1'}, '<input name="q"><input type="submit">', 'button',
+             [HERE, 0, 1]),
+            ('its button names what it does', {},
+             '<input name="q"><input type="submit" name="do" value="save">', 'button',
+             [SENT_TO + '?q=tea&do=save', 1]),
+            ('a button named "submit"', {},
+             '<input name="q"><input type="submit" name="submit" value="Send">', 'button',
+             [SENT_TO + '?q=tea&submit=Send', 1]),
+            ('a button not to check', {},
+             '<input name="q"><textarea name="r" required></textarea>'
+             '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]))
+        for name, attributes, fields, sent_by, expected in rows:
+            for scripts in SCRIPTS:
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form(attributes, fields)
+                        if sent_by == 'enter':
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.js('var c = document.createElement("span");'
+                                    ' c.className = "zu-js-action"; c.textContent = "x";'
+                                    ' document.body.insertBefore(c, document.body.firstChild);')
+                            self.element('span.zu-js-action').click()
+                            self.element('#authors [type=submit]').click()
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'),
+                                         1 if sent_by == 'enter' else 2)
+                        self.let_the_scripts(scripts)
+                        self.assertEqual(self.where(expected[0]), expected)
                     finally:
                         self.new_visitor()
         self.forget_entries('status of 404')
