@@ -8,19 +8,30 @@ a visitor uses it; whichever way the scripts go, the form is sent, or not,
 as the browser sends it on the live page: Enter that ends a word an input
 method composes sends nothing; a field the form requires left empty keeps
 it (unless the form says it is not to be checked); the author's own script
-may stop it; the button it is sent by names what it does."""
+may stop it; the button it is sent by names what it does. Once the scripts
+are in, Enter that ends an input method's word in the site's own search
+box or form is not taken for a search or a form sent."""
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import ALL_GIVEN_BACK, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
+from test_early_clicks import (ALL_GIVEN_BACK, FIRST_SCRIPT, MESSAGE_SHOWN, RUNTIME_IN,
+                               WaitingPages)
 from test_early_order import shared_loader
 
 # The page the test's form is sent to.
 SENT_TO = '/trelm_contact_en.html'
 # Where the visitor is.
 HERE = '/index_en.html'
+# The keydown a browser gives while an input method composes a word, and
+# the one it gives for the key that ended the word (key code 229 alone, as
+# Safari has it), on the element focused; whether a script took it.
+INPUT_METHODS_ENTER = ('var e = new KeyboardEvent("keydown", {key: "Enter", code: "Enter",'
+                       ' isComposing: arguments[0], bubbles: true, cancelable: true});'
+                       ' Object.defineProperty(e, "keyCode", {value: 229});'
+                       ' return !document.activeElement.dispatchEvent(e);')
+COMPOSING = (('composing', True), ('the word just ended', False))
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
 
@@ -83,25 +94,38 @@ class EarlyForms(WaitingPages):
         return state
 
     def test_enter_that_ends_an_input_methods_word_sends_nothing(self):
-        # The keydown a browser gives while an input method composes, and
-        # the one it gives for the key that ended the word (keyCode 229
-        # alone, as Safari has it): the method takes it, the form stays.
-        for name, composing in (('composing', True), ('the word just ended', False)):
+        # The input method takes the key: the form stays.
+        for name, composing in COMPOSING:
             for scripts in SCRIPTS:
                 with self.subTest(key=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
                         self.put_a_form({}, '<input name="q"><button>Go</button>')
-                        self.js('var e = new KeyboardEvent("keydown", {key: "Enter", code: "Enter",'
-                                ' isComposing: arguments[0], bubbles: true, cancelable: true});'
-                                ' Object.defineProperty(e, "keyCode", {value: 229});'
-                                ' document.activeElement.dispatchEvent(e);', composing)
+                        self.js(INPUT_METHODS_ENTER, composing)
                         self.let_the_scripts(scripts)
                         self.assertEqual(self.where(HERE), [HERE, 0, 0])
                         self.assertEqual(self.js('return document.activeElement.name;'), 'q')
                     finally:
                         self.new_visitor()
         self.forget_entries('status of 404')
+
+    def test_the_sites_own_fields_leave_an_input_methods_enter(self):
+        # Typed in, the scripts in: the key goes to the input method; no
+        # search runs, no form is sent, nothing is said.
+        for field, page, selector in (('search box', 'index_en.html', '.zu-search-engine input'),
+                                      ('form', 'trelm_form_en.html', '.zu-form input[type=text]')):
+            for name, composing in COMPOSING:
+                with self.subTest(field=field, key=name):
+                    try:
+                        self.open_ready(page)
+                        self.element(selector).send_keys('chairs')
+                        self.assertFalse(self.js(INPUT_METHODS_ENTER, composing))
+                        self.driver.execute_async_script(
+                            'var done = arguments[arguments.length - 1];'
+                            'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                        self.assertFalse(self.js(MESSAGE_SHOWN))
+                    finally:
+                        self.new_visitor()
 
     def test_a_form_kept_is_sent_as_the_browser_sends_it(self):
         # Each form, how the visitor sends it (Enter in its first line, or a
