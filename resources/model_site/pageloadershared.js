@@ -45,8 +45,8 @@
    it keeps gets a mark of its own, by which it is taken once whichever
    window holds a copy of the session's storage; so does, as this part
    comes, each that a page left before it had come there kept. Where the
-   runtime does not come, Enter kept in a line of a form sends the form
-   as the browser sends it, and a form kept is sent again as the browser
+   runtime does not come, Enter kept in a line of a form or on its tick
+   box sends the form as the browser sends it (and ticks nothing), and a form kept is sent again as the browser
    sends it: its fields checked, its author's script told, by the button
    it was sent by. It keeps to ES5. */
 (function (loader) {
@@ -351,11 +351,23 @@
         return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
             && TypedLine.test(node.type);
     };
+    // Enter on a tick box sends its form by that button too, and else does
+    // nothing: it does not tick the box.
+    var isTickBox = function (node) {
+        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
+            && /^(checkbox|radio)$/.test(node.type);
+    };
+    var NothingDone = {click: function () {}};
     var sentByEnter = function (action) {
         var line = action.c;
         if (!action.e || action.e.type !== 'keydown' || action.e.key !== 'Enter'
-                || !isTypedLine(line) || !line.form)
+                || !(isTypedLine(line) || isTickBox(line)))
             return;
+        if (!line.form) {
+            if (isTickBox(line))
+                action.c = NothingDone;
+            return;
+        }
         var fields = line.form.querySelectorAll('button, input');
         var lines = 0;
         for (var i = 0; i < fields.length; ++i) {
@@ -366,7 +378,9 @@
             if (isTypedLine(fields[i]))
                 ++lines;
         }
-        if (lines === 1)
+        if (isTickBox(line))
+            action.c = NothingDone;
+        else if (lines === 1)
             action.c = line.form;
     };
     // The page's own part sends a form it gives back by the form's

@@ -6,7 +6,8 @@ lets them in or refuses them all but the loader's shared part (a lost
 connection). A form to another page is put first on the page and used as
 a visitor uses it; whichever way the scripts go, the form is sent, or not,
 as the browser sends it on the live page: Enter that ends a word an input
-method composes sends nothing; a field the form requires left empty keeps
+method composes sends nothing; Enter on a tick box sends its form by its
+button, as on the live page, and ticks nothing; a field the form requires left empty keeps
 it (unless the form says it is not to be checked); the author's own script
 may stop it; the button it is sent by names what it does. Once the scripts
 are in, Enter that ends an input method's word in the site's own search
@@ -126,6 +127,42 @@ class EarlyForms(WaitingPages):
                         self.assertFalse(self.js(MESSAGE_SHOWN))
                     finally:
                         self.new_visitor()
+
+    def test_enter_on_a_tick_box_does_before_the_scripts_what_it_does_after(self):
+        # Enter on a form's tick box, on the live page and kept: the form
+        # is sent by its button, as the browser sends it, or stays; the box
+        # is not ticked.
+        for name, fields in (('with a button', '<input type="checkbox" name="c" value="1">'
+                                                '<input name="q"><button>Go</button>'),
+                             ('without', '<input type="checkbox" name="c" value="1">'
+                                         '<input name="q">')):
+            states = []
+            for scripts in ('live',) + SCRIPTS:
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        if scripts == 'live':
+                            self.open_ready(HERE.lstrip('/'))
+                        else:
+                            self.open_held(scripts)
+                        self.put_a_form({}, fields)
+                        self.js('document.querySelector("#authors [type=checkbox]").focus();')
+                        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        if scripts != 'live':
+                            self.let_the_scripts(scripts)
+                        else:
+                            self.driver.execute_async_script(
+                                'var done = arguments[arguments.length - 1];'
+                                'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                        self.wait_for('return document.readyState !== "loading"')
+                        states.append(self.js('var c = document.querySelector("#authors'
+                                              ' [type=checkbox]");'
+                                              ' return [location.pathname + location.search,'
+                                              ' c ? c.checked : null];'))
+                    finally:
+                        self.new_visitor()
+            with self.subTest(form=name):
+                self.assertEqual(states[1:], states[:1] * 2)
+        self.forget_entries('status of 404')
 
     def test_a_form_kept_is_sent_as_the_browser_sends_it(self):
         # Each form, how the visitor sends it (Enter in its first line, or a

@@ -275,6 +275,9 @@
         return node.nodeName.toLowerCase() === 'input'
             && !/^(submit|button|image|reset|checkbox|radio)$/.test(node.type);
     };
+    var tickBox = function (node) {
+        return node.nodeName.toLowerCase() === 'input' && /^(checkbox|radio)$/.test(node.type);
+    };
     // What Enter makes act: a link, a button, an entry that opens a
     // sub-menu.
     var activatedByEnter = function (node) {
@@ -334,6 +337,12 @@
                     form.submit();
                 else if (form && sentByItsLine(form))
                     sendForm(form, null);
+            } else if (tickBox(target)) {
+                // Enter on a tick box sends its form by its button, if it
+                // has one, and never ticks it.
+                var button = target.form ? sendButton(target.form) : null;
+                if (button)
+                    button.click();
             } else if (activatedByEnter(target)) {
                 target.click();
             }
