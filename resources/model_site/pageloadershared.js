@@ -45,8 +45,10 @@
    it keeps gets a mark of its own, by which it is taken once whichever
    window holds a copy of the session's storage; so does, as this part
    comes, each that a page left before it had come there kept. Where the
-   runtime does not come, Enter kept in a line of a form sends the form
-   as the browser sends it. It keeps to ES5. */
+   runtime does not come, Enter kept in a line of a form or on its tick
+   box sends the form as the browser sends it (and ticks nothing), and a form kept is sent again as the browser
+   sends it: its fields checked, its author's script told, by the button
+   it was sent by. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -150,6 +152,28 @@
             root.classList[shown ? 'add' : 'remove']('zu-leaving');
     };
 
+    // --- a form sent again ---------------------------------------------------
+
+    var isForm = function (node) {
+        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'form';
+    };
+    var FormSends = window.HTMLFormElement ? HTMLFormElement.prototype : {};
+    // The button a form kept was sent by, while it is still the form's.
+    var sentBy = function (action) {
+        var by = action.e ? action.e.submitter : null;
+        return by && by.form === action.c ? by : null;
+    };
+    // A form kept sent as the browser sends it: by the button it was sent
+    // by, its fields checked, its author's script told of it, which
+    // submit() skips; and by the form's own methods, which a field named
+    // "submit" hides.
+    var sendAgain = function (action) {
+        if (FormSends.requestSubmit)
+            FormSends.requestSubmit.call(action.c, sentBy(action));
+        else
+            FormSends.submit.call(action.c);
+    };
+
     // Past its bound, an action that leaves the page and is still kept
     // goes on as on a page without scripts, unless the runtime has started
     // meanwhile: nothing is kept any more, and what outlives the page is
@@ -167,8 +191,10 @@
         showLeaving(kept.some(leaves));
         if (action.call)
             zuOnClick.apply(null, action.call);
+        else if (isForm(action.c))
+            sendAgain(action);
         else
-            action.c[action.c.submit ? 'submit' : 'click']();
+            action.c.click();
     };
     var watch = function (action, left) {
         setTimeout(function () { goOn(action); }, left);
@@ -325,11 +351,23 @@
         return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
             && TypedLine.test(node.type);
     };
+    // Enter on a tick box sends its form by that button too, and else does
+    // nothing: it does not tick the box.
+    var isTickBox = function (node) {
+        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
+            && /^(checkbox|radio)$/.test(node.type);
+    };
+    var NothingDone = {click: function () {}};
     var sentByEnter = function (action) {
         var line = action.c;
         if (!action.e || action.e.type !== 'keydown' || action.e.key !== 'Enter'
-                || !isTypedLine(line) || !line.form)
+                || !(isTypedLine(line) || isTickBox(line)))
             return;
+        if (!line.form) {
+            if (isTickBox(line))
+                action.c = NothingDone;
+            return;
+        }
         var fields = line.form.querySelectorAll('button, input');
         var lines = 0;
         for (var i = 0; i < fields.length; ++i) {
@@ -340,12 +378,25 @@
             if (isTypedLine(fields[i]))
                 ++lines;
         }
-        if (lines === 1)
+        if (isTickBox(line))
+            action.c = NothingDone;
+        else if (lines === 1)
             action.c = line.form;
     };
+    // The page's own part sends a form it gives back by the form's
+    // submit(): it is handed in the form's place what sends it as the
+    // browser sends it.
+    var sentAsTheBrowserSends = function (action) {
+        if (!isForm(action.c))
+            return;
+        var sent = {c: action.c, e: action.e};
+        action.c = {click: function () { sendAgain(sent); }};
+    };
     var givenBack = function (r) {
-        if (r > 0)
+        if (r > 0) {
             kept.forEach(sentByEnter);
+            kept.forEach(sentAsTheBrowserSends);
+        }
         pagePart(r);
     };
     loader.arrived = givenBack;

@@ -275,6 +275,9 @@
         return node.nodeName.toLowerCase() === 'input'
             && !/^(submit|button|image|reset|checkbox|radio)$/.test(node.type);
     };
+    var tickBox = function (node) {
+        return node.nodeName.toLowerCase() === 'input' && /^(checkbox|radio)$/.test(node.type);
+    };
     // What Enter makes act: a link, a button, an entry that opens a
     // sub-menu.
     var activatedByEnter = function (node) {
@@ -306,6 +309,17 @@
         }
         return lines === 1;
     };
+    var FormSends = window.HTMLFormElement ? HTMLFormElement.prototype : {};
+    // A form sent as the browser sends it: by the button it was sent by
+    // (while that is still the form's), its fields checked, the page's
+    // scripts told, which submit() skips; by the form's own methods,
+    // which a field named "submit" hides.
+    var sendForm = function (form, by) {
+        if (FormSends.requestSubmit)
+            FormSends.requestSubmit.call(form, by && by.form === form ? by : null);
+        else
+            FormSends.submit.call(form);
+    };
     // What the browser does with an event that no script took: Enter sends
     // a line's form (one of the page's own without a send button too) and
     // makes a link or a button act, a tap clicks, a form is sent.
@@ -322,7 +336,13 @@
                 else if (form && /(^|\s)zu-form(\s|$)/.test(form.className))
                     form.submit();
                 else if (form && sentByItsLine(form))
-                    form.requestSubmit ? form.requestSubmit() : form.submit();
+                    sendForm(form, null);
+            } else if (tickBox(target)) {
+                // Enter on a tick box sends its form by its button, if it
+                // has one, and never ticks it.
+                var button = target.form ? sendButton(target.form) : null;
+                if (button)
+                    button.click();
             } else if (activatedByEnter(target)) {
                 target.click();
             }
@@ -331,7 +351,7 @@
             target.dispatchEvent(clickAt(at, {}));
             return;
         case 'submit':
-            target.submit();
+            sendForm(target, e.submitter);
             return;
         }
     };
@@ -399,6 +419,12 @@
             var link = leaving && e.target.closest ? e.target.closest('a[href]') : null;
             if (link && leavesFor(link.getAttribute('href')))
                 window.location.href = link.href;
+            return;
+        }
+        // A form goes again as the browser sent it, by the button it was
+        // sent by, which a submit event made anew and submit() lose.
+        if (e.type === 'submit' && FormSends.requestSubmit) {
+            sendForm(target, e.submitter);
             return;
         }
         var event = remade(e, at);

@@ -485,6 +485,10 @@ var ZU_search = {
         if (!field)
             return;
         field.addEventListener('keydown', function (event) {
+            // Enter that ends a word an input method composes (key code
+            // 229) is the method's.
+            if (event.isComposing || event.keyCode === 229)
+                return;
             if (event.key === 'Enter' || event.keyCode === 13) {
                 event.preventDefault();
                 ZU_search.run(field.value, button);

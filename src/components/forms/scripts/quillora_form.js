@@ -320,6 +320,10 @@ var ZU_forms = {
             event.preventDefault();
         }, false);
         form.addEventListener('keydown', function (event) {
+            // Enter that ends a word an input method composes (key code
+            // 229) is the method's.
+            if (event.isComposing || event.keyCode === 229)
+                return;
             var key = event.key || event.keyCode;
             var target = event.target;
             if ((key === 'Enter' || key === 13) && target.tagName.toLowerCase() === 'input'

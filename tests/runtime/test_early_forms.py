@@ -1,0 +1,211 @@
+"""A form of the page's author used while the page's scripts are on their way.
+
+The published every-kind site is served by php-cli behind a router of the
+test's own (scriptgate.ScriptGate), which holds the page's scripts, then
+lets them in or refuses them all but the loader's shared part (a lost
+connection). A form to another page is put first on the page and used as
+a visitor uses it; whichever way the scripts go, the form is sent, or not,
+as the browser sends it on the live page: Enter that ends a word an input
+method composes sends nothing; Enter on a tick box sends its form by its
+button, as on the live page, and ticks nothing; a field the form requires left empty keeps
+it (unless the form says it is not to be checked); the author's own script
+may stop it; the button it is sent by names what it does. Once the scripts
+are in, Enter that ends an input method's word in the site's own search
+box or form is not taken for a search or a form sent."""
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import browser
+from test_early_clicks import (ALL_GIVEN_BACK, FIRST_SCRIPT, MESSAGE_SHOWN, RUNTIME_IN,
+                               WaitingPages)
+from test_early_order import shared_loader
+
+# The page the test's form is sent to.
+SENT_TO = '/trelm_contact_en.html'
+# Where the visitor is.
+HERE = '/index_en.html'
+# The keydown a browser gives while an input method composes a word, and
+# the one it gives for the key that ended the word (key code 229 alone, as
+# Safari has it), on the element focused; whether a script took it.
+INPUT_METHODS_ENTER = ('var e = new KeyboardEvent("keydown", {key: "Enter", code: "Enter",'
+                       ' isComposing: arguments[0], bubbles: true, cancelable: true});'
+                       ' Object.defineProperty(e, "keyCode", {value: 229});'
+                       ' return !document.activeElement.dispatchEvent(e);')
+COMPOSING = (('composing', True), ('the word just ended', False))
+# Ways the page's scripts go once the visitor has acted.
+SCRIPTS = ('in', 'refused')
+
+
+class EarlyForms(WaitingPages):
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def open_held(self, scripts):
+        """The visitor's page, its scripts held; for scripts "refused" the
+        loader's shared part is in."""
+        if scripts == 'in':
+            self.open_waiting(HERE.lstrip('/'))
+            return
+        self.gate.hold_scripts(shared_loader(self))
+        self.driver.get(self.url(HERE.lstrip('/')))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.wait_for('return !!ZU_pageLoader.leave')
+
+    def put_a_form(self, attributes, fields):
+        """A form of fields to the contact page, of the attributes (a name:
+        value mapping), first on the page: forms sent are counted, and
+        those its author's script stops; "tea" is typed in its first
+        line."""
+        self.js('var f = document.createElement("form"); f.id = "authors";'
+                ' f.action = "trelm_contact_en.html";'
+                ' for (var name in arguments[1]) f.setAttribute(name, arguments[1][name]);'
+                ' f.innerHTML = arguments[0];'
+                ' document.body.insertBefore(f, document.body.firstChild);'
+                ' window.zuSent = 0; window.zuStopped = 0;'
+                ' addEventListener("submit", function () { ++window.zuSent; }, true);'
+                ' if (f.dataset.stops) f.addEventListener("submit", function (e) {'
+                '  e.preventDefault(); ++window.zuStopped; });'
+                ' var line = f.querySelector("input"); line.value = "tea"; line.focus();',
+                fields, attributes)
+
+    def let_the_scripts(self, scripts):
+        """Lets the scripts in, or refuses them; once every action kept is
+        given back and what it started has run."""
+        if scripts == 'in':
+            self.gate.release()
+            self.wait_for(RUNTIME_IN)
+        else:
+            self.gate.refuse()
+        self.wait_for(ALL_GIVEN_BACK)
+        self.driver.execute_async_script('var done = arguments[arguments.length - 1];'
+                                         'setTimeout(function () { setTimeout(done, 0); }, 0);')
+
+    def where(self, expected):
+        """Where the browser is once it is at expected's page (or has stayed
+        here), and what it sent: its address and query, how often the
+        contact page was asked for; here, how often a form was stopped."""
+        page = expected.split('?')[0]
+        self.wait_for('return location.pathname === arguments[0]', browser.LOAD_TIMEOUT, page)
+        state = [self.js('return location.pathname + location.search;'),
+                 self.gate.count(SENT_TO.lstrip('/'))]
+        if page == HERE:
+            state.append(self.js('return window.zuStopped;'))
+        return state
+
+    def test_enter_that_ends_an_input_methods_word_sends_nothing(self):
+        # The input method takes the key: the form stays.
+        for name, composing in COMPOSING:
+            for scripts in SCRIPTS:
+                with self.subTest(key=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form({}, '<input name="q"><button>Go</button>')
+                        self.js(INPUT_METHODS_ENTER, composing)
+                        self.let_the_scripts(scripts)
+                        self.assertEqual(self.where(HERE), [HERE, 0, 0])
+                        self.assertEqual(self.js('return document.activeElement.name;'), 'q')
+                    finally:
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_the_sites_own_fields_leave_an_input_methods_enter(self):
+        # Typed in, the scripts in: the key goes to the input method; no
+        # search runs, no form is sent, nothing is said.
+        for field, page, selector in (('search box', 'index_en.html', '.zu-search-engine input'),
+                                      ('form', 'trelm_form_en.html', '.zu-form input[type=text]')):
+            for name, composing in COMPOSING:
+                with self.subTest(field=field, key=name):
+                    try:
+                        self.open_ready(page)
+                        self.element(selector).send_keys('chairs')
+                        self.assertFalse(self.js(INPUT_METHODS_ENTER, composing))
+                        self.driver.execute_async_script(
+                            'var done = arguments[arguments.length - 1];'
+                            'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                        self.assertFalse(self.js(MESSAGE_SHOWN))
+                    finally:
+                        self.new_visitor()
+
+    def test_enter_on_a_tick_box_does_before_the_scripts_what_it_does_after(self):
+        # Enter on a form's tick box, on the live page and kept: the form
+        # is sent by its button, as the browser sends it, or stays; the box
+        # is not ticked.
+        for name, fields in (('with a button', '<input type="checkbox" name="c" value="1">'
+                                                '<input name="q"><button>Go</button>'),
+                             ('without', '<input type="checkbox" name="c" value="1">'
+                                         '<input name="q">')):
+            states = []
+            for scripts in ('live',) + SCRIPTS:
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        if scripts == 'live':
+                            self.open_ready(HERE.lstrip('/'))
+                        else:
+                            self.open_held(scripts)
+                        self.put_a_form({}, fields)
+                        self.js('document.querySelector("#authors [type=checkbox]").focus();')
+                        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        if scripts != 'live':
+                            self.let_the_scripts(scripts)
+                        else:
+                            self.driver.execute_async_script(
+                                'var done = arguments[arguments.length - 1];'
+                                'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                        self.wait_for('return document.readyState !== "loading"')
+                        states.append(self.js('var c = document.querySelector("#authors'
+                                              ' [type=checkbox]");'
+                                              ' return [location.pathname + location.search,'
+                                              ' c ? c.checked : null];'))
+                    finally:
+                        self.new_visitor()
+            with self.subTest(form=name):
+                self.assertEqual(states[1:], states[:1] * 2)
+        self.forget_entries('status of 404')
+
+    def test_a_form_kept_is_sent_as_the_browser_sends_it(self):
+        # Each form, how the visitor sends it (Enter in its first line, or a
+        # click on its button once a click on a control the scripts bind is
+        # kept, its send button, which goes on, is in the list the
+        # loader's first part keeps alone), and where the browser is then.
+        empty_required = '<input name="q"><textarea name="r" required></textarea>'
+        rows = (
+            ('a field it requires empty', {}, empty_required, 'enter', [HERE, 0, 0]),
+            ('not to be checked', {'novalidate': ''}, empty_required, 'enter',
+             [SENT_TO + '?q=tea&r=', 1]),
+            ("its author's script stops it", {'data-stops': '1'}, '<input name="q">', 'enter',
+             [HERE, 0, 1]),
+            ("its author's script stops it, after another action",
+             {'data-stops': '1'}, '<input name="q"><input type="submit">', 'button',
+             [HERE, 0, 1]),
+            ('its button names what it does', {},
+             '<input name="q"><input type="submit" name="do" value="save">', 'button',
+             [SENT_TO + '?q=tea&do=save', 1]),
+            ('a button named "submit"', {},
+             '<input name="q"><input type="submit" name="submit" value="Send">', 'button',
+             [SENT_TO + '?q=tea&submit=Send', 1]),
+            ('a button not to check', {},
+             '<input name="q"><textarea name="r" required></textarea>'
+             '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]))
+        for name, attributes, fields, sent_by, expected in rows:
+            for scripts in SCRIPTS:
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form(attributes, fields)
+                        if sent_by == 'enter':
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.js('var c = document.createElement("span");'
+                                    ' c.className = "zu-js-action"; c.textContent = "x";'
+                                    ' document.body.insertBefore(c, document.body.firstChild);')
+                            self.element('span.zu-js-action').click()
+                            self.element('#authors [type=submit]').click()
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'),
+                                         1 if sent_by == 'enter' else 2)
+                        self.let_the_scripts(scripts)
+                        self.assertEqual(self.where(expected[0]), expected)
+                    finally:
+                        self.new_visitor()
+        self.forget_entries('status of 404')
