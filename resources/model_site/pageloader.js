@@ -103,9 +103,7 @@ return!1};
 // sub-menu, and Enter in a line of the page's forms or of none (the
 // search), whatever key goes with it, as the page's scripts take them
 // (for any other key the selector is "undefined", which names no
-// element), but for a key an input method takes, which browsers give
-// as key code 229 (its Enter ends a word and sends nothing); a form
-// sent waits, and the menu's first tap on an entry of
+// element); a form sent waits, and the menu's first tap on an entry of
 // its bar that opens a sub-menu (whose class lists the sub-entries),
 // which opens it: each the nearest such element from the event's target.
 // Once the page has started, only what a library still binds waits
@@ -113,7 +111,7 @@ return!1};
 function P(e){
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
 if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*=targ])')?a:0:n.closest('[role=button],[class]')||n
-:n.closest({s:'.zu-form',t:'.zuDynmenu-root[class*=param]'}[k]||{Enter:X+',input',' ':X}[e.keyCode-229?e.key:0]);
+:n.closest({s:'.zu-form',t:'.zuDynmenu-root[class*=param]'}[k]||{Enter:X+',input',' ':X}[e.key]);
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();
 e.stopImmediatePropagation();

@@ -223,6 +223,23 @@
         return repeat;
     };
 
+    // A key an input method takes (browsers give it as key code 229: its
+    // Enter ends a word and sends nothing) is the method's: the page's own
+    // part, which has no room to ask, keeps it as any Enter, and it is let
+    // go here, given back neither by this part nor by the runtime.
+    var isInputMethods = function (action) {
+        if (!action.e || action.e.type !== 'keydown'
+                || !(action.e.keyCode === 229 || action.e.isComposing))
+            return false;
+        // The page's own part marks the control it took once it has kept
+        // the action: the mark goes once it is made.
+        setTimeout(function () {
+            if (action.busy)
+                action.busy.removeAttribute('aria-busy');
+        }, 0);
+        return true;
+    };
+
     // The moment an action was kept: its event's, where that is on the
     // clock of performance.now(), else now.
     var keptAt = function (action, now) {
@@ -257,7 +274,7 @@
         var now = performance.now();
         for (var i = 0; i < arguments.length; ++i) {
             var action = arguments[i];
-            if (repeats(action))
+            if (repeats(action) || isInputMethods(action))
                 continue;
             noted(action, now);
             push.call(kept, action);
@@ -269,7 +286,7 @@
         var now = performance.now();
         var before = kept.splice(0, kept.length);
         for (var i = 0; i < before.length; ++i) {
-            if (!repeats(before[i])) {
+            if (!repeats(before[i]) && !isInputMethods(before[i])) {
                 noted(before[i], now);
                 push.call(kept, before[i]);
             }
