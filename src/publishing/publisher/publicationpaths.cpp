@@ -5,6 +5,7 @@
 #include "model/publication/publisherinformations.h"
 #include "model/settings/applicationsettings.h"
 #include "model/site/webproject.h"
+#include "publishing/vfs/heldpublicationfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +87,11 @@ QString PublicationPaths::targetPath(const QString &name, const QString &root,
     // An empty remote folder is the login's: the path stays relative.
     QStringList parts{base, shop, QStringLiteral("zu"), leafOf(target)};
     parts.removeAll(QString());
-    return QDir::cleanPath(parts.join(QLatin1Char('/')));
+    const QString joined = parts.join(QLatin1Char('/'));
+    // A local folder's ".." stays for the system to follow, as in every
+    // other target below it ("sites/../www", sites a link).
+    return kind == TransportKind::LocalFolder ? HeldPublicationFolder::tidied(joined)
+                                              : QDir::cleanPath(joined);
 }
 
 QString PublicationPaths::remoteRoot() const

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
@@ -17,6 +16,18 @@ namespace {
 QString heldPrefix()
 {
     return QStringLiteral("/proc/self/fd/");
+}
+
+// Whether c, just before a path, makes that text part of a longer name.
+bool continuesName(QChar c)
+{
+    return !c.isSpace() && !QStringLiteral("\"'`([<{=:,").contains(c);
+}
+
+// Whether c, just after a path, ends it.
+bool endsName(QChar c)
+{
+    return c.isSpace() || QStringLiteral("/:),").contains(c);
 }
 
 bool procAvailable()
@@ -130,14 +141,33 @@ QString HeldPublicationFolder::named(const QString &text) const
     // Asked first, as an abort's text comes from the interface's thread.
     if (!text.contains(heldPrefix()) || m_descriptor < 0)
         return text;
-    // The folder itself is reached as "…/N/.", a file below it as "…/N/name".
-    const QRegularExpression reached(
-        QRegularExpression::escape(heldPrefix() + QString::number(m_descriptor))
-        + QStringLiteral("(?![0-9])(/\\.(?![^/\\s:),]))?"));
+    const QString held = heldPrefix() + QString::number(m_descriptor);
+    const bool root = m_path == QLatin1String("/");
     const QString folder = QDir::toNativeSeparators(m_path);
-    QString result = text;
-    result.replace(reached, m_path == QLatin1String("/") ? QString() : folder);
-    return result.isEmpty() && !text.isEmpty() ? folder : result;
+    QString result;
+    int copied = 0;
+    for (int at = text.indexOf(held); at >= 0; at = text.indexOf(held, at + 1)) {
+        int end = at + held.size();
+        // Another descriptor ("…/55" where "…/5" is held), or the text of
+        // such a path inside another path: a part of a name, or one of the
+        // owner's paths, which are named as they are.
+        const bool ended = end == text.size() || endsName(text.at(end));
+        if (!ended || (at > 0 && continuesName(text.at(at - 1))))
+            continue;
+        // The folder itself is reached as "…/N/.", a file below it as "…/N/name".
+        bool itself = end == text.size() || text.at(end) != QLatin1Char('/');
+        if (text.midRef(end, 2) == QLatin1String("/.")
+            && (end + 2 == text.size() || endsName(text.at(end + 2)))) {
+            itself = true;
+            end += 2;
+        }
+        result += text.midRef(copied, at - copied);
+        result += root && !itself ? QString() : folder;
+        copied = end;
+        at = end - 1;
+    }
+    result += text.midRef(copied);
+    return result;
 }
 
 QString HeldPublicationFolder::tidied(const QString &path)

@@ -57,10 +57,13 @@ bool makeFolders(const QString &path)
             break;
         folder = parent;
     }
+    // Only what was made here takes the mode: a name missing at first may
+    // be there by now, "new/.." once new is made is new's parent.
     for (const QString &folder : qAsConst(missing)) {
-        if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+        if (QDir().mkdir(folder))
+            setMode(folder, VirtualFileSystem::PublishedFolderMode);
+        else if (!QFileInfo(folder).isDir())
             return false;
-        setMode(folder, VirtualFileSystem::PublishedFolderMode);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include "support/smallfilesystem.h"
 #include "support/testfiles.h"
@@ -30,6 +31,8 @@ enum class Kind {
     DotDot,
     // Not there yet, nor its parents: the run makes them.
     ToMake,
+    // "new/../site", neither there: the run makes both, as "mkdir -p" does.
+    DotDotToMake,
     // A memory file system mounted on it.
     MemoryFileSystem,
     // Another folder bound to its name.
@@ -76,6 +79,7 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun_data()
     QTest::newRow("relative") << Kind::Relative;
     QTest::newRow("with ..") << Kind::DotDot;
     QTest::newRow("to make, with its parents") << Kind::ToMake;
+    QTest::newRow("to make, with .. after a folder to make") << Kind::DotDotToMake;
     QTest::newRow("memory file system") << Kind::MemoryFileSystem;
     QTest::newRow("bind mount") << Kind::BindMount;
 }
@@ -134,6 +138,9 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun()
     case Kind::ToMake:
         real = typed = path("a/b/site");
         break;
+    case Kind::DotDotToMake:
+        typed = path("new/../site");
+        break;
     case Kind::MemoryFileSystem:
         QVERIFY(QDir().mkpath(real));
         memory = std::make_unique<SmallFileSystem>(2 << 20, real);
@@ -148,6 +155,8 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun()
         bound = QFile::encodeName(real);
         break;
     }
+    // The folder the test works in is its own (0700), as a home folder is.
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0700), 0);
     const QString folder = typed.endsWith(QLatin1Char('/')) ? typed : typed + QLatin1Char('/');
     const QString small = path("small.png");
     const QString large = path("large.bin");
@@ -176,6 +185,10 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun()
     QVERIFY2(vfs.removeResource(folder + "made"), qPrintable(vfs.errorString()));
     QVERIFY(!vfs.hasConnectionError());
 
+    // The folders above the one the run made keep their own modes.
+    struct stat above {};
+    QCOMPARE(::stat(QFile::encodeName(m_dir->path()).constData(), &above), 0);
+    QCOMPARE(int(above.st_mode & 07777), 0700);
     const QString where = kind == Kind::BindMount ? path("elsewhere") : real;
     QCOMPARE(TestFiles::readText(where + "/page.html"), QByteArray("page"));
     QCOMPARE(QFileInfo(where + "/media/large.bin").size(), qint64(300 * 1024));
