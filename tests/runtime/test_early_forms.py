@@ -35,6 +35,9 @@ INPUT_METHODS_ENTER = ('var e = new KeyboardEvent("keydown", {key: "Enter", code
 COMPOSING = (('composing', True), ('the word just ended', False))
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
+# The scripts come in, but the loader's shared part is missing (a page a
+# cache kept names one the site no longer has).
+WITHOUT_SHARED = 'in, the shared part missing'
 
 
 class EarlyForms(WaitingPages):
@@ -44,8 +47,10 @@ class EarlyForms(WaitingPages):
 
     def open_held(self, scripts):
         """The visitor's page, its scripts held; for scripts "refused" the
-        loader's shared part is in."""
-        if scripts == 'in':
+        loader's shared part is in, for WITHOUT_SHARED it is refused."""
+        if scripts == WITHOUT_SHARED:
+            self.gate.refuse(shared_loader(self))
+        if scripts in ('in', WITHOUT_SHARED):
             self.open_waiting(HERE.lstrip('/'))
             return
         self.gate.hold_scripts(shared_loader(self))
@@ -76,6 +81,10 @@ class EarlyForms(WaitingPages):
         if scripts == 'in':
             self.gate.release()
             self.wait_for(RUNTIME_IN)
+        elif scripts == WITHOUT_SHARED:
+            # Nothing held any more; the shared part stays missing.
+            self.gate.hold()
+            self.wait_for(RUNTIME_IN)
         else:
             self.gate.refuse()
         self.wait_for(ALL_GIVEN_BACK)
@@ -97,7 +106,7 @@ class EarlyForms(WaitingPages):
     def test_enter_that_ends_an_input_methods_word_sends_nothing(self):
         # The input method takes the key: the form stays.
         for name, composing in COMPOSING:
-            for scripts in SCRIPTS:
+            for scripts in SCRIPTS + (WITHOUT_SHARED,):
                 with self.subTest(key=name, scripts=scripts):
                     try:
                         self.open_held(scripts)

@@ -404,12 +404,23 @@
         return inPage(action.e.target) ? action.e.target : under;
     };
 
+    // A key an input method takes (key code 229: its Enter ends a word and
+    // sends nothing) is the method's. The loader's shared part lets it go
+    // as it is kept; where that part never came (a page a cache kept names
+    // one that is gone), the page's own part kept it as any Enter, and
+    // made anew it would lose what tells it is the method's.
+    var inputMethods = function (e) {
+        return e.type === 'keydown' && (e.keyCode === 229 || !!e.isComposing);
+    };
+
     var giveBack = function (action) {
         if (action.call) {
             zuOnClick.apply(null, action.call);
             return;
         }
         var e = action.e;
+        if (inputMethods(e))
+            return;
         var leaving = leaves(action);
         var at = leaving ? null : pointOf(e);
         var target = targetOf(action, at);
