@@ -232,10 +232,17 @@
                 || !(action.e.keyCode === 229 || action.e.isComposing))
             return false;
         // The page's own part marks the control it took once it has kept
-        // the action: the mark goes once it is made.
+        // the action: the mark goes once it is made, unless an action kept
+        // meanwhile on that control, which found it marked, takes it on.
         setTimeout(function () {
-            if (action.busy)
-                action.busy.removeAttribute('aria-busy');
+            var control = action.busy;
+            if (!control)
+                return;
+            var heir = kept.filter(function (other) { return other.c === control; })[0];
+            if (heir && !heir.busy)
+                heir.busy = control;
+            else if (!heir)
+                control.removeAttribute('aria-busy');
         }, 0);
         return true;
     };

@@ -119,6 +119,31 @@ class EarlyForms(WaitingPages):
                         self.new_visitor()
         self.forget_entries('status of 404')
 
+    def test_a_typed_enter_right_after_an_input_methods_keeps_its_mark(self):
+        # In the site's search box, the scripts held: the input method's
+        # Enter is let go, its busy mark with it, but the typed Enter that
+        # follows it at once is kept and shows it.
+        self.gate.hold(FIRST_SCRIPT)
+        self.driver.get(self.url(HERE.lstrip('/')))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.wait_for('return !!ZU_pageLoader.leave')
+        self.element('.zu-search-engine input').send_keys('chairs')
+        # Both in one task: nothing of the page runs between them.
+        self.js('(function () {' + INPUT_METHODS_ENTER + '}(true));'
+                ' document.activeElement.dispatchEvent(new KeyboardEvent("keydown",'
+                ' {key: "Enter", code: "Enter", bubbles: true, cancelable: true}));')
+        state = self.driver.execute_async_script(
+            'var done = arguments[arguments.length - 1];'
+            'setTimeout(function () { setTimeout(function () {'
+            ' done([ZU_pageLoader.kept.length,'
+            ' document.activeElement.getAttribute("aria-busy")]); }, 0); }, 0);')
+        self.assertEqual(state, [1, 'true'])
+        # Given back, it is no longer shown taken.
+        self.gate.release()
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(ALL_GIVEN_BACK)
+        self.wait_for('return !document.querySelector("[aria-busy]")')
+
     def test_the_sites_own_fields_leave_an_input_methods_enter(self):
         # Typed in, the scripts in: the key goes to the input method; no
         # search runs, no form is sent, nothing is said.
