@@ -382,6 +382,12 @@
             && /^(checkbox|radio)$/.test(node.type);
     };
     var NothingDone = {click: function () {}};
+    // The buttons and lines of a form, in the page's order: those that
+    // name it from outside too, not those in it that name another.
+    var fieldsOf = function (form) {
+        return Array.prototype.filter.call(document.querySelectorAll('button, input'),
+                                           function (field) { return field.form === form; });
+    };
     var sentByEnter = function (action) {
         var line = action.c;
         if (!action.e || action.e.type !== 'keydown' || action.e.key !== 'Enter'
@@ -392,7 +398,7 @@
                 action.c = NothingDone;
             return;
         }
-        var fields = line.form.querySelectorAll('button, input');
+        var fields = fieldsOf(line.form);
         var lines = 0;
         for (var i = 0; i < fields.length; ++i) {
             if (fields[i].type === 'submit' || fields[i].type === 'image') {
