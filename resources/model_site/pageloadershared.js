@@ -232,10 +232,17 @@
                 || !(action.e.keyCode === 229 || action.e.isComposing))
             return false;
         // The page's own part marks the control it took once it has kept
-        // the action: the mark goes once it is made.
+        // the action: the mark goes once it is made, unless an action kept
+        // meanwhile on that control, which found it marked, takes it on.
         setTimeout(function () {
-            if (action.busy)
-                action.busy.removeAttribute('aria-busy');
+            var control = action.busy;
+            if (!control)
+                return;
+            var heir = kept.filter(function (other) { return other.c === control; })[0];
+            if (heir && !heir.busy)
+                heir.busy = control;
+            else if (!heir)
+                control.removeAttribute('aria-busy');
         }, 0);
         return true;
     };
@@ -375,6 +382,12 @@
             && /^(checkbox|radio)$/.test(node.type);
     };
     var NothingDone = {click: function () {}};
+    // The buttons and lines of a form, in the page's order: those that
+    // name it from outside too, not those in it that name another.
+    var fieldsOf = function (form) {
+        return Array.prototype.filter.call(document.querySelectorAll('button, input'),
+                                           function (field) { return field.form === form; });
+    };
     var sentByEnter = function (action) {
         var line = action.c;
         if (!action.e || action.e.type !== 'keydown' || action.e.key !== 'Enter'
@@ -385,7 +398,7 @@
                 action.c = NothingDone;
             return;
         }
-        var fields = line.form.querySelectorAll('button, input');
+        var fields = fieldsOf(line.form);
         var lines = 0;
         for (var i = 0; i < fields.length; ++i) {
             if (fields[i].type === 'submit' || fields[i].type === 'image') {

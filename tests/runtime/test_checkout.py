@@ -13,6 +13,7 @@ import time
 import urllib.parse
 
 import browser
+from test_early_forms import COMPOSING, INPUT_METHODS_ENTER
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(HERE, 'data', 'market_cart_standin.js'), encoding='utf-8') as source:
@@ -185,6 +186,19 @@ class TestTotals(CheckoutCase):
         self.type_code('FIX')
         self.assertFalse(self.marked('#zu-checkout-promo'))
         self.assertEqual(self.amounts()['promotion'], 5)
+
+    def test_enter_that_ends_an_input_methods_word_applies_no_code(self):
+        # The key is the input method's: the word it composes is not yet
+        # the code, which is not refused for it.
+        self.start([cart_line(50)], 'index_en.html')
+        for name, composing in COMPOSING:
+            with self.subTest(key=name):
+                field = self.element('#zu-checkout-promo')
+                field.clear()
+                field.send_keys('SUM')
+                self.assertFalse(self.js(INPUT_METHODS_ENTER, composing))
+                self.assertFalse(self.marked('#zu-checkout-promo'))
+                self.assertEqual(self.notice(), '')
 
     def test_unknown_code_says_so_in_the_pages_language(self):
         for page, text in (('index.html', "Ce code promotionnel n'est pas valable"),

@@ -130,6 +130,25 @@ class TestDialogBox(DialogCase):
         self.assertEqual(self.js('return document.zuAnswer'), 'yes')
         self.assertEqual(self.js('return document.zuBox.id'), 'zu-dialog-main')
 
+    def test_escape_that_an_input_method_takes_keeps_it_open(self):
+        # Escape while an input method composes a word in a field of the box
+        # (or as it ends it: key code 229 alone) drops the word, not the
+        # box and what was typed in it.
+        self.opener.click()
+        self.js('var f = document.createElement("input"); f.id = "typed";'
+                ' document.getElementById("zu-dialog-main").appendChild(f); f.focus();')
+        for name, composing in (('composing', True), ('the word just ended', False)):
+            with self.subTest(key=name):
+                self.assertFalse(self.js(
+                    'var e = new KeyboardEvent("keydown", {key: "Escape", code: "Escape",'
+                    ' isComposing: arguments[0], bubbles: true, cancelable: true});'
+                    ' Object.defineProperty(e, "keyCode", {value: 229});'
+                    ' return !document.activeElement.dispatchEvent(e);', composing))
+                self.assertEqual(len(self.dialogs()), 1)
+        # The visitor's own Escape still closes it.
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.dialogs(), [])
+
     def test_action_keeps_it_open(self):
         self.opener.click()
         self.driver.find_elements('css selector', '.zu-dialog-button')[1].click()

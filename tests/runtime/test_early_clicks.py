@@ -204,7 +204,11 @@ AUTHORS_FORMS = (
      '/trelm_contact_en.html'),
     ('a send input', '<input name="q"><input type="submit" value="Go">',
      '/trelm_contact_en.html'),
-    ('two lines, no button', '<input name="q"><input name="r">', '/index_en.html'))
+    ('two lines, no button', '<input name="q"><input name="r">', '/index_en.html'),
+    # Its first button is of no form: the form's own after it sends it.
+    ('a button of no form first',
+     '<input name="q"><input name="r"><button form="none">No</button><button>Go</button>',
+     '/trelm_contact_en.html'))
 
 
 def shared_loader(case):

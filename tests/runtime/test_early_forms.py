@@ -35,6 +35,9 @@ INPUT_METHODS_ENTER = ('var e = new KeyboardEvent("keydown", {key: "Enter", code
 COMPOSING = (('composing', True), ('the word just ended', False))
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
+# The scripts come in, but the loader's shared part is missing (a page a
+# cache kept names one the site no longer has).
+WITHOUT_SHARED = 'in, the shared part missing'
 
 
 class EarlyForms(WaitingPages):
@@ -44,8 +47,10 @@ class EarlyForms(WaitingPages):
 
     def open_held(self, scripts):
         """The visitor's page, its scripts held; for scripts "refused" the
-        loader's shared part is in."""
-        if scripts == 'in':
+        loader's shared part is in, for WITHOUT_SHARED it is refused."""
+        if scripts == WITHOUT_SHARED:
+            self.gate.refuse(shared_loader(self))
+        if scripts in ('in', WITHOUT_SHARED):
             self.open_waiting(HERE.lstrip('/'))
             return
         self.gate.hold_scripts(shared_loader(self))
@@ -76,6 +81,10 @@ class EarlyForms(WaitingPages):
         if scripts == 'in':
             self.gate.release()
             self.wait_for(RUNTIME_IN)
+        elif scripts == WITHOUT_SHARED:
+            # Nothing held any more; the shared part stays missing.
+            self.gate.hold()
+            self.wait_for(RUNTIME_IN)
         else:
             self.gate.refuse()
         self.wait_for(ALL_GIVEN_BACK)
@@ -97,7 +106,7 @@ class EarlyForms(WaitingPages):
     def test_enter_that_ends_an_input_methods_word_sends_nothing(self):
         # The input method takes the key: the form stays.
         for name, composing in COMPOSING:
-            for scripts in SCRIPTS:
+            for scripts in SCRIPTS + (WITHOUT_SHARED,):
                 with self.subTest(key=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
@@ -109,6 +118,31 @@ class EarlyForms(WaitingPages):
                     finally:
                         self.new_visitor()
         self.forget_entries('status of 404')
+
+    def test_a_typed_enter_right_after_an_input_methods_keeps_its_mark(self):
+        # In the site's search box, the scripts held: the input method's
+        # Enter is let go, its busy mark with it, but the typed Enter that
+        # follows it at once is kept and shows it.
+        self.gate.hold(FIRST_SCRIPT)
+        self.driver.get(self.url(HERE.lstrip('/')))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.wait_for('return !!ZU_pageLoader.leave')
+        self.element('.zu-search-engine input').send_keys('chairs')
+        # Both in one task: nothing of the page runs between them.
+        self.js('(function () {' + INPUT_METHODS_ENTER + '}(true));'
+                ' document.activeElement.dispatchEvent(new KeyboardEvent("keydown",'
+                ' {key: "Enter", code: "Enter", bubbles: true, cancelable: true}));')
+        state = self.driver.execute_async_script(
+            'var done = arguments[arguments.length - 1];'
+            'setTimeout(function () { setTimeout(function () {'
+            ' done([ZU_pageLoader.kept.length,'
+            ' document.activeElement.getAttribute("aria-busy")]); }, 0); }, 0);')
+        self.assertEqual(state, [1, 'true'])
+        # Given back, it is no longer shown taken.
+        self.gate.release()
+        self.wait_for(RUNTIME_IN)
+        self.wait_for(ALL_GIVEN_BACK)
+        self.wait_for('return !document.querySelector("[aria-busy]")')
 
     def test_the_sites_own_fields_leave_an_input_methods_enter(self):
         # Typed in, the scripts in: the key goes to the input method; no

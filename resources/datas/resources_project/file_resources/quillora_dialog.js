@@ -391,7 +391,9 @@ var ZU_dialogs = {
     /* Escape closes a closable dialog; Tab keeps the focus inside it. */
     onKey: function (event) {
         var box = ZU_dialogs.current;
-        if (!box)
+        // A key an input method takes (key code 229) is the method's: its
+        // Escape drops the word it composes, not the box.
+        if (!box || event.isComposing || event.keyCode === 229)
             return;
         var key = event.key || event.keyCode;
         if (key === 'Escape' || key === 'Esc' || key === 27) {

@@ -287,10 +287,16 @@
         return name === 'button' || name === 'summary' || node.hasAttribute('aria-expanded')
             || (name === 'a' && node.hasAttribute('href'));
     };
+    // The buttons and lines of a form, in the page's order: those that
+    // name it from outside too, not those in it that name another.
+    var fieldsOf = function (form) {
+        return Array.prototype.filter.call(document.querySelectorAll('button, input'),
+                                           function (field) { return field.form === form; });
+    };
     // The button Enter in a line of a form makes act, as the browser picks
     // it: the form's first that sends it (a button of no type does).
     var sendButton = function (form) {
-        var buttons = form.querySelectorAll('button, input');
+        var buttons = fieldsOf(form);
         for (var i = 0; i < buttons.length; ++i) {
             if (buttons[i].type === 'submit' || buttons[i].type === 'image')
                 return buttons[i];
@@ -301,7 +307,7 @@
     // the browser has it: where the form has only one line that takes it.
     var sentByItsLine = function (form) {
         var lines = 0;
-        var fields = form.querySelectorAll('input');
+        var fields = fieldsOf(form);
         for (var i = 0; i < fields.length; ++i) {
             if (/^(text|search|url|tel|email|password|date|month|week|time|datetime-local|number)$/
                     .test(fields[i].type))
@@ -404,12 +410,23 @@
         return inPage(action.e.target) ? action.e.target : under;
     };
 
+    // A key an input method takes (key code 229: its Enter ends a word and
+    // sends nothing) is the method's. The loader's shared part lets it go
+    // as it is kept; where that part never came (a page a cache kept names
+    // one that is gone), the page's own part kept it as any Enter, and
+    // made anew it would lose what tells it is the method's.
+    var inputMethods = function (e) {
+        return e.type === 'keydown' && (e.keyCode === 229 || !!e.isComposing);
+    };
+
     var giveBack = function (action) {
         if (action.call) {
             zuOnClick.apply(null, action.call);
             return;
         }
         var e = action.e;
+        if (inputMethods(e))
+            return;
         var leaving = leaves(action);
         var at = leaving ? null : pointOf(e);
         var target = targetOf(action, at);

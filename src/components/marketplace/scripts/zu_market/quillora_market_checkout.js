@@ -102,6 +102,10 @@
                 root.appendChild(promoRow);
                 this.promo.addEventListener('change', function () { form.applyPromotion(); }, false);
                 this.promo.addEventListener('keydown', function (event) {
+                    // Enter that ends a word an input method composes (key
+                    // code 229) is the method's.
+                    if (event.isComposing || event.keyCode === 229)
+                        return;
                     if (event.key === 'Enter' || event.keyCode === 13) {
                         event.preventDefault();
                         form.applyPromotion();
