@@ -135,11 +135,14 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun()
         "127\\.0\\.0\\.1 refused to open a session because of its own setup \\(\"500 OOPS: "
         "cannot change directory:\\S+/home/login\"\\): the administrator of 127\\.0\\.0\\.1 "
         "must correct the server's configuration\\."));
-    // libcurl's transport first meets the cut session as a connection lost
-    // (making a folder); the new connection the publisher makes for that
+    // libcurl's transport may first meet the cut session as a connection
+    // lost (making a folder), as vsftpd's parent process tells the death of
+    // the session's one; the new connection the publisher makes for that
     // file meets the setup, and the run tells the loss it met first.
-    QEXPECT_FAIL("FTP Optimized", "the run tells the first loss, not the setup met after it",
-                 Continue);
+    const QRegularExpression firstLoss(
+        QStringLiteral("^The connection to 127\\.0\\.0\\.1 was lost while "));
+    if (target == PublishSite::Target::FtpOptimized && firstLoss.match(run.lastError()).hasMatch())
+        QEXPECT_FAIL("", "the run tells the first loss, not the setup met after it", Continue);
     QVERIFY2(setup.match(run.lastError()).hasMatch(), qPrintable(run.lastError()));
 }
 
