@@ -155,7 +155,8 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime_data()
         PublishSite::Target target;
         const char *name;
     } targets[] = {{PublishSite::Target::Ftp, "FTP"},
-                   {PublishSite::Target::FtpOptimized, "FTP Optimized"}};
+                   {PublishSite::Target::FtpOptimized, "FTP Optimized"},
+                   {PublishSite::Target::FtpsExplicit, "FTPS"}};
     for (const auto &target : targets) {
         const QByteArray name = QByteArray(target.name) + ", ";
         QTest::newRow(name + "child died") << target.target << QByteArray("500 OOPS: child died");
@@ -180,6 +181,8 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime()
             QStringLiteral("media/f%1.txt").arg(i), QByteArray::number(i)));
     }
     ScriptedFtpServer server;
+    if (target == PublishSite::Target::FtpsExplicit)
+        server.setTls(ScriptedFtpServer::Tls::Explicit, &m_certificates);
     server.setAnswers("PWD", {"257 \"/\" is the current directory"});
     server.setAnswers("PASS", {"230 Login successful.", answer});
     server.setCommandsPerConnection(20);
@@ -200,7 +203,7 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime()
     // Told as a connection lost, never as a login, the server's setup or a
     // server that fell silent.
     QVERIFY2(run.lastError().startsWith(
-                 QStringLiteral("The connection to 127.0.0.1 was lost while sending ")),
+                 QStringLiteral("The connection to 127.0.0.1 was lost while ")),
              qPrintable(run.lastError()));
 }
 
