@@ -474,6 +474,14 @@ void TestFtpLoginFailures::laterLoginEndedBySession_data()
             << transport.protocol
             << QByteArray("421 There are too many connections from your internet address.")
             << 0 << LostConnectionRetry::Outcome::Lost << lost;
+        // A password changed, or an account locked, between two sessions: a
+        // refused login, never a loss to send again on a new connection.
+        QTest::newRow(client + "login refused later")
+            << transport.protocol << QByteArray("530 Login incorrect.") << 0
+            << LostConnectionRetry::Outcome::Failed
+            << QStringLiteral("^Login refused for user user on host 127\\.0\\.0\\.1 "
+                              "\\(\"530 Login incorrect\\.\"\\): check the login and the "
+                              "password");
         // The login's folder went away between two sessions: the server's
         // setup fails from then on, and the file is not sent.
         QTest::newRow(client + "login folder gone")
@@ -555,6 +563,11 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     // The first connection, and those of the file's two tries at most.
     QVERIFY2(server.connectionCount() <= 11, qPrintable(QString::number(server.connectionCount())));
     QVERIFY2(ended == outcome, qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + text));
+    // A refusal or a setup that fails every session is not asked again:
+    // the first connection, the file's, and libcurl's for a connection it
+    // kept and found closed.
+    if (outcome == LostConnectionRetry::Outcome::Failed)
+        QVERIFY2(server.connectionCount() <= 3, qPrintable(QString::number(server.connectionCount())));
     if (outcome == LostConnectionRetry::Outcome::Sent) {
         QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
         return;
