@@ -13,11 +13,12 @@
 
 CurlFailureReport::CurlFailureReport(const VFSConnectionInfo &info, const CurlReply &reply,
                                      const SshLoginSetup &sshLogin, bool reachedServer,
-                                     const QString &sending, bool placing)
+                                     bool sessionBefore, const QString &sending, bool placing)
     : m_info(info)
     , m_reply(reply)
     , m_sshLogin(sshLogin)
     , m_reachedServer(reachedServer)
+    , m_sessionBefore(reachedServer || sessionBefore)
     , m_sending(sending)
     , m_placing(placing)
 {
@@ -111,11 +112,11 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     }
     const bool encrypted = info.protocol == TransferProtocol::ExplicitFtps
                            || info.protocol == TransferProtocol::ImplicitFtps;
-    // A server that took a request of the transport's before, and whose new
+    // A server that took a session of the run's before, and whose new
     // session's process died at the greeting or the login, refused nothing:
     // the connection was lost (below), and a new one may pass.
     const bool processLost =
-        !isSftp() && m_reachedServer
+        !isSftp() && m_sessionBefore
         && FtpReplyMeaning::isSessionProcessLost(int(m_reply.code), m_reply.lastLine);
     // A server that cannot open a session because of its own setup says so
     // in its greeting or in answer to the login, which the library reads
@@ -129,8 +130,10 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (code == CURLE_LOGIN_DENIED && !processLost)
         return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
                                                      encrypted));
-    // The library reads a 421 as a time-out: the server refused the session.
-    if (!m_reachedServer && !isSftp() && m_reply.code == 421) {
+    // The library reads a 421 as a time-out: the server refused the session,
+    // unless it took one of the run's before and ends the new one as it
+    // counts those just lost (below).
+    if (!m_sessionBefore && !isSftp() && m_reply.code == 421) {
         if (!encrypted && FtpReplyMeaning::asksForEncryption(m_reply.lastLine)) {
             return fail(1, TransportMessages::encryptionRequired(info.host,
                                                                  m_reply.lastLine.simplified()));
@@ -140,7 +143,10 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     // A server that said nothing at all never answered, nor did one that
     // never ended its greeting; one that stopped once it had, in its login
     // or in the middle of the data, was lost.
-    const bool fellSilent = code == CURLE_OPERATION_TIMEDOUT;
+    // The library reads a 421 as a time-out too: that server spoke, and
+    // ended the session.
+    const bool fellSilent =
+        code == CURLE_OPERATION_TIMEDOUT && (isSftp() || m_reply.code != 421);
     if (fellSilent
         && ((!m_reachedServer && !m_reply.serverSpoke)
             || (!isSftp() && m_reply.greetingBegan && !m_reply.greeted)))

@@ -34,11 +34,13 @@ public:
     };
 
     // reachedServer: a request of the session reached the server before;
-    // sending: the file an upload under way sends, empty for none; placing:
-    // the upload's file, sent whole, is being put in its place.
+    // sessionBefore: the run took a session of the server's before, on this
+    // connection or on one it made earlier; sending: the file an upload
+    // under way sends, empty for none; placing: the upload's file, sent
+    // whole, is being put in its place.
     CurlFailureReport(const VFSConnectionInfo &info, const CurlReply &reply,
-                      const SshLoginSetup &sshLogin, bool reachedServer, const QString &sending,
-                      bool placing = false);
+                      const SshLoginSetup &sshLogin, bool reachedServer, bool sessionBefore,
+                      const QString &sending, bool placing = false);
 
     // The failure of a request made for action on the object as one of a
     // connection that went wrong (a refused login, a server never reached,
@@ -67,6 +69,7 @@ private:
     CurlReply m_reply;
     const SshLoginSetup &m_sshLogin;
     bool m_reachedServer;
+    bool m_sessionBefore;
     QString m_sending;
     bool m_placing;
 };

@@ -392,9 +392,14 @@ void FtpCommander::commandFinished(int id, bool error)
         return;
     }
     // A server that took this run's login and turns a new connection away
-    // (a 421: too many sessions, the one lost still counted) is asked
-    // again after an upload's pause, within the record's connections.
-    if (error && current && sessionEnded && loggedIn && autoConnect
+    // (a 421: too many sessions, the one lost still counted; a session
+    // process that died) is asked again after an upload's pause, within the
+    // record's connections. Its setup failing the session would fail the
+    // next one the same way.
+    const bool setupEndedSession =
+        FtpReplyMeaning::isServerFailure(ftp->refusalCode(), ftp->refusal())
+        && !FtpReplyMeaning::isSessionProcessLost(ftp->refusalCode(), ftp->refusal());
+    if (error && current && sessionEnded && !setupEndedSession && loggedIn && autoConnect
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login)
         && current->connections < ConnectionsPerRecord) {
         recordLoss = ftp->errorString();

@@ -89,6 +89,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_renameSession.setConnectionInfo(info);
     setConnected(false);
     m_reachedServer = false;
+    m_sessionBefore = false;
     m_connectionFailed = false;
     m_connectionLost = false;
     m_lostUnanswered = false;
@@ -166,7 +167,11 @@ bool VFSCurl::isConnected() const
 
 bool VFSCurl::reconnect()
 {
-    return connectTo(connectionInfo());
+    // What a new connection meets is read knowing the run's sessions before.
+    const bool sessionBefore = m_reachedServer || m_sessionBefore;
+    const bool connected = connectTo(connectionInfo());
+    m_sessionBefore = sessionBefore;
+    return connected;
 }
 
 VFSInformations VFSCurl::getInformations()
@@ -243,8 +248,8 @@ int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList 
 
 CurlFailureReport VFSCurl::failureReport() const
 {
-    return CurlFailureReport(connectionInfo(), m_reply, m_sshLogin, m_reachedServer, m_sending,
-                             m_placing);
+    return CurlFailureReport(connectionInfo(), m_reply, m_sshLogin, m_reachedServer,
+                             m_sessionBefore, m_sending, m_placing);
 }
 
 QString VFSCurl::failureDetails(int code) const

@@ -181,6 +181,9 @@ private:
     bool m_lostUnanswered = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
+    // A request reached the server on a connection before the one reconnect()
+    // made: the run took a session of the server's.
+    bool m_sessionBefore = false;
     // Over SFTP, whether the session of a failed upload had survived, as
     // the look at the free space found (1 or 0) before it opened a session
     // of its own; -1 when nothing looked.

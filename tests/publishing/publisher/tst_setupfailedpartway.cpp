@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/scriptedftpserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testprogram.h"
@@ -35,6 +36,8 @@ private slots:
 
     void loginFolderGoneDuringRun_data();
     void loginFolderGoneDuringRun();
+    void laterSessionsEndedEveryTime_data();
+    void laterSessionsEndedEveryTime();
 
 private:
     QTemporaryDir m_dir;
@@ -132,12 +135,76 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun()
         "127\\.0\\.0\\.1 refused to open a session because of its own setup \\(\"500 OOPS: "
         "cannot change directory:\\S+/home/login\"\\): the administrator of 127\\.0\\.0\\.1 "
         "must correct the server's configuration\\."));
-    // libcurl's transport first meets the cut session as a connection lost
-    // (making a folder); the new connection the publisher makes for that
+    // libcurl's transport may first meet the cut session as a connection
+    // lost (making a folder), as vsftpd's parent process tells the death of
+    // the session's one; the new connection the publisher makes for that
     // file meets the setup, and the run tells the loss it met first.
-    QEXPECT_FAIL("FTP Optimized", "the run tells the first loss, not the setup met after it",
-                 Continue);
+    const QRegularExpression firstLoss(
+        QStringLiteral("^The connection to 127\\.0\\.0\\.1 was lost while "));
+    if (target == PublishSite::Target::FtpOptimized && firstLoss.match(run.lastError()).hasMatch())
+        QEXPECT_FAIL("", "the run tells the first loss, not the setup met after it", Continue);
     QVERIFY2(setup.match(run.lastError()).hasMatch(), qPrintable(run.lastError()));
+}
+
+void TestSetupFailedPartWay::laterSessionsEndedEveryTime_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // The answer to every login after the first.
+    QTest::addColumn<QByteArray>("answer");
+    const struct {
+        PublishSite::Target target;
+        const char *name;
+    } targets[] = {{PublishSite::Target::Ftp, "FTP"},
+                   {PublishSite::Target::FtpOptimized, "FTP Optimized"},
+                   {PublishSite::Target::FtpsExplicit, "FTPS"}};
+    for (const auto &target : targets) {
+        const QByteArray name = QByteArray(target.name) + ", ";
+        QTest::newRow(name + "child died") << target.target << QByteArray("500 OOPS: child died");
+        QTest::newRow(name + "too many sessions")
+            << target.target
+            << QByteArray("421 There are too many connections from your internet address.");
+    }
+}
+
+// A server that takes the run's first session, ends it after a few
+// commands, and ends every later one at its login as a session lost: the
+// run ends, failed, having asked for a few connections, never one or more
+// for each file of a large site.
+void TestSetupFailedPartWay::laterSessionsEndedEveryTime()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(QByteArray, answer);
+    constexpr int Files = 40;
+    PublishSite site;
+    for (int i = 0; i < Files; ++i) {
+        site.site.project.registerGlobalResource(new TextFileResource(
+            QStringLiteral("media/f%1.txt").arg(i), QByteArray::number(i)));
+    }
+    ScriptedFtpServer server;
+    if (target == PublishSite::Target::FtpsExplicit)
+        server.setTls(ScriptedFtpServer::Tls::Explicit, &m_certificates);
+    server.setAnswers("PWD", {"257 \"/\" is the current directory"});
+    server.setAnswers("PASS", {"230 Login successful.", answer});
+    server.setCommandsPerConnection(20);
+    QVERIFY(server.listen());
+    PublisherInformations info = site.informations(target, QString(), server.port(),
+                                                   QStringLiteral("user"), QStringLiteral("secret"),
+                                                   QStringLiteral("/site/"));
+    Publisher run(nullptr, &info);
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    }
+    QVERIFY2(run.status() == Publisher::Failed,
+             qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
+    QVERIFY2(server.connectionCount() < Files / 2,
+             qPrintable(QString::number(server.connectionCount())));
+    // Told as a connection lost, never as a login, the server's setup or a
+    // server that fell silent.
+    QVERIFY2(run.lastError().startsWith(
+                 QStringLiteral("The connection to 127.0.0.1 was lost while ")),
+             qPrintable(run.lastError()));
 }
 
 QUILLORA_TEST_MAIN(TestSetupFailedPartWay)

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -424,10 +425,10 @@ void TestFtpLoginFailures::stockRefusalsAreLogins()
 void TestFtpLoginFailures::laterLoginEndedBySession_data()
 {
     QTest::addColumn<int>("protocol");
-    // The answer to the logins of the connections after the first: once,
-    // or from then on.
+    // The answer to the logins of the connections after the first: that
+    // many times in a row, or from then on (0).
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("once");
+    QTest::addColumn<int>("times");
     // The file's end, as the publisher meets it.
     QTest::addColumn<LostConnectionRetry::Outcome>("outcome");
     // What a failure's message reads, as a pattern.
@@ -447,33 +448,45 @@ void TestFtpLoginFailures::laterLoginEndedBySession_data()
         // The session's process died (vsftpd's child, or its link to the
         // privileged one): a new connection takes the file.
         QTest::newRow(client + "child died once")
-            << transport.protocol << QByteArray("500 OOPS: child died") << true
+            << transport.protocol << QByteArray("500 OOPS: child died") << 1
             << LostConnectionRetry::Outcome::Sent << QString();
         QTest::newRow(client + "privileged process lost once")
-            << transport.protocol << QByteArray("500 OOPS: priv_sock_get_cmd") << true
+            << transport.protocol << QByteArray("500 OOPS: priv_sock_get_cmd") << 1
             << LostConnectionRetry::Outcome::Sent << QString();
+        // Two deaths in a row, the second on the publisher's new connection:
+        // still a session lost, never the server's setup.
+        QTest::newRow(client + "child died twice")
+            << transport.protocol << QByteArray("500 OOPS: child died") << 2
+            << LostConnectionRetry::Outcome::Sent << QString();
+        QTest::newRow(client + "too many sessions once")
+            << transport.protocol
+            << QByteArray("421 There are too many connections from your internet address.")
+            << 1 << LostConnectionRetry::Outcome::Sent << QString();
         // Every time: lost, as the publisher tells the files it could not
-        // send, and not tried for ever. The publisher's new connection over
-        // libcurl's transport knows no session taken before: the death met
-        // there reads as the server's setup failing.
-        const bool own = transport.protocol == int(TransferProtocol::Ftp);
+        // send, and not tried for ever; the publisher's new connection knows
+        // the run's session before it as well.
         QTest::newRow(client + "child died every time")
-            << transport.protocol << QByteArray("500 OOPS: child died") << false
-            << (own ? LostConnectionRetry::Outcome::Lost : LostConnectionRetry::Outcome::LostForGood)
-            << (own ? lost : setup.arg(QStringLiteral("500 OOPS: child died")));
+            << transport.protocol << QByteArray("500 OOPS: child died") << 0
+            << LostConnectionRetry::Outcome::Lost << lost;
         // A server that counts the sessions lost as open for a while, for
         // good: no refused login.
-        if (own) {
-            QTest::newRow(client + "too many sessions every time")
-                << transport.protocol
-                << QByteArray("421 There are too many connections from your internet address.")
-                << false << LostConnectionRetry::Outcome::Lost << lost;
-        }
+        QTest::newRow(client + "too many sessions every time")
+            << transport.protocol
+            << QByteArray("421 There are too many connections from your internet address.")
+            << 0 << LostConnectionRetry::Outcome::Lost << lost;
+        // A password changed, or an account locked, between two sessions: a
+        // refused login, never a loss to send again on a new connection.
+        QTest::newRow(client + "login refused later")
+            << transport.protocol << QByteArray("530 Login incorrect.") << 0
+            << LostConnectionRetry::Outcome::Failed
+            << QStringLiteral("^Login refused for user user on host 127\\.0\\.0\\.1 "
+                              "\\(\"530 Login incorrect\\.\"\\): check the login and the "
+                              "password");
         // The login's folder went away between two sessions: the server's
         // setup fails from then on, and the file is not sent.
         QTest::newRow(client + "login folder gone")
             << transport.protocol << QByteArray("500 OOPS: cannot change directory:/srv/login")
-            << false << LostConnectionRetry::Outcome::Failed
+            << 0 << LostConnectionRetry::Outcome::Failed
             << setup.arg(QStringLiteral("500 OOPS: cannot change directory:/srv/login"));
     }
 }
@@ -488,7 +501,7 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
 {
     QFETCH(int, protocol);
     QFETCH(QByteArray, answer);
-    QFETCH(bool, once);
+    QFETCH(int, times);
     QFETCH(LostConnectionRetry::Outcome, outcome);
     QFETCH(QString, message);
 
@@ -497,8 +510,12 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
     ScriptedFtpServer server;
     const QByteArray taken = "230 Login successful.";
-    server.setAnswers("PASS", once ? QList<QByteArray>{taken, answer, taken}
-                                   : QList<QByteArray>{taken, answer});
+    QList<QByteArray> logins{taken};
+    for (int time = 0; time < std::max(times, 1); ++time)
+        logins << answer;
+    if (times > 0)
+        logins << taken;
+    server.setAnswers("PASS", logins);
     QVERIFY(server.listen());
     QTemporaryDir local;
     QVERIFY(local.isValid());
@@ -546,6 +563,11 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     // The first connection, and those of the file's two tries at most.
     QVERIFY2(server.connectionCount() <= 11, qPrintable(QString::number(server.connectionCount())));
     QVERIFY2(ended == outcome, qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + text));
+    // A refusal or a setup that fails every session is not asked again:
+    // the first connection, the file's, and libcurl's for a connection it
+    // kept and found closed.
+    if (outcome == LostConnectionRetry::Outcome::Failed)
+        QVERIFY2(server.connectionCount() <= 3, qPrintable(QString::number(server.connectionCount())));
     if (outcome == LostConnectionRetry::Outcome::Sent) {
         QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
         return;
