@@ -323,6 +323,14 @@ void TestCommonPhpLibrary::sendMail_data()
     QTest::newRow("reply-to, a comma in the name")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"Smith, Ann <v@w.x>\")" << "true"
         << QStringList{"To: a@b.c", "Reply-To: \"Smith, Ann\" <v@w.x>"};
+    // The visitor's address, typed in a form, is one address: a second one
+    // before it would have the owner's answer go there too.
+    QTest::newRow("reply-to of two addresses")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"x@y.z, Ann <v@w.x>\")"
+        << "false Invalid email" << QStringList();
+    QTest::newRow("reply-to of two addresses, both in brackets")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"<x@y.z>, <v@w.x>\")"
+        << "false Invalid email" << QStringList();
     QTest::newRow("header in reply-to")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\\r\\nBcc: e@f.g\")"
         << "false Invalid email" << QStringList();
