@@ -6,6 +6,7 @@
 #include "publishing/publisher/wiretransfernotice.h"
 #include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/publisher/ordermailnotice.h"
+#include "publishing/publisher/paypalaccountnotice.h"
 #include "publishing/publisher/publicationpaths.h"
 #include "publishing/publisher/publishedelementinfo.h"
 #include "publishing/publisher/publishedsiterepair.h"
@@ -70,7 +71,8 @@ public:
     // UnreadableSiteNotice), blogs whose mails have no address (see
     // CommentMailNotice), a shop's wire transfers without a bank account
     // (see WireTransferNotice), its cheques without the seller's address
-    // (see ChequeAddressNotice) and its orders mailed to no address (see
+    // (see ChequeAddressNotice), its PayPal without an account (see
+    // PayPalAccountNotice) and its orders mailed to no address (see
     // OrderMailNotice). Empty when there is nothing to tell.
     QString endNotice() const { return m_endNotice; }
     // What the end of a publication tells of the site's pages that take no
@@ -276,6 +278,7 @@ private:
     WireTransferNotice m_wireTransfers;
     ChequeAddressNotice m_chequeAddress;
     OrderMailNotice m_orderMails;
+    PayPalAccountNotice m_paypalAccount;
     QString m_languagesNotice;
     QStringList m_pagesOutsideTheLanguages;
     QString m_modeRefusal;
