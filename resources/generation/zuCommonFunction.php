@@ -24,6 +24,12 @@ zuSetError('Invalid email');
 return false;
 }
 }
+// A visitor's address answers go to is one address: a list would send
+// the owner's answer to others too.
+if ((strlen($reply_to)>0) && (count((array)zuMailAddressList($reply_to))!==1)) {
+zuSetError('Invalid email');
+return false;
+}
 $zu_sender=(strlen($from)>0) ? $from : $to;
 $zu_address=$zu_sender;
 $zu_sender_address=(preg_match('/<([^<>]*)>\s*$/',$zu_address,$zu_match) ? $zu_match[1] : $zu_address);

@@ -301,9 +301,15 @@ void TestCommonPhpLibrary::sendMail_data()
         << "false Invalid email" << QStringList();
     QTest::newRow("the site's address")
         << "d@e.f" << "zuSiteMailAddress() === 'd@e.f'" << "true" << QStringList();
+    // The return path is the bare address, as the envelope's sender; the
+    // sender keeps his name.
     QTest::newRow("named recipient")
         << QString() << "zuSendMail(\"Ann <a@b.c>\", \"t\", \"m\")" << "true"
-        << QStringList{"-fa@b.c\n"};
+        << QStringList{"-fa@b.c\n", "From:Ann <a@b.c>", "Return-Path: <a@b.c>"};
+    QTest::newRow("named sender of its own")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"\", \"Shop <s@t.u>\")" << "true"
+        << QStringList{"-fs@t.u\n", "To: a@b.c", "From:Shop <s@t.u>",
+                       "Return-Path: <s@t.u>"};
     // A name of more than words goes quoted: else "Smith" reads as an
     // address of its own, a local user to sendmail.
     QTest::newRow("named recipient, a comma in the name")
@@ -312,10 +318,19 @@ void TestCommonPhpLibrary::sendMail_data()
                        "From: \"Smith, John\" <a@b.c>"};
     QTest::newRow("default address, a semicolon in the name")
         << "Shop; Sales <d@e.f>" << "zuSendMail(\"\", \"t\", \"m\")" << "true"
-        << QStringList{"-fd@e.f\n", "To: \"Shop; Sales\" <d@e.f>"};
+        << QStringList{"-fd@e.f\n", "To: \"Shop; Sales\" <d@e.f>",
+                       "From: \"Shop; Sales\" <d@e.f>", "Return-Path: <d@e.f>"};
     QTest::newRow("reply-to, a comma in the name")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"Smith, Ann <v@w.x>\")" << "true"
         << QStringList{"To: a@b.c", "Reply-To: \"Smith, Ann\" <v@w.x>"};
+    // The visitor's address, typed in a form, is one address: a second one
+    // before it would have the owner's answer go there too.
+    QTest::newRow("reply-to of two addresses")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"x@y.z, Ann <v@w.x>\")"
+        << "false Invalid email" << QStringList();
+    QTest::newRow("reply-to of two addresses, both in brackets")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"<x@y.z>, <v@w.x>\")"
+        << "false Invalid email" << QStringList();
     QTest::newRow("header in reply-to")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\\r\\nBcc: e@f.g\")"
         << "false Invalid email" << QStringList();

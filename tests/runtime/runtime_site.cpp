@@ -94,6 +94,7 @@ const Fixture Fixtures[] = {
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
+    {"checkout_yen", buildCheckoutInYen},
     {"countries_new_shop", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
     {"countries_chosen", buildCountriesChosenInTheDialog},
     {"option_prices", buildOptionPrices},

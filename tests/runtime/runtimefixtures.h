@@ -42,6 +42,7 @@ void buildSearch(SiteFolder &site);
 void buildSearchPages(SiteFolder &site);
 void buildCheckout(SiteFolder &site);
 void buildCheckoutWithoutDefaultCountry(SiteFolder &site);
+void buildCheckoutInYen(SiteFolder &site);
 void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries);
 void buildCountriesChosenInTheDialog(SiteFolder &site);
 void buildOptionPrices(SiteFolder &site);

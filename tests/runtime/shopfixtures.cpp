@@ -130,6 +130,19 @@ void buildCheckoutWithoutDefaultCountry(SiteFolder &site)
     MarketOptions::save();
 }
 
+// The same shop in yen, which PayPal takes in whole units alone, with the
+// PayPal account given and 20.5 % tax in France: a tea pot's tax and its
+// code's share are fractions of a yen.
+void buildCheckoutInYen(SiteFolder &site)
+{
+    buildCheckout(site);
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("JPY"));
+    shop->tva = QStringList{QStringLiteral("FR=20.5")};
+    shop->email_paypal_account = QStringLiteral("pay@example.com");
+    MarketOptions::save();
+}
+
 // The tea pot shop (check payments, no default country) whose countries
 // are the shipped settings' or those countries set.
 void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries)

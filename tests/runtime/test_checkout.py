@@ -135,6 +135,45 @@ class TestTotals(CheckoutCase):
                 tax_row = self.element('.zu-checkout-totals .zu-checkout-tax')
                 self.assertEqual(tax_row.is_displayed(), changes.get('tva_type', 2) != 0)
 
+    def open_with(self, changes, lines):
+        """Opens the order form over lines, the shop's settings changed."""
+        self.open('index.html')
+        self.js(CART_STANDIN)
+        self.js('var changed = JSON.parse(JSON.stringify(CONST_ZU_GLOBAL_SETTINGS));'
+                ' for (var k in arguments[0]) changed[k] = arguments[0][k];'
+                ' quilloraMarket.settings = function () { return changed; };'
+                ' quilloraMarket.cart.save(arguments[1]);'
+                ' quilloraMarket.checkout.open();', changes, lines)
+        self.wait_for_form()
+
+    def test_whole_units_and_lines_that_add_up(self):
+        # Yen, forint and Taiwan dollar, which PayPal takes in whole units
+        # alone, are priced and totalled in whole units, halves away from
+        # zero; the sub total is the lines' rounded prices times their
+        # quantities, as the printed order shows them.
+        tax = {'list_tva_by_country_code': [{'c': ['FR'], 'p': 20.5}]}
+        rows = [
+            # changes, cart lines, code: sub total, shipping, tax, promotion, total
+            (dict(tax, currency_code='JPY'), [cart_line(50)], '', (50, 7, 10, 0, 67)),
+            ({'currency_code': 'HUF', 'list_tva_by_country_code': [{'c': ['FR'], 'p': 21}]},
+             [cart_line(50)], '', (50, 7, 11, 0, 68)),
+            ({'currency_code': 'TWD'}, [cart_line(4.6, 3)], '', (15, 7, 3, 0, 25)),
+            ({'currency_code': 'HUF'}, [cart_line(45)], 'summer', (45, 7, 8, 5, 55)),
+            ({}, [cart_line(4.994, 3)], '', (14.97, 7, 2.99, 0, 24.96)),
+        ]
+        for changes, lines, code, expected in rows:
+            with self.subTest(changes=changes, lines=lines, code=code):
+                self.open_with(changes, lines)
+                if code:
+                    self.type_code(code)
+                sub_total, shipping, tax_amount, promotion, total = expected
+                shown = self.amounts()
+                shown['subTotal'] = float(self.element('#zu-checkout-amount-subTotal')
+                                          .get_attribute('data-amount'))
+                self.assertEqual(shown, {'subTotal': sub_total, 'shipping': shipping,
+                                         'tax': tax_amount, 'promotion': promotion,
+                                         'total': total})
+
     def test_without_codes_or_terms_the_form_asks_for_neither(self):
         self.open('index.html')
         self.js(CART_STANDIN)
@@ -343,6 +382,27 @@ class TestOrder(CheckoutCase):
         self.assertEqual(self.element('#zu-dialog-title-inner').text, 'Your order has been sent')
         self.assertEqual(self.element('#zu-dialog-content').text,
                          'Its order form opened in a new window: print it, or pay for it there.')
+
+    def test_whole_units_are_posted_as_the_printed_order_prices_them(self):
+        self.open('index_en.html')
+        self.js(CART_STANDIN)
+        self.js('var changed = JSON.parse(JSON.stringify(CONST_ZU_GLOBAL_SETTINGS));'
+                ' changed.currency_code = "TWD";'
+                ' quilloraMarket.settings = function () { return changed; };'
+                ' quilloraMarket.cart.save(arguments[0]);'
+                ' quilloraMarket.checkout.open();', [cart_line(4.6, 3), cart_line(10.5, 1, 'Cup')])
+        self.wait_for_form()
+        self.fill(BUYER)
+        self.element('#zu-checkout-accept').click()
+        self.order()
+        pairs = self.wait_for_post()
+        values = dict(pairs)
+        self.assertEqual([v for n, v in pairs if n == 'line_unit[]'], ['5.00', '11.00'])
+        self.assertEqual([v for n, v in pairs if n == 'line_total[]'], ['15.00', '11.00'])
+        # 26 with 7 of shipping and 20 % of tax on top.
+        self.assertEqual({name: values[name] for name in ('sub_total', 'shipping', 'tax', 'total')},
+                         {'sub_total': '26.00', 'shipping': '7.00', 'tax': '5.00',
+                          'total': '38.00'})
 
     def test_order_goes_in_this_window_where_new_ones_are_refused(self):
         self.start([cart_line(50)])

@@ -218,3 +218,42 @@ class TestOrderThroughThePrintForm(OrderSteps, browser.BrowserTestCase):
                 posts += 1
                 self.assertEqual(self.site.requests().count(
                     '[200]: POST /zu_market_print_form.php'), posts)
+
+
+class TestOrderInYen(OrderSteps, browser.BrowserTestCase):
+    """The "checkout" shop in yen, PayPal's account given, 20.5 % tax on top
+    in France: a buyer paying with PayPal reads an order whose lines and
+    amounts, all whole yen, add up to the total PayPal is asked, on the
+    printed order and in both mails."""
+    fixture = 'checkout_yen'
+    publish = True
+    server = 'php'
+
+    def test_the_order_adds_up_to_what_paypal_is_asked(self):
+        self.site.clear_mails()
+        self.put_in_cart(1)
+        self.check_out('paypal', 'summer')
+        self.open_printed_order()
+        printed = self.js(PRINTED)
+        # 12 yen, 10 % off (1.2, so 1), 7 of shipping, 20.5 % of 11 on top
+        # (2.255, so 2).
+        yen = ' \u00a5'
+        self.assertEqual(printed['lines'], [['Tea pot', '1', '12.00' + yen, '12.00' + yen]])
+        amounts = {'sub_total': '12.00', 'shipping': '7.00', 'promotion': '1.00', 'tax': '2.00',
+                   'total': '20.00'}
+        self.assertEqual(printed['amounts'], {key: value + yen for key, value in amounts.items()})
+        self.assertEqual(self.js('return document.querySelector('
+                                 '"form.zu-print-paypal input[name=amount]").value'), '20')
+        self.assertEqual(self.js('return document.querySelector('
+                                 '"form.zu-print-paypal input[name=currency_code]").value'), 'JPY')
+        self.assertNoSevere()
+        mails = self.site.mails()
+        self.assertEqual(len(mails), 2, mails)
+        for mail in mails:
+            lines = split_mail(mail)[1].splitlines()
+            self.assertIn('Total: 20.00' + yen, lines)
+            self.assertTrue(any(line.endswith(': 1 x 12.00%s = 12.00%s' % (yen, yen))
+                                for line in lines), lines)
+        copy = split_mail(mails[1])[1]
+        self.assertIn('&amount=20&currency_code=JPY&', copy)
+

@@ -536,4 +536,18 @@
         <translation>The shop takes payment by cheque, but its settings give no seller's address: a buyer who chooses it is told to send his cheque, on the printed order and in his mail, and nowhere to send it. Open the shop settings, edit the cheque in the list of payments you accept, type the address cheques go to, then publish again.</translation>
     </message>
 </context>
+<context>
+    <name>OrderMailNotice</name>
+    <message>
+        <source>The shop's settings give no address to mail its orders to, and the publication settings no default e-mail address: every order is mailed nowhere, and the buyer is told the shop could not be told of it. Open the shop settings and type the address orders are mailed to, then publish again.</source>
+        <translation>The shop's settings give no address to mail its orders to, and the publication settings no default e-mail address: every order is mailed nowhere, and the buyer is told the shop could not be told of it. Open the shop settings and type the address orders are mailed to, then publish again.</translation>
+    </message>
+</context>
+<context>
+    <name>PayPalAccountNotice</name>
+    <message>
+        <source>The shop takes payment by PayPal, but its settings give no PayPal account: a buyer who chooses it finds nothing to pay with, on the printed order or in his mail. Open the shop settings, edit PayPal in the list of payments you accept, type the account's e-mail address, then publish again.</source>
+        <translation>The shop takes payment by PayPal, but its settings give no PayPal account: a buyer who chooses it finds nothing to pay with, on the printed order or in his mail. Open the shop settings, edit PayPal in the list of payments you accept, type the account's e-mail address, then publish again.</translation>
+    </message>
+</context>
 </TS>

@@ -117,6 +117,8 @@ bool Publisher::prepareGeneration()
         m_commentMails = CommentMailNotice(info->mProject);
         m_wireTransfers = WireTransferNotice(info->mProject);
         m_chequeAddress = ChequeAddressNotice(info->mProject);
+        m_orderMails = OrderMailNotice(info->mProject);
+        m_paypalAccount = PayPalAccountNotice(info->mProject);
         const QStringList languages = CommonMessagesScript::languages(*info->mProject);
         for (const QString &line : UntranslatedSiteTexts::notices(languages))
             emit consoleInformations(line);
@@ -787,7 +789,9 @@ QString Publisher::unreadableMessage() const
                                                   m_groupLinks),
                      m_privateFolderEnd, m_commentMails.notice(m_generatedFiles),
                      m_wireTransfers.notice(m_generatedFiles),
-                     m_chequeAddress.notice(m_generatedFiles)};
+                     m_chequeAddress.notice(m_generatedFiles),
+                     m_orderMails.notice(m_generatedFiles),
+                     m_paypalAccount.notice(m_generatedFiles)};
     told.removeAll(QString());
     return told.join(QStringLiteral("\n\n"));
 }

@@ -5,6 +5,8 @@
 #include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/wiretransfernotice.h"
 #include "publishing/publisher/lostconnectionretry.h"
+#include "publishing/publisher/ordermailnotice.h"
+#include "publishing/publisher/paypalaccountnotice.h"
 #include "publishing/publisher/publicationpaths.h"
 #include "publishing/publisher/publishedelementinfo.h"
 #include "publishing/publisher/publishedsiterepair.h"
@@ -68,8 +70,10 @@ public:
     // may not be able to read, which the program cannot know (see
     // UnreadableSiteNotice), blogs whose mails have no address (see
     // CommentMailNotice), a shop's wire transfers without a bank account
-    // (see WireTransferNotice) and its cheques without the seller's address
-    // (see ChequeAddressNotice). Empty when there is nothing to tell.
+    // (see WireTransferNotice), its cheques without the seller's address
+    // (see ChequeAddressNotice), its PayPal without an account (see
+    // PayPalAccountNotice) and its orders mailed to no address (see
+    // OrderMailNotice). Empty when there is nothing to tell.
     QString endNotice() const { return m_endNotice; }
     // What the end of a publication tells of the site's pages that take no
     // part in its languages (see SiteLanguageCheck::outsideNotice()), and
@@ -273,6 +277,8 @@ private:
     CommentMailNotice m_commentMails;
     WireTransferNotice m_wireTransfers;
     ChequeAddressNotice m_chequeAddress;
+    OrderMailNotice m_orderMails;
+    PayPalAccountNotice m_paypalAccount;
     QString m_languagesNotice;
     QStringList m_pagesOutsideTheLanguages;
     QString m_modeRefusal;

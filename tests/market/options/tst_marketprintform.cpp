@@ -61,6 +61,8 @@ private slots:
     void paypalFormReachesThePaymentAddress();
     void paypalAddressIsReadAsThePrintedOrder_data();
     void paypalAddressIsReadAsThePrintedOrder();
+    void orderAddsUpToWhatIsCharged_data();
+    void orderAddsUpToWhatIsCharged();
     void shopWithoutCopiesMailsTheSellerOnly();
     void unsentMailIsToldAndTriedAgain();
     void hostilePostsAreRefused_data();
@@ -99,6 +101,9 @@ private:
     // script changed; the page's path for the server.
     QString variant(const QString &name, const QByteArray &pageLine, const QByteArray &newPageLine,
                     const QByteArray &setting, const QByteArray &newSetting);
+    // The same with changes of the shop's settings or catalogue, each
+    // text "=>" new text; empty where a text is in neither.
+    QString shopVariant(const QString &name, const QStringList &changes);
 
     QString m_previousFolder;
     std::unique_ptr<SiteFolder> m_shop;
@@ -901,6 +906,33 @@ QString TestMarketPrintForm::variant(const QString &name, const QByteArray &page
     return name + QStringLiteral("/zu_market_print_form.php");
 }
 
+QString TestMarketPrintForm::shopVariant(const QString &name, const QStringList &changes)
+{
+    const QString page = variant(name, QByteArray(), QByteArray(), QByteArray(), QByteArray());
+    const QString root = m_shop->preview() + name + QLatin1Char('/');
+    const QString messages = QStringLiteral("zu_market_order_messages_en.js");
+    if (page.isEmpty()
+        || !TestFiles::writeText(root + messages, TestFiles::readText(m_shop->preview() + messages)))
+        return QString();
+    for (const QString &change : changes) {
+        const QByteArray from = change.section(QStringLiteral("=>"), 0, 0).toUtf8();
+        const QByteArray to = change.section(QStringLiteral("=>"), 1).toUtf8();
+        bool found = false;
+        for (const QString &file : {root + QStringLiteral("zu_site_global_settings.js"),
+                                    root + m_grid + QStringLiteral("/market-definition.js")}) {
+            QByteArray text = TestFiles::readText(file);
+            if (!text.contains(from))
+                continue;
+            found = true;
+            if (!TestFiles::writeText(file, text.replace(from, to)))
+                return QString();
+        }
+        if (!found)
+            return QString();
+    }
+    return page;
+}
+
 namespace {
 
 // Taxes and shipping the seller's PayPal account adds, by its profile, to
@@ -982,13 +1014,14 @@ void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder_data()
                                + "\"",
                            "['GB'],p:20}=>['GB'],p:" + tax + "}"};
     };
-    QTest::newRow("yen, a total of whole yen and a quarter")
-        << QString() << currency("JPY", "\\u00a5", "20.5") << QStringList()
-        << QStringList{"tax=10.25", "total=67.25"} << "67.00" << "JPY"
-        << QStringLiteral("\u00a5") << "67";
-    QTest::newRow("forint, a total of whole forints and a half")
+    // The tax, of a quarter and of a half past whole units, is due in whole
+    // units as every amount is.
+    QTest::newRow("yen, a tax of whole yen and a quarter")
+        << QString() << currency("JPY", "\\u00a5", "20.5") << QStringList() << QStringList()
+        << "67.00" << "JPY" << QStringLiteral("\u00a5") << "67";
+    QTest::newRow("forint, a tax of whole forints and a half")
         << QString() << currency("HUF", "HUF", "21") << QStringList()
-        << QStringList{"tax=10.50", "total=67.50"} << "68.00" << "HUF" << "HUF" << "68";
+        << QStringList{"tax=11.00", "total=68.00"} << "68.00" << "HUF" << "HUF" << "68";
     QTest::newRow("forint, a total of whole forints")
         << QString() << currency("HUF", "HUF", "20") << QStringList() << QStringList()
         << "67.00" << "HUF" << "HUF" << "67";
@@ -1017,23 +1050,9 @@ void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder()
     if (!title.isEmpty() || !shop.isEmpty()) {
         const QString folder =
             QStringLiteral("paypal%1").arg(qHash(QByteArray(QTest::currentDataTag())), 0, 16);
-        page = variant(folder, QByteArray(), QByteArray(), QByteArray(), QByteArray());
+        page = shopVariant(folder, shop);
         QVERIFY(!page.isEmpty());
         const QString root = m_shop->preview() + folder + QLatin1Char('/');
-        for (const QString &change : qAsConst(shop)) {
-            const QByteArray from = change.section(QStringLiteral("=>"), 0, 0).toUtf8();
-            const QByteArray to = change.section(QStringLiteral("=>"), 1).toUtf8();
-            bool found = false;
-            for (const QString &file : {root + QStringLiteral("zu_site_global_settings.js"),
-                                        root + m_grid + QStringLiteral("/market-definition.js")}) {
-                QByteArray text = TestFiles::readText(file);
-                if (!text.contains(from))
-                    continue;
-                found = true;
-                QVERIFY(TestFiles::writeText(file, text.replace(from, to)));
-            }
-            QVERIFY2(found, qPrintable(change));
-        }
         // The order's texts, of the shop's own file, with the title changed.
         const QString messages = QStringLiteral("zu_market_order_messages_en.js");
         QByteArray script = TestFiles::readText(m_shop->preview() + messages);
@@ -1092,6 +1111,164 @@ void TestMarketPrintForm::paypalAddressIsReadAsThePrintedOrder()
         QVERIFY2(printed.contains("name=\"" + field.key() + "\" value=\""
                                   + field.value().toHtmlEscaped()),
                  qPrintable(field.key()));
+}
+
+namespace {
+
+// An amount as the printed order and the mails show it ("1 234,50 \u00a5"),
+// as a number.
+double shownAmount(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("[^0-9,-]")));
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+} // namespace
+
+// Whatever the currency and the payment, the printed order's lines add up
+// to its sub total, its amounts to its total, the mails show the same
+// figures and PayPal is asked that total: in yen, forint and Taiwan
+// dollar, which PayPal takes in whole units alone, every amount is whole
+// (prices, a tax or a price below the unit rounded halves away from zero)
+// as the checkout posts it; elsewhere in cents, a line's total being its
+// rounded price times its quantity.
+void TestMarketPrintForm::orderAddsUpToWhatIsCharged_data()
+{
+    // Changes of the shop's settings or catalogue: text "=>" new text.
+    QTest::addColumn<QStringList>("shop");
+    QTest::addColumn<QString>("payment");
+    // The lines posted (product, values, quantity, unit, total), none for
+    // the order's own; then changes of the posted figures.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("changes");
+    // The amounts printed, the sign and what PayPal is asked (none for
+    // another payment).
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("paypal");
+
+    const auto currency = [](const QString &code, const QString &sign, const QString &tax) {
+        return QStringList{"\"currency_code\":\"EUR\"=>\"currency_code\":\"" + code + "\"",
+                           "\"currency_mnemonic\":\"\\u20ac\"=>\"currency_mnemonic\":\"" + sign
+                               + "\"",
+                           "['GB'],p:20}=>['GB'],p:" + tax + "}"};
+    };
+    const QString scarf = QStringLiteral("\"title\":\"Scarf\",\"sub_title\":\"\","
+                                         "\"description\":\"\",\"price\":");
+    const QString hat = QStringLiteral("\"title\":\"Hat\",\"sub_title\":\"\","
+                                       "\"description\":\"\",\"price\":");
+    const QString yen = QStringLiteral("\u00a5");
+    QTest::newRow("yen, PayPal, a tax of a quarter yen")
+        << currency("JPY", "\\u00a5", "20.5") << "paypal" << QStringList() << QStringList()
+        << QStringList{"55.00", "7.00", "5.00", "10.00", "67.00"} << yen << "67";
+    QTest::newRow("forint, cheque, a tax of half a forint")
+        << currency("HUF", "HUF", "21") << "check" << QStringList()
+        << QStringList{"tax=11.00", "total=68.00"}
+        << QStringList{"55.00", "7.00", "5.00", "11.00", "68.00"} << "HUF" << QString();
+    QTest::newRow("Taiwan dollar, wire, three at a price below the dollar")
+        << currency("TWD", "TWD", "20") + QStringList{scarf + "5,=>" + scarf + "4.6,"} << "wire"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=65.00", "tax=12.00", "total=79.00"}
+        << QStringList{"65.00", "7.00", "5.00", "12.00", "79.00"} << "TWD" << QString();
+    QTest::newRow("yen, PayPal, millions")
+        << currency("JPY", "\\u00a5", "20") + QStringList{hat + "25,=>" + hat + "123456.5,"}
+        << "paypal"
+        << QStringList{"hat 1,-1,-1 40 123457.00 4938280.00", "scarf -1,-1,-1 1 5.00 5.00"}
+        << QStringList{"sub_total=4938285.00", "tax=987656.00", "total=5925943.00"}
+        << QStringList{"4938285.00", "7.00", "5.00", "987656.00", "5925943.00"} << yen
+        << "5925943";
+    QTest::newRow("euro, PayPal, three at a price below the cent")
+        << QStringList{scarf + "5,=>" + scarf + "4.994,"} << "paypal"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.99 14.97"}
+        << QStringList{"sub_total=64.97", "tax=11.99", "total=78.96"}
+        << QStringList{"64.97", "7.00", "5.00", "11.99", "78.96"} << QStringLiteral("\u20ac")
+        << "78.96";
+}
+
+void TestMarketPrintForm::orderAddsUpToWhatIsCharged()
+{
+    QFETCH(QStringList, shop);
+    QFETCH(QString, payment);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, sign);
+    QFETCH(QString, paypal);
+
+    const QString page = shopVariant(
+        QStringLiteral("units%1").arg(qHash(QByteArray(QTest::currentDataTag())), 0, 16), shop);
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    PhpMailServer::Fields posted = with(order(newNumber(), payment), "send_copy", "1");
+    if (!lines.isEmpty()) {
+        QList<Line> ordered;
+        for (const QString &line : qAsConst(lines)) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            ordered.append({parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4)});
+        }
+        posted = withLines(posted, ordered);
+    }
+    for (const QString &change : qAsConst(changes))
+        posted = with(posted, change.section(QLatin1Char('='), 0, 0),
+                      change.section(QLatin1Char('='), 1));
+    int status = 0;
+    const QString printed = m_server.post(page, posted, &status);
+    QVERIFY2(status == 200, qPrintable(printed.left(3000)));
+
+    // The printed lines and amounts, as the buyer reads them.
+    const QRegularExpression lineRow(QStringLiteral(
+        "<tr class=\"zu-print-line\">.*?<td class=\"zu-print-price\">([^<]*)</td>"
+        "<td class=\"zu-print-price\">([^<]*)</td></tr>"));
+    QStringList lineTotals;
+    double linesSum = 0;
+    for (auto found = lineRow.globalMatch(printed); found.hasNext();) {
+        const QRegularExpressionMatch row = found.next();
+        lineTotals << row.captured(2);
+        linesSum += shownAmount(row.captured(2));
+    }
+    QCOMPARE(lineTotals.size(), lines.isEmpty() ? 2 : lines.size());
+    const QStringList names{"sub_total", "shipping", "promotion", "tax", "total"};
+    QMap<QString, double> shown;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString text = QString(amounts.at(i)).replace(QLatin1Char('.'), QLatin1Char(','))
+                                 .replace(QRegularExpression(QStringLiteral("(\\d)(?=(\\d{3})+,)")),
+                                          QStringLiteral("\\1\u00a0"))
+                             + QLatin1Char(' ') + sign;
+        const QRegularExpressionMatch row =
+            QRegularExpression("<tr class=\"zu-print-amount zu-print-" + names.at(i)
+                               + "\"><td colspan=\"3\">[^<]*</td><td class=\"zu-print-price\">"
+                                 "([^<]*)</td>")
+                .match(printed);
+        QVERIFY2(row.hasMatch(), qPrintable(names.at(i)));
+        QCOMPARE(row.captured(1), text);
+        shown.insert(names.at(i), shownAmount(text));
+    }
+    QCOMPARE(QString::number(linesSum, 'f', 2), QString::number(shown["sub_total"], 'f', 2));
+    QCOMPARE(QString::number(shown["sub_total"] - shown["promotion"] + shown["shipping"]
+                                 + shown["tax"], 'f', 2),
+             QString::number(shown["total"], 'f', 2));
+
+    // Both mails show the same lines and total.
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 2);
+    const QString total = QString(amounts.last()).replace(QLatin1Char('.'), QLatin1Char(','))
+                              .replace(QRegularExpression(QStringLiteral("(\\d)(?=(\\d{3})+,)")),
+                                       QStringLiteral("\\1\u00a0"))
+                          + QLatin1Char(' ') + sign;
+    for (const QString &mail : mails) {
+        const QString body = PhpMailServer::body(mail);
+        QVERIFY2(body.contains(QStringLiteral("Total: ") + total + QLatin1Char('\n')),
+                 qPrintable(body));
+        for (const QString &lineTotal : qAsConst(lineTotals))
+            QVERIFY2(body.contains(QStringLiteral(" = ") + lineTotal + QLatin1Char('\n')),
+                     qPrintable(body));
+    }
+    if (!paypal.isEmpty()) {
+        const QString copy = PhpMailServer::body(mails.at(1));
+        const QMap<QString, QString> fields = paypalFields(copy.section(QLatin1Char('\n'), -2, -2));
+        QCOMPARE(fields.value("amount"), paypal);
+        QVERIFY(printed.contains("name=\"amount\" value=\"" + paypal + "\""));
+    }
 }
 
 void TestMarketPrintForm::shopWithoutCopiesMailsTheSellerOnly()

@@ -10,6 +10,7 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "model/market/marketoptions.h"
 #include "model/settings/applicationsettings.h"
+#include "model/site/siteglobalsettings.h"
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/webspaceconnection.h"
@@ -27,6 +28,9 @@ using Target = PublishSite::Target;
 // How the owner takes his shop off the site.
 enum class Removal { PageDeleted, MarketPlaceDeleted };
 
+// What changes between two publications of a site that keeps its shop.
+enum class KeptShopChange { Nothing, ShopPageDeletedAnotherKept, OtherPageEdited, ShopPageProtected };
+
 // What the scripts and the owner put on the web space beside the site: the
 // scripts' records folder with an order's mark, a page of the owner's own
 // and one of his files in the folder of the shop's scripts.
@@ -39,6 +43,7 @@ const QStringList PlantedFiles{
 } // namespace
 
 Q_DECLARE_METATYPE(Removal)
+Q_DECLARE_METATYPE(KeptShopChange)
 
 // The owner takes his shop off the site (the page holding the market place,
 // or the market place itself) and publishes again: the printed order, which
@@ -57,6 +62,8 @@ private slots:
 
     void removedShopLeavesNothing_data();
     void removedShopLeavesNothing();
+    void keptShopKeepsItsFiles_data();
+    void keptShopKeepsItsFiles();
 
 private:
     // A shop on the page "a.wpml" whose settings link to two files of the
@@ -179,6 +186,73 @@ void TestRemovedShop::removedShopLeavesNothing()
     for (const QString &name : PlantedFiles)
         QVERIFY2(held.removeOne(name), qPrintable(name));
     QCOMPARE(held, expected);
+}
+
+// A site that keeps its shop keeps every file of it on every run: the
+// printed order and the files its settings link to stay on the web space
+// whether nothing changed, another page was edited, the page holding the
+// shop went while another holds one, or the shop's page was put behind the
+// site's password.
+void TestRemovedShop::keptShopKeepsItsFiles_data()
+{
+    QTest::addColumn<KeptShopChange>("change");
+    QTest::newRow("nothing changed") << KeptShopChange::Nothing;
+    QTest::newRow("another page edited") << KeptShopChange::OtherPageEdited;
+    QTest::newRow("the shop's page deleted, another keeps one")
+        << KeptShopChange::ShopPageDeletedAnotherKept;
+    QTest::newRow("the shop's page protected") << KeptShopChange::ShopPageProtected;
+}
+
+void TestRemovedShop::keptShopKeepsItsFiles()
+{
+    QFETCH(KeptShopChange, change);
+    const QString folder = m_dir.filePath(QStringLiteral("kept")
+                                          + QString::fromLatin1(QTest::currentDataTag())
+                                                .remove(QRegularExpression(QStringLiteral("\\W"))))
+                           + QLatin1Char('/');
+    PublishSite site;
+    site.site.project.save();
+    QVERIFY(addShop(site));
+    if (change == KeptShopChange::ShopPageDeletedAnotherKept)
+        addShopOnPage(site, QStringLiteral("b.wpml"));
+    PublisherInformations info = site.informations(Target::Folder, folder);
+    const auto publish = [&info](QString *error) {
+        Publisher publisher(nullptr, &info);
+        publisher.prepareRun();
+        const bool published = publisher.completeRun();
+        *error = publisher.lastError();
+        return published
+               && (publisher.status() == Publisher::Published
+                   || publisher.status() == Publisher::NothingToPublish);
+    };
+    QString error;
+    QVERIFY2(publish(&error), qPrintable(error));
+
+    const auto touch = [&site](const char *name) {
+        WebPageData *page = site.site.project.pageCache()->object(QLatin1String(name));
+        page->publicationReference().setModificationId(QUuid::createUuid().toString());
+        return page;
+    };
+    switch (change) {
+    case KeptShopChange::Nothing:
+        break;
+    case KeptShopChange::OtherPageEdited:
+        touch("b.wpml");
+        break;
+    case KeptShopChange::ShopPageDeletedAnotherKept:
+        QVERIFY(site.site.project.deletePageByName(QStringLiteral("a.wpml"), true)
+                != QStringLiteral("a.wpml"));
+        break;
+    case KeptShopChange::ShopPageProtected:
+        site.site.project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+        touch("a.wpml")->setProtectedPage(true);
+        break;
+    }
+    QVERIFY2(publish(&error), qPrintable(error));
+    const QStringList held = liveTreeOf(folder).keys();
+    for (const char *name : {"zu_market_print_form.php", "zu_market_order_rules.php",
+                             "zu_files/pay.php", "zu_files/terms.txt"})
+        QVERIFY2(held.contains(QLatin1String(name)), qPrintable(QLatin1String(name) + QStringLiteral(" in ") + held.join(' ')));
 }
 
 QUILLORA_TEST_MAIN(TestRemovedShop)

@@ -245,7 +245,8 @@ function zuMailAddressText($value)
 
 // Header lines ("Name:value", each ending with a line break) as a mail
 // takes them: an address header gets its names written as mail programs
-// read them and its long value folded (zuMailAddressText); another line
+// read them and its long value folded (zuMailAddressText), a return path
+// written with a name or in "<...>" its first address alone; another line
 // whose value holds text outside ASCII, or is long, gets it encoded or
 // folded; every other line stays as it is.
 // A line whose name is no header name (printable ASCII without a blank)
@@ -264,7 +265,13 @@ function zuMailHeaderLines($headers)
         if ($colon !== false) {
             $name = substr($line, 0, $colon);
             $value = trim(substr($line, $colon + 1));
-            if (preg_match('/^\s*(from|to|cc|bcc|reply-to|sender|return-path)\s*$/i', $name)) {
+            $addresses = zuMailAddressList($value);
+            if (preg_match('/^\s*return-path\s*$/i', $name) && $addresses
+                    && ($addresses[0][2] || $addresses[0][0] !== '')) {
+                // A path, as the envelope's sender is: one bare address,
+                // never a name.
+                $line = $name . ': <' . $addresses[0][1] . '>';
+            } elseif (preg_match('/^\s*(from|to|cc|bcc|reply-to|sender|return-path)\s*$/i', $name)) {
                 $text = zuMailAddressText($value);
                 if ($text !== $value)
                     $line = $name . ': ' . $text;

@@ -461,7 +461,7 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         'options' => '',
         'qty' => $zu_order_qty,
         'unit' => zu_order_amount($zu_order_unit),
-        'total' => zu_order_amount(zu_order_cents($zu_order_unit) * $zu_order_qty),
+        'total' => zu_order_amount(zu_order_rounded($zu_order_unit) * $zu_order_qty),
     );
     if (zu_order_clean($zu_order_posted['unit'][$i]) !== $zu_order_line['unit']
         || zu_order_clean($zu_order_posted['total'][$i]) !== $zu_order_line['total'])
@@ -469,7 +469,9 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
             . ' x ' . zu_order_clean($zu_order_posted['unit'][$i]) . ' = '
             . zu_order_clean($zu_order_posted['total'][$i]) . ', priced ' . $zu_order_line['unit']);
     $zu_order_lines[] = zu_order_line_texts($zu_order_line, $zu_order_product);
-    $zu_order_sub_total += $zu_order_unit * $zu_order_qty;
+    // The lines add up to the sub total: each its rounded price times its
+    // quantity.
+    $zu_order_sub_total += zu_order_rounded($zu_order_unit) * $zu_order_qty;
     $zu_order_weight_one = zu_order_number(isset($zu_order_product['weight']) ? $zu_order_product['weight'] : 0);
     $zu_order_weight += (is_finite($zu_order_weight_one) ? $zu_order_weight_one : 0) * $zu_order_qty;
 }
@@ -501,18 +503,6 @@ foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
         zu_order_reject_changed($zu_order_name . ' posted ' . zu_order_field($zu_order_name)
             . ', computed ' . $zu_order_amounts[$zu_order_name]);
 }
-// PayPal takes amounts in these currencies in whole units alone, and
-// refuses any other. An order paid with it there is due in whole units:
-// its total rounded as a price is (halves away from zero), so that the
-// total printed and mailed is the one PayPal asks.
-function zu_order_paypal_takes_whole_units($code)
-{
-    return in_array($code, array('HUF', 'JPY', 'TWD'), true);
-}
-$zu_order_paypal_whole = $zu_order_payment === 'paypal' && $paypal_email !== ''
-    && zu_order_paypal_takes_whole_units($zu_order_currency);
-if ($zu_order_paypal_whole)
-    $zu_order_amounts['total'] = sprintf('%.2F', floor((float)$zu_order_amounts['total'] + 0.5));
 function zu_order_amount_labels()
 {
     global $zu_order_tax_type;
@@ -627,15 +617,16 @@ function zu_order_wire_texts()
 // told.
 function zu_order_paypal_fields()
 {
-    global $paypal_email, $zu_order_main_title, $zu_order_id, $zu_order_amounts, $zu_order_currency,
-        $zu_order_paypal_whole;
+    global $paypal_email, $zu_order_main_title, $zu_order_id, $zu_order_amounts, $zu_order_currency;
+    // PayPal refuses decimals in a currency of whole units, whose amounts
+    // are all whole.
     $total = $zu_order_amounts['total'];
     return array(
         'cmd' => '_xclick',
         'business' => $paypal_email,
         'item_name' => $zu_order_main_title . ' ' . $zu_order_id,
         'invoice' => $zu_order_id,
-        'amount' => $zu_order_paypal_whole ? sprintf('%.0F', (float)$total) : $total,
+        'amount' => zu_order_whole_units() ? sprintf('%.0F', (float)$total) : $total,
         'currency_code' => $zu_order_currency,
         'shipping' => '0',
         'tax' => '0',

@@ -123,19 +123,31 @@ function zu_order_parse_float($text)
     return (float)trim($match[0]);
 }
 
-// An amount kept in cents: 0.285 is 0.29, not 0.28.
-function zu_order_cents($value)
+// Whether the shop's currency is one of those PayPal takes in whole units
+// alone (yen, forint, Taiwan dollar): the shop then prices, totals and
+// charges whole units, as the checkout's script does.
+function zu_order_whole_units()
+{
+    return in_array(zu_order_setting_text('currency_code'), array('HUF', 'JPY', 'TWD'), true);
+}
+
+// An amount as the shop keeps it: in cents (0.285 is 0.29, not 0.28), in
+// whole units in a currency of whole units (2.5 is 3).
+function zu_order_rounded($value)
 {
     $number = zu_order_number($value);
     if (!is_finite($number))
         return 0.0;
-    $fixed = (float)sprintf('%.6F', $number * 100);
-    return floor($fixed + 0.5) / 100;
+    $scale = zu_order_whole_units() ? 1 : 100;
+    $fixed = (float)sprintf('%.6F', $number * $scale);
+    return floor($fixed + 0.5) / $scale;
 }
 
+// The amount's text as the order is posted and compared: two decimals in
+// every currency.
 function zu_order_amount($value)
 {
-    return sprintf('%.2F', zu_order_cents($value));
+    return sprintf('%.2F', zu_order_rounded($value));
 }
 
 // An amount as the shop's pages show it: digits grouped by three with a
@@ -149,7 +161,7 @@ function zu_order_price_text($value)
     $sign = zu_order_setting_text('currency_mnemonic');
     if ($sign === '')
         $sign = $code;
-    $amount = zu_order_cents($value);
+    $amount = zu_order_rounded($value);
     $decimals = ($code === 'F CFA' || $code === 'XPF') && $amount == floor($amount) ? 0 : 2;
     $fixed = sprintf('%.' . $decimals . 'F', abs($amount));
     $point = strpos($fixed, '.');
@@ -430,7 +442,7 @@ function zu_order_promotion_amount($value, $subTotal)
 // them out.
 function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion)
 {
-    $subTotal = zu_order_cents($subTotal);
+    $subTotal = zu_order_rounded($subTotal);
     $shipping = 0.0;
     if (!$pickUp) {
         $measure = zu_order_number(zu_order_setting('shipping_type')) === 2.0 ? $weight : $subTotal;
@@ -439,8 +451,8 @@ function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion)
         if ($extra !== null)
             $shipping += zu_order_step_price(isset($extra['p']) ? $extra['p'] : null, $measure);
     }
-    $promotion = zu_order_cents(min(zu_order_promotion_amount($promotion, $subTotal), $subTotal));
-    $taxed = zu_order_cents($subTotal - $promotion);
+    $promotion = zu_order_rounded(min(zu_order_promotion_amount($promotion, $subTotal), $subTotal));
+    $taxed = zu_order_rounded($subTotal - $promotion);
     $mode = zu_order_number(zu_order_setting('tva_type'));
     $rate = 0.0;
     if ($mode === 1.0 || $mode === 2.0) {
@@ -451,15 +463,15 @@ function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion)
     }
     $tax = 0.0;
     if ($mode === 1.0 && $rate > -100)
-        $tax = zu_order_cents($taxed * $rate / (100 + $rate));
+        $tax = zu_order_rounded($taxed * $rate / (100 + $rate));
     elseif ($mode === 2.0)
-        $tax = zu_order_cents($taxed * $rate / 100);
-    $shipping = zu_order_cents($shipping);
+        $tax = zu_order_rounded($taxed * $rate / 100);
+    $shipping = zu_order_rounded($shipping);
     return array(
         'sub_total' => $subTotal,
         'shipping' => $shipping,
         'promotion' => $promotion,
         'tax' => $tax,
-        'total' => zu_order_cents($taxed + $shipping + ($mode === 2.0 ? $tax : 0)),
+        'total' => zu_order_rounded($taxed + $shipping + ($mode === 2.0 ? $tax : 0)),
     );
 }

@@ -14,7 +14,8 @@
     var settings = internal.shopSettings;
     var list = internal.list;
     var contains = internal.contains;
-    var cents = internal.cents;
+    var rounded = internal.rounded;
+    var linesTotal = internal.linesTotal;
     var amountText = internal.amountText;
     var promotionValue = internal.promotionValue;
     var totals = internal.totals;
@@ -326,7 +327,7 @@
         totals: function () {
             var cart = this.cart();
             return totals({
-                subTotal: cart ? cart.subTotal() : 0,
+                subTotal: cart ? linesTotal(cart.lines()) : 0,
                 weight: cart ? cart.weight() : 0,
                 country: this.country(),
                 pickUp: !!(this.pickUp && this.pickUp.checked),
@@ -453,7 +454,7 @@
                 add('line_options[]', list(line.opts).join(', '));
                 add('line_qty[]', quantity);
                 add('line_unit[]', amountText(line.price));
-                add('line_total[]', amountText(cents(line.price) * quantity));
+                add('line_total[]', amountText(rounded(line.price) * quantity));
             }
             var amounts = this.refresh();
             add('sub_total', amountText(amounts.subTotal));

@@ -40,16 +40,38 @@
         return false;
     }
 
-    /* Amounts are kept in cents: 0.285 is 0.29, not 0.28. */
-    function cents(value) {
+    /* Whether the shop's currency is one of those PayPal takes in whole
+       units alone (yen, forint, Taiwan dollar): the shop then prices,
+       totals and charges whole units, as the printed order does. */
+    function wholeUnits() {
+        return contains(['HUF', 'JPY', 'TWD'], String(settings().currency_code));
+    }
+
+    /* Amounts are kept in cents (0.285 is 0.29, not 0.28), in whole units
+       in a currency of whole units (2.5 is 3). */
+    function rounded(value) {
         var number = Number(value);
         if (!isFinite(number))
             return 0;
-        return Math.round(Number((number * 100).toFixed(6))) / 100;
+        var scale = wholeUnits() ? 1 : 100;
+        return Math.round(Number((number * scale).toFixed(6))) / scale;
     }
 
+    /* An amount as the order is posted: two decimals in every currency. */
     function amountText(value) {
-        return cents(value).toFixed(2);
+        return rounded(value).toFixed(2);
+    }
+
+    /* The sub total of the cart's lines: each its rounded price times its
+       quantity, as the order's lines show them. */
+    function linesTotal(lines) {
+        var total = 0;
+        lines = list(lines);
+        for (var i = 0; i < lines.length; ++i) {
+            var line = lines[i] || {};
+            total += rounded(line.price) * (Number(line.qty) || 0);
+        }
+        return total;
     }
 
     /* The price of the largest step whose start is at most measure; 0
@@ -112,7 +134,7 @@
        weight, country (code), pickUp, promotion (the code's value or null). */
     function totals(input) {
         var shop = settings();
-        var subTotal = cents(input.subTotal);
+        var subTotal = rounded(input.subTotal);
         var shipping = 0;
         if (!input.pickUp) {
             var measure = Number(shop.shipping_type) === 2 ? Number(input.weight) || 0 : subTotal;
@@ -121,8 +143,8 @@
             if (extra)
                 shipping += stepPrice(extra.p, measure);
         }
-        var promotion = cents(Math.min(promotionAmount(input.promotion, subTotal), subTotal));
-        var taxed = cents(subTotal - promotion);
+        var promotion = rounded(Math.min(promotionAmount(input.promotion, subTotal), subTotal));
+        var taxed = rounded(subTotal - promotion);
         var mode = Number(shop.tva_type);
         var rate = 0;
         if (mode === 1 || mode === 2) {
@@ -131,16 +153,16 @@
         }
         var tax = 0;
         if (mode === 1 && rate > -100)
-            tax = cents(taxed * rate / (100 + rate));
+            tax = rounded(taxed * rate / (100 + rate));
         else if (mode === 2)
-            tax = cents(taxed * rate / 100);
-        shipping = cents(shipping);
+            tax = rounded(taxed * rate / 100);
+        shipping = rounded(shipping);
         return {
             subTotal: subTotal,
             shipping: shipping,
             promotion: promotion,
             tax: tax,
-            total: cents(taxed + shipping + (mode === 2 ? tax : 0))
+            total: rounded(taxed + shipping + (mode === 2 ? tax : 0))
         };
     }
 
@@ -246,7 +268,8 @@
     internal.shopSettings = settings;
     internal.list = list;
     internal.contains = contains;
-    internal.cents = cents;
+    internal.rounded = rounded;
+    internal.linesTotal = linesTotal;
     internal.amountText = amountText;
     internal.promotionValue = promotionValue;
     internal.totals = totals;
