@@ -5,6 +5,7 @@
 #include "model/publication/hostproviderdefinition.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -178,7 +179,14 @@ QString WebSpaceDescriptor::localHomePath(const WebSpaceEntry &entry) const
 {
     if (!isLocalPublication())
         return QString();
-    return withSlash(QDir::cleanPath(m_localPath + entry.sitePath())) + homePageName();
+    // The folder a run writes the site into, as the owner named it: a ".."
+    // after a link leads beside the link's target. The address is read by
+    // its letters (by the preview server, by a browser), which would take
+    // such a ".." elsewhere, so a folder that is there is named as the
+    // system reaches it.
+    const QString folder = m_localPath + entry.sitePath();
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return withSlash(real.isEmpty() ? folder : real) + homePageName();
 }
 
 QString WebSpaceDescriptor::localSitePath(int siteNumber) const

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,27 +20,36 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 namespace {
 
-// Backslashes become "/" before the path is cleaned, so that a path typed
-// with them is cleaned as well.
-QString normalized(const QString &path)
-{
-    return QDir::cleanPath(path.trimmed().replace(QLatin1Char('\\'), QLatin1Char('/')));
-}
-
-// The folder with links resolved, so that a link into a refused folder is
-// refused too; the path as given when it can't be resolved.
+// The folder as the system reaches it, every link and ".." followed as it
+// leads; empty where there is none.
 QString resolved(const QString &path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+    return QFileInfo(path).canonicalFilePath();
 }
 
-bool isInside(const QString &path, const QString &folder)
+// Whether the folder at real, a resolved path, is folder or lies below it:
+// each folder on its way up is compared with it by device and inode, so that
+// neither a link, a ".." nor another name the folder is mounted at as well
+// hides it.
+bool liesInside(const QString &real, const QString &folder)
 {
-    return FileSystemUtil::withTrailingSlash(path).startsWith(
-        FileSystemUtil::withTrailingSlash(folder));
+    struct stat target {};
+    if (real.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &target) != 0)
+        return false;
+    for (QString above = real;;) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(above).constData(), &status) == 0
+            && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+            return true;
+        const QString parent = QFileInfo(above).path();
+        if (parent == above)
+            return false;
+        above = parent;
+    }
 }
 
 } // namespace
@@ -171,22 +181,25 @@ bool UIWebSiteAdvancedProperties::checkFolder(const QString &path)
     }
     const QString notValid = tr("This path is not valid");
     const QString another = tr("Please choose another one and retry.");
+    // Every check looks at the folder the path leads to, however it is
+    // written: the path is kept as typed, and a ".." after a link leads
+    // beside the link's target, where the same path read by its letters
+    // would lead elsewhere.
+    const QString real = resolved(path);
     // A drive root, or any path too short to be a folder of its own.
-    const QString rest = path.mid(2);
+    const QString rest = real.mid(2);
     if (rest.isEmpty() || rest == QLatin1String("/")) {
         warn(notValid, another);
         return false;
     }
-    // Links are followed, so that neither folder is reached through one.
-    const QString real = resolved(path);
     // A plain prefix: a sibling whose name begins with the program folder's
     // name is refused as well.
-    if (real.startsWith(resolved(QCoreApplication::applicationDirPath()))) {
+    const QString program = resolved(QCoreApplication::applicationDirPath());
+    if (!program.isEmpty() && real.startsWith(program)) {
         warn(notValid, another);
         return false;
     }
-    const QString dataFolder = normalized(ApplicationSettings::instance().dataFolder());
-    if (isInside(real, resolved(dataFolder)) || isInside(path, dataFolder)) {
+    if (liesInside(real, ApplicationSettings::instance().dataFolder())) {
         warn(notValid, another);
         return false;
     }
@@ -199,7 +212,9 @@ bool UIWebSiteAdvancedProperties::checkFolder(const QString &path)
 
 void UIWebSiteAdvancedProperties::accept()
 {
-    const QString path = normalized(leLocalPath->text());
+    // Kept as typed, every character of it: blanks and back-slashes may be
+    // part of a folder's name.
+    const QString path = leLocalPath->text();
     if (gbPublishLocally->isChecked() && !checkFolder(path))
         return;
     leLocalPath->setText(FileSystemUtil::withTrailingSlash(path));

@@ -21,7 +21,7 @@ public:
     ~UIWebSiteAdvancedProperties() override;
 
     bool publishLocally() const;
-    // The folder, with "/" as separator and a final "/" once accepted.
+    // The folder as typed, with a final "/" once accepted.
     QString localPath() const;
 
 public slots:

@@ -102,6 +102,19 @@ QString PublicationPaths::remoteRoot() const
            + m_info->mWebSpaceEntry.sitePath();
 }
 
+bool PublicationPaths::siteFolderLeadsOut() const
+{
+    // The dialog takes plain names only; a record edited by hand may hold
+    // any. A ".." that stays inside is left for the system to follow, as
+    // in the web space's own folder.
+    const QString folder = m_info ? m_info->mWebSpaceEntry.sitePath() : QString();
+    if (folder.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(folder);
+    return folder.startsWith(QLatin1Char('/')) || folder.contains(QChar(0))
+           || clean == QLatin1String("..") || clean.startsWith(QLatin1String("../"));
+}
+
 QString PublicationPaths::synchronizationCopyPath() const
 {
     if (!m_info || !m_info->mProject)

@@ -31,6 +31,9 @@ public:
     QString targetPath(const QString &name, const QString &root, TransportKind kind) const;
     // The web space's folder of the site, as the transport takes paths.
     QString remoteRoot() const;
+    // Whether the site's folder below the web space's folder, as its record
+    // names it, leads out of the web space's folder, read by its letters.
+    bool siteFolderLeadsOut() const;
     // See Publisher::synchronizationCopyPath().
     QString synchronizationCopyPath() const;
 

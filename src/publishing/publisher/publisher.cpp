@@ -900,6 +900,12 @@ bool Publisher::connexion()
         m_lastError = tr("This web space has no way of publishing: check its settings");
         return false;
     }
+    if (m_paths.siteFolderLeadsOut()) {
+        m_lastError = tr("The site's folder %1 leads out of the web space's folder: choose "
+                         "another in the web space's settings, then publish again.")
+                          .arg(info->mWebSpaceEntry.sitePath());
+        return false;
+    }
     emit stepStarted(Connecting, m_connectionInfo.host);
     if (!m_transport->connectTo(m_connectionInfo)) {
         m_lastError = m_transport->errorString();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -30,6 +31,37 @@ bool endsName(QChar c)
     return c.isSpace() || QStringLiteral("/:),").contains(c);
 }
 
+// text with held, where it begins a path that ends as held itself or goes
+// on below it, put as folder; root, where folder is the root folder "/",
+// whose own name the path below it begins with.
+QString namedByFolder(const QString &text, const QString &held, const QString &folder, bool root)
+{
+    QString result;
+    int copied = 0;
+    for (int at = text.indexOf(held); at >= 0; at = text.indexOf(held, at + 1)) {
+        int end = at + held.size();
+        // Another descriptor ("…/55" where "…/5" is held), or the text of
+        // such a path inside another path: a part of a name, or one of the
+        // owner's paths, which are named as they are.
+        const bool ended = end == text.size() || endsName(text.at(end));
+        if (!ended || (at > 0 && continuesName(text.at(at - 1))))
+            continue;
+        // The folder itself is reached as "…/N/.", a file below it as "…/N/name".
+        bool itself = end == text.size() || text.at(end) != QLatin1Char('/');
+        if (text.midRef(end, 2) == QLatin1String("/.")
+            && (end + 2 == text.size() || endsName(text.at(end + 2)))) {
+            itself = true;
+            end += 2;
+        }
+        result += text.midRef(copied, at - copied);
+        result += root && !itself ? QString() : folder;
+        copied = end;
+        at = end - 1;
+    }
+    result += text.midRef(copied);
+    return result;
+}
+
 bool procAvailable()
 {
     static const bool available = ::access("/proc/self/fd", X_OK) == 0;
@@ -49,6 +81,7 @@ void HeldPublicationFolder::release()
         ::close(m_descriptor);
     m_descriptor = -1;
     m_status = {};
+    m_resolved.clear();
     m_lost = false;
 }
 
@@ -77,6 +110,12 @@ bool HeldPublicationFolder::hold()
         return false;
     }
     m_descriptor = descriptor;
+    // Where there is no /proc to reach through the descriptor, the folder
+    // is reached by the path the system followed to it, which holds no
+    // link nor "..": the files' own writers clean the paths they are given
+    // by their letters, and would take a ".." after a link elsewhere.
+    if (!procAvailable())
+        m_resolved = QFileInfo(m_path).canonicalFilePath();
     return true;
 }
 
@@ -112,9 +151,25 @@ QString HeldPublicationFolder::reach(const QString &path)
             return QString();
         }
     }
-    // Without /proc the folder is looked at, then reached by its name.
-    if (!procAvailable())
-        return path;
+    // Without /proc the folder is looked at, then reached by the path
+    // that led to it when it was held, looked at as well.
+    if (!procAvailable()) {
+        if (m_resolved.isEmpty() || m_resolved == m_path)
+            return path;
+        struct stat resolved;
+        if (::stat(QFile::encodeName(m_resolved).constData(), &resolved) != 0
+            || resolved.st_dev != m_status.st_dev || resolved.st_ino != m_status.st_ino) {
+            m_lost = true;
+            return QString();
+        }
+        QString reached = m_resolved == QLatin1String("/") ? QString() : m_resolved;
+        reached += absolute(path).mid(m_path == QLatin1String("/") ? 0 : m_path.size());
+        if (reached.isEmpty())
+            reached = QStringLiteral("/");
+        if (path.endsWith(QLatin1Char('/')) && !reached.endsWith(QLatin1Char('/')))
+            reached += QLatin1Char('/');
+        return reached;
+    }
     const QString clean = absolute(path);
     QString below = clean.mid(m_path == QLatin1String("/") ? 0 : m_path.size());
     if (below == QLatin1String("/"))
@@ -139,35 +194,18 @@ QString HeldPublicationFolder::lostText() const
 QString HeldPublicationFolder::named(const QString &text) const
 {
     // Asked first, as an abort's text comes from the interface's thread.
-    if (!text.contains(heldPrefix()) || m_descriptor < 0)
+    if (m_descriptor < 0)
         return text;
-    const QString held = heldPrefix() + QString::number(m_descriptor);
-    const bool root = m_path == QLatin1String("/");
     const QString folder = QDir::toNativeSeparators(m_path);
-    QString result;
-    int copied = 0;
-    for (int at = text.indexOf(held); at >= 0; at = text.indexOf(held, at + 1)) {
-        int end = at + held.size();
-        // Another descriptor ("…/55" where "…/5" is held), or the text of
-        // such a path inside another path: a part of a name, or one of the
-        // owner's paths, which are named as they are.
-        const bool ended = end == text.size() || endsName(text.at(end));
-        if (!ended || (at > 0 && continuesName(text.at(at - 1))))
-            continue;
-        // The folder itself is reached as "…/N/.", a file below it as "…/N/name".
-        bool itself = end == text.size() || text.at(end) != QLatin1Char('/');
-        if (text.midRef(end, 2) == QLatin1String("/.")
-            && (end + 2 == text.size() || endsName(text.at(end + 2)))) {
-            itself = true;
-            end += 2;
-        }
-        result += text.midRef(copied, at - copied);
-        result += root && !itself ? QString() : folder;
-        copied = end;
-        at = end - 1;
-    }
-    result += text.midRef(copied);
-    return result;
+    // Without /proc, paths below the folder are reached by the one the
+    // system followed to it (never the root: the folder "/" is reached
+    // by its name).
+    if (!m_resolved.isEmpty() && m_resolved != m_path && m_resolved != QLatin1String("/"))
+        return namedByFolder(text, m_resolved, folder, false);
+    if (!text.contains(heldPrefix()))
+        return text;
+    return namedByFolder(text, heldPrefix() + QString::number(m_descriptor), folder,
+                         m_path == QLatin1String("/"));
 }
 
 QString HeldPublicationFolder::tidied(const QString &path)

@@ -42,7 +42,10 @@ public:
     // The path by which path, the folder or a path below it, is reached:
     // through the folder held, which it is first opened to hold where it
     // was missing until now (a folder still missing is reached by its path,
-    // as nothing is held). A path outside the folder is itself. Empty once the folder at
+    // as nothing is held). Where the system has no /proc, the folder is
+    // reached by the path the system followed to it when it was held (no
+    // link nor ".." on it), looked at before each use as its name is.
+    // A path outside the folder is itself. Empty once the folder at
     // the name is no longer the one held: lostText() tells why.
     QString reach(const QString &path);
     // Whether the folder held was found moved, removed or replaced; asked
@@ -72,5 +75,7 @@ private:
     QString m_path;
     int m_descriptor = -1;
     struct stat m_status = {};
+    // Without /proc, the path the system followed to the folder held.
+    QString m_resolved;
     std::atomic<bool> m_lost{false};
 };

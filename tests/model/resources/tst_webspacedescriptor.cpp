@@ -75,6 +75,8 @@ private slots:
     void syncFileNames_data();
     void syncFileNames();
     void localPaths();
+    void localHomePageWhereTheSiteWent_data();
+    void localHomePageWhereTheSiteWent();
 
 private:
     QTemporaryDir m_dir;
@@ -430,7 +432,9 @@ void TestWebSpaceDescriptor::localPaths()
     QVERIFY(local.load("space", settings));
     QVERIFY(local.isLocalPublication());
     QCOMPARE(local.localSitePath(2), QStringLiteral("C:/out/trelmatic2/index.html"));
-    QCOMPARE(local.localHomePath(local.sites().at(1)), QStringLiteral("C:/out/s2/index.html"));
+    // Not there: named as the run writes it, ".." and all.
+    QCOMPARE(local.localHomePath(local.sites().at(1)),
+             QStringLiteral("C:/out/./sites/../s2/index.html"));
 
     settings.setTypePublication(0);
     WebSpaceDescriptor remote;
@@ -438,6 +442,44 @@ void TestWebSpaceDescriptor::localPaths()
     QVERIFY(!remote.isLocalPublication());
     QCOMPARE(remote.localSitePath(2), QString());
     QCOMPARE(remote.localHomePath(remote.sites().at(1)), QString());
+}
+
+void TestWebSpaceDescriptor::localHomePageWhereTheSiteWent_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("sitePath");
+    QTest::addColumn<QString>("expected");
+    // "sites" leads into "elsewhere": "sites/../www" is elsewhere's www,
+    // and the test's folder has none of its own.
+    QTest::newRow("across a link, with ..") << "sites/../www/" << "" << "elsewhere/www/index.html";
+    QTest::newRow("a site's folder across a link")
+        << "sites/../www/" << "s(x)" << "elsewhere/www/s1/index.html";
+    QTest::newRow("blanks and a back-slash") << " my\\site /" << "" << " my\\site /index.html";
+}
+
+// The local home page is the one the run wrote, however the owner named the
+// folder.
+void TestWebSpaceDescriptor::localHomePageWhereTheSiteWent()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, sitePath);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    QDir root(base);
+    QVERIFY(root.mkpath("elsewhere/sites"));
+    QVERIFY(root.mkpath("elsewhere/www/s1"));
+    QVERIFY(root.mkpath(" my\\site "));
+    QVERIFY(QFile::link(root.filePath("elsewhere/sites"), root.filePath("sites")));
+    CustomConnexionSettings settings;
+    settings.setTypePublication(1);
+    settings.setLocalPath(base + "/" + folder);
+    settings.setEnabledMultisite(!sitePath.isEmpty());
+    settings.setExtendedSitePath(sitePath);
+    WebSpaceDescriptor local;
+    QVERIFY(local.load("space", settings));
+    QCOMPARE(local.localHomePath(local.sites().at(0)), base + "/" + expected);
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestWebSpaceDescriptor)

@@ -49,15 +49,36 @@ void TestUIWebSiteAdvancedProperties::initTestCase()
     QVERIFY(root.mkpath("site"));
     QVERIFY(root.mkpath("datasibling"));
     QVERIFY(QFile::link(root.filePath("data/Shop"), root.filePath("link-into-data")));
+    // "sites" leads into another folder: "sites/../www" is the www beside
+    // its target, not one beside the link (there is none).
+    QVERIFY(root.mkpath("elsewhere/sites"));
+    QVERIFY(root.mkpath("elsewhere/www"));
+    QVERIFY(QFile::link(root.filePath("elsewhere/sites"), root.filePath("sites")));
+    // A link to a folder below the data folder: its ".." is inside too.
+    QVERIFY(root.mkpath("data/Shop/deep"));
+    QVERIFY(QFile::link(root.filePath("data/Shop/deep"), root.filePath("link-deep-into-data")));
+    QVERIFY(root.mkpath(" my\\site "));
     ApplicationSettings::instance().setCustomDataFolder(root.filePath("data"));
 }
 
 QStringList TestUIWebSiteAdvancedProperties::pressOk(UIWebSiteAdvancedProperties &dialog,
                                                      const QString &path)
 {
-    dialog.findChild<QLineEdit *>("leLocalPath")->setText(path);
+    // Typed as the owner types it, over what the field held; the field
+    // takes nothing while local publication is off, and shows what the
+    // dialog was given.
+    auto *field = dialog.findChild<QLineEdit *>("leLocalPath");
+    if (field->isEnabled()) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, path);
+    }
+    if (field->text() != path)
+        return QStringList("typed: " + field->text());
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(QDialogButtonBox::Ok)->click();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>("dbbButtons");
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     return answerer.boxes();
 }
 
@@ -86,11 +107,18 @@ void TestUIWebSiteAdvancedProperties::folderChecks_data()
     QVERIFY(m_insideProgram->isValid());
     const QString base = m_dir.path();
     const QString invalid = "|This path is not valid|Please choose another one and retry.";
+    // Every character typed is kept: a name may hold blanks and back-slashes,
+    // and a ".." after a link leads beside the link's target.
     QTest::newRow("not local: anything") << false << " nowhere\\at\\all " << ""
-                                         << "nowhere/at/all/";
-    QTest::newRow("writable folder, backslashes and blanks")
-        << true << "  " + QString(base).replace('/', '\\') + "\\site\\..\\site " << ""
-        << base + "/site/";
+                                         << " nowhere\\at\\all /";
+    QTest::newRow("blanks and a back-slash in the folder's name")
+        << true << base + "/ my\\site " << "" << base + "/ my\\site /";
+    QTest::newRow("across a link, with ..") << true << base + "/sites/../www" << ""
+                                            << base + "/sites/../www/";
+    QTest::newRow("dots and doubled slashes") << true << base + "//./elsewhere/./www//" << ""
+                                              << base + "//./elsewhere/./www//";
+    QTest::newRow("through the data folder by ..") << true << base + "/data/../elsewhere/www"
+                                                   << "" << base + "/data/../elsewhere/www/";
     QTest::newRow("sibling of the data folder") << true << base + "/datasibling" << ""
                                                 << base + "/datasibling/";
     QTest::newRow("missing") << true << base + "/missing"
@@ -100,6 +128,9 @@ void TestUIWebSiteAdvancedProperties::folderChecks_data()
                            << "|This path doesn't exists|Please correct the path and retry."
                            << "  ";
     QTest::newRow("root") << true << "/" << invalid << "/";
+    QTest::newRow("root, by ..") << true << "/.." << invalid << "/..";
+    const QString aboveAll = base + "/sites" + QString("/..").repeated(64);
+    QTest::newRow("root, by a link and ..") << true << aboveAll << invalid << aboveAll;
     QTest::newRow("inside the program's folder") << true << m_insideProgram->path() << invalid
                                                  << m_insideProgram->path();
     QTest::newRow("the data folder") << true << base + "/data" << invalid << base + "/data";
@@ -107,6 +138,12 @@ void TestUIWebSiteAdvancedProperties::folderChecks_data()
                                             << base + "/data/Shop/";
     QTest::newRow("link into the data folder") << true << base + "/link-into-data" << invalid
                                                << base + "/link-into-data";
+    QTest::newRow("the data folder, trailing slashes") << true << base + "/data//" << invalid
+                                                       << base + "/data//";
+    QTest::newRow("inside the data folder, by ..") << true << base + "/site/../data/Shop"
+                                                   << invalid << base + "/site/../data/Shop";
+    QTest::newRow("inside the data folder, by a link and ..")
+        << true << base + "/link-deep-into-data/.." << invalid << base + "/link-deep-into-data/..";
 }
 
 void TestUIWebSiteAdvancedProperties::folderChecks()
@@ -116,7 +153,7 @@ void TestUIWebSiteAdvancedProperties::folderChecks()
     QFETCH(QString, warning);
     QFETCH(QString, kept);
 
-    UIWebSiteAdvancedProperties dialog(nullptr, local ? 1 : 0, QString());
+    UIWebSiteAdvancedProperties dialog(nullptr, local ? 1 : 0, local ? QString() : typed);
     dialog.show();
     const QStringList boxes = pressOk(dialog, typed);
     QCOMPARE(boxes, warning.isEmpty() ? QStringList() : QStringList(warning));

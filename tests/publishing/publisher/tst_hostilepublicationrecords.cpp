@@ -33,6 +33,8 @@ private slots:
     void namesOutsideTheRootRemoveNothing();
     void deeplyNestedRecordsPublishAnew_data();
     void deeplyNestedRecordsPublishAnew();
+    void siteFolderLeadingOutWritesNothing_data();
+    void siteFolderLeadingOutWritesNothing();
 
 private:
     using Target = PublishSite::Target;
@@ -183,6 +185,46 @@ void TestHostilePublicationRecords::deeplyNestedRecordsPublishAnew()
     QFile::remove(remoteFolder(target) + "trelm_a.html");
     QVERIFY2(publish(site, target, &error), qPrintable(error));
     QVERIFY(QFileInfo::exists(remoteFolder(target) + "trelm_a.html"));
+}
+
+void TestHostilePublicationRecords::siteFolderLeadingOutWritesNothing_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("siteFolder");
+    const std::pair<const char *, Target> targets[] = {
+        {"local folder", Target::Folder}, {"ftp", Target::Ftp}, {"sftp", Target::Sftp}};
+    for (const auto &[name, target] : targets) {
+        QTest::addRow("%s, ../victim", name) << target << "../victim";
+        QTest::addRow("%s, s/../../victim", name) << target << "s/../../victim";
+    }
+}
+
+// A web space's record names the folder of its site below the web space's
+// folder; the dialog takes no other, but a record edited by hand may name
+// one that leads out of it. Nothing goes there, and the run fails.
+void TestHostilePublicationRecords::siteFolderLeadingOutWritesNothing()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, siteFolder);
+    const QString victim = besideTheRoot(target) + "victim/";
+    QVERIFY(TestFiles::writeText(victim + "keep.txt", "decoy"));
+    PublishSite site;
+    CustomConnexionSettings settings = PublishSite::connectionSettings(
+        target, remoteFolder(target), target == Target::Ftp ? m_ftp.port() : m_ssh.port(),
+        m_account.name(), m_account.password(),
+        target == Target::Folder ? QString() : QStringLiteral("/site/"),
+        QStringLiteral("127.0.0.1"));
+    settings.setEnabledMultisite(true);
+    settings.setNbSites(1);
+    settings.setExtendedSitePath(siteFolder);
+    PublisherInformations info = site.informations(settings);
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    QVERIFY2(!publisher.completeRun(), "the run said it published");
+    QVERIFY2(publisher.lastError().contains("leads out of the web space's folder"),
+             qPrintable(publisher.lastError()));
+    QCOMPARE(treeOf(victim).keys(), QStringList{"keep.txt"});
+    QCOMPARE(TestFiles::readText(victim + "keep.txt"), QByteArray("decoy"));
 }
 
 QUILLORA_TEST_MAIN(TestHostilePublicationRecords)

@@ -14,6 +14,7 @@ private slots:
     void init();
     void failureTextNamesWhatWasAsked_data();
     void failureTextNamesWhatWasAsked();
+    void withoutProcReachedByTheFolderFollowed();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -95,6 +96,34 @@ void TestHeldPublicationFolder::failureTextNamesWhatWasAsked()
             .replace(QLatin1String("%F"), folderPath);
     };
     QCOMPARE(held.named(filled(text)), filled(expected));
+}
+
+// Where the system has no /proc, a folder named across a link with ".."
+// ("sites/../www") is reached by the path the system followed to it: the
+// files' writers, which clean a path by its letters, take it where the
+// name leads. What the system says of such a path names it as it was
+// asked.
+void TestHeldPublicationFolder::withoutProcReachedByTheFolderFollowed()
+{
+    if (QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        QSKIP("The system shows the descriptors of the process: they are reached through it");
+    QVERIFY(QDir().mkpath(path("srv/sites/sites")));
+    QVERIFY(QDir().mkpath(path("srv/sites/www")));
+    QVERIFY(QFile::link(path("srv/sites/sites"), path("sites")));
+    const QString real = QFileInfo(path("srv/sites/www")).canonicalFilePath();
+    HeldPublicationFolder held;
+    held.reset(path("sites/../www"));
+    const QString asked = path("sites/../www/media/page.html");
+    const QString reached = held.reach(asked);
+    QCOMPARE(reached, real + "/media/page.html");
+    QCOMPARE(held.reach(path("sites/../www/media/")), real + "/media/");
+    QCOMPARE(held.named("Cannot open " + reached + ".part for output"),
+             "Cannot open " + asked + ".part for output");
+    // The link led elsewhere meanwhile: the folder held is lost.
+    QVERIFY(QFile::remove(path("sites")));
+    QVERIFY(QFile::link(path("srv"), path("sites")));
+    QCOMPARE(held.reach(asked), QString());
+    QVERIFY(held.isLost());
 }
 
 QUILLORA_TEST_MAIN(TestHeldPublicationFolder)

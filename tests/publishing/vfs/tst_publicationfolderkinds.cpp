@@ -29,6 +29,9 @@ enum class Kind {
     Relative,
     // "sub/../site", with sub a folder.
     DotDot,
+    // "sites/../www", with sites a link into another folder: the www
+    // beside the link's target, none beside the link.
+    DotDotAcrossALink,
     // Not there yet, nor its parents: the run makes them.
     ToMake,
     // "new/../site", neither there: the run makes both, as "mkdir -p" does.
@@ -78,6 +81,7 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun_data()
     QTest::newRow("a link among its parents") << Kind::LinkAmongParents;
     QTest::newRow("relative") << Kind::Relative;
     QTest::newRow("with ..") << Kind::DotDot;
+    QTest::newRow("with .. across a link") << Kind::DotDotAcrossALink;
     QTest::newRow("to make, with its parents") << Kind::ToMake;
     QTest::newRow("to make, with .. after a folder to make") << Kind::DotDotToMake;
     QTest::newRow("memory file system") << Kind::MemoryFileSystem;
@@ -135,6 +139,13 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun()
         QVERIFY(QDir().mkpath(path("sub")));
         typed = path("sub/../site");
         break;
+    case Kind::DotDotAcrossALink:
+        real = path("srv/sites/www");
+        QVERIFY(QDir().mkpath(path("srv/sites/sites")));
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QFile::link(path("srv/sites/sites"), path("sites")));
+        typed = path("sites/../www");
+        break;
     case Kind::ToMake:
         real = typed = path("a/b/site");
         break;
@@ -185,6 +196,10 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun()
     QVERIFY2(vfs.removeResource(folder + "made"), qPrintable(vfs.errorString()));
     QVERIFY(!vfs.hasConnectionError());
 
+    // Nothing was made beside the folder, where its name read by its
+    // letters would lead.
+    if (kind == Kind::DotDotAcrossALink)
+        QVERIFY(!QFileInfo::exists(path("www")));
     // The folders above the one the run made keep their own modes.
     struct stat above {};
     QCOMPARE(::stat(QFile::encodeName(m_dir->path()).constData(), &above), 0);
