@@ -492,6 +492,13 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
         const int found = runRequest(look);
+        // The look may be the first request of a new connection, the one
+        // the library kept having closed: a login it found refused, or a
+        // setup failing the session, would meet the upload's request as
+        // well. A connection lost takes a new one.
+        if (CurlFailureKinds::failedBeforeTransfer(found)
+            && setConnectionError(found, Action::Send, target) && !m_connectionLost)
+            return false;
         learnsMode = learnsMode && found != CURLE_OK
                      && !CurlFailureKinds::mayHaveLostConnection(found)
                      && !CurlFailureKinds::failedBeforeTransfer(found)

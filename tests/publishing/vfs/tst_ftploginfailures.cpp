@@ -564,10 +564,12 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     QVERIFY2(server.connectionCount() <= 11, qPrintable(QString::number(server.connectionCount())));
     QVERIFY2(ended == outcome, qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + text));
     // A refusal or a setup that fails every session is not asked again:
-    // the first connection, the file's, and libcurl's for a connection it
-    // kept and found closed.
-    if (outcome == LostConnectionRetry::Outcome::Failed)
-        QVERIFY2(server.connectionCount() <= 3, qPrintable(QString::number(server.connectionCount())));
+    // the first connection and the file's, one login each (an account that
+    // allows few wrong logins is locked by a refused password sent twice).
+    if (outcome == LostConnectionRetry::Outcome::Failed) {
+        QVERIFY2(server.connectionCount() <= 2, qPrintable(QString::number(server.connectionCount())));
+        QCOMPARE(server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size(), 2);
+    }
     if (outcome == LostConnectionRetry::Outcome::Sent) {
         QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
         return;
