@@ -24,6 +24,11 @@ const QString DroppedFileName = QStringLiteral("media/slow.bin");
 // A second and a half over the slow link.
 constexpr int SlowLinkBytesPerSecond = 8 * 1024;
 constexpr int DroppedFileSize = 12 * 1024;
+// The drops that stand for every try of the file.
+constexpr int EveryTry = 1000;
+// The tries of a file lost at every one, at most: the own client's five
+// connections, on its first connection and on the one the publisher makes.
+constexpr int MostTries = 10;
 
 } // namespace
 
@@ -109,15 +114,22 @@ void TestDroppedConnection::droppedUpload_data()
     QTest::addColumn<int>("drops");
     // The first run publishes the site all the same.
     QTest::addColumn<bool>("published");
-    // The transports over libcurl (FTP Optimized, FTPS) send a file lost
-    // once more on a new connection; the program's own FTP client makes its
-    // connection again for the file four times.
-    QTest::newRow("FTP, dropped once") << PublishSite::Target::Ftp << 1 << true;
-    QTest::newRow("FTP, dropped twice") << PublishSite::Target::Ftp << 2 << true;
-    QTest::newRow("FTP Optimized, dropped once") << PublishSite::Target::FtpOptimized << 1 << true;
-    QTest::newRow("FTP Optimized, dropped twice") << PublishSite::Target::FtpOptimized << 2 << false;
-    QTest::newRow("FTPS, dropped once") << PublishSite::Target::FtpsExplicit << 1 << true;
-    QTest::newRow("FTPS, dropped twice") << PublishSite::Target::FtpsExplicit << 2 << false;
+    // Each transport makes a few new connections for a file lost on the
+    // way while the server answers: the own client by itself, the
+    // publisher over libcurl's (FTP Optimized, FTPS). Lost at every try,
+    // the file is told once those are used.
+    const struct {
+        PublishSite::Target target;
+        const char *name;
+    } targets[] = {{PublishSite::Target::Ftp, "FTP"},
+                   {PublishSite::Target::FtpOptimized, "FTP Optimized"},
+                   {PublishSite::Target::FtpsExplicit, "FTPS"}};
+    for (const auto &target : targets) {
+        const QByteArray name = QByteArray(target.name) + ", dropped ";
+        QTest::newRow(name + "once") << target.target << 1 << true;
+        QTest::newRow(name + "twice") << target.target << 2 << true;
+        QTest::newRow(name + "every time") << target.target << EveryTry << false;
+    }
 }
 
 void TestDroppedConnection::droppedUpload()
@@ -159,7 +171,11 @@ void TestDroppedConnection::droppedUpload()
         ended = run.waitForEnd(120000);
     }
     QVERIFY2(ended, "the run never ended");
-    QCOMPARE(dropped.load(), drops);
+    if (drops == EveryTry)
+        QVERIFY2(dropped.load() > 1 && dropped.load() <= MostTries,
+                 qPrintable(QString::number(dropped.load())));
+    else
+        QCOMPARE(dropped.load(), drops);
     const QString wholeUpload = QStringLiteral(" %1").arg(DroppedFileSize);
     const auto arrivedWhole = [&server, &wholeUpload] {
         for (const QString &upload : server.loggedUploads()) {

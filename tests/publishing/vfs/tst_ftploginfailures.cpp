@@ -442,7 +442,8 @@ void TestFtpLoginFailures::laterLoginEndedBySession_data()
         int protocol;
         const char *name;
     } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
-                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"},
+                      {int(TransferProtocol::ExplicitFtps), "FTPS"}};
     for (const auto &transport : transports) {
         const QByteArray client = QByteArray(transport.name) + ", ";
         // The session's process died (vsftpd's child, or its link to the
@@ -509,6 +510,8 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
     const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
     ScriptedFtpServer server;
+    if (TransferProtocol(protocol) == TransferProtocol::ExplicitFtps)
+        server.setTls(ScriptedFtpServer::Tls::Explicit, &m_certificates);
     const QByteArray taken = "230 Login successful.";
     QList<QByteArray> logins{taken};
     for (int time = 0; time < std::max(times, 1); ++time)
