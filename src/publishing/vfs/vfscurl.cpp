@@ -501,11 +501,12 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
         const int found = runRequest(look);
         // The look may be the first request of a new connection, the one
-        // the library kept having closed: a login it found refused, or a
-        // setup failing the session, would meet the upload's request as
-        // well. A connection lost takes a new one.
+        // the library kept having closed: a login it found refused, a setup
+        // failing the session or a server fallen silent would meet the
+        // upload's request as well. A connection broken takes a new one.
         if (CurlFailureKinds::failedBeforeTransfer(found)
-            && setConnectionError(found, Action::Send, target) && !m_connectionLost)
+            && setConnectionError(found, Action::Send, target)
+            && (!m_connectionLost || m_lostSilent))
             return false;
         learnsMode = learnsMode && found != CURLE_OK
                      && !CurlFailureKinds::mayHaveLostConnection(found)

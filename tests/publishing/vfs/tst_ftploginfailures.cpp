@@ -483,6 +483,12 @@ void TestFtpLoginFailures::laterLoginEndedBySession_data()
             << QStringLiteral("^Login refused for user user on host 127\\.0\\.0\\.1 "
                               "\\(\"530 Login incorrect\\.\"\\): check the login and the "
                               "password");
+        // A server that falls silent at every later login: two silences,
+        // as the own client meets them, never one more for the file.
+        QTest::newRow(client + "silent at every later login")
+            << transport.protocol << ScriptedFtpServer::Silence << 0
+            << LostConnectionRetry::Outcome::LostForGood
+            << QStringLiteral("^127\\.0\\.0\\.1 stopped answering while logging in");
         // The login's folder went away between two sessions: the server's
         // setup fails from then on, and the file is not sent.
         QTest::newRow(client + "login folder gone")
@@ -506,6 +512,10 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     QFETCH(LostConnectionRetry::Outcome, outcome);
     QFETCH(QString, message);
 
+    // A second of silence is enough to meet it.
+    std::optional<ServerSilenceSetting> shortSilence;
+    if (answer == ScriptedFtpServer::Silence)
+        shortSilence.emplace(1);
     // The own client's pause before a new connection, as short as it may be.
     qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
     const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
@@ -573,6 +583,10 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
         QVERIFY2(server.connectionCount() <= 2, qPrintable(QString::number(server.connectionCount())));
         QCOMPARE(server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size(), 2);
     }
+    // Each silence waits out its bound: the first connection, and the two
+    // that fell silent.
+    if (answer == ScriptedFtpServer::Silence)
+        QVERIFY2(server.connectionCount() <= 3, qPrintable(QString::number(server.connectionCount())));
     if (outcome == LostConnectionRetry::Outcome::Sent) {
         QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
         return;
