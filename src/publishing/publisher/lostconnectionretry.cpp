@@ -32,16 +32,29 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
         m_lost << target;
         return Outcome::LostForGood;
     }
+    // The program's own FTP client makes its connection again for a file by
+    // itself, up to its bound; for the others, a file whose new connection
+    // reached the server and was broken as well (a flaky link, a server
+    // that kicks its sessions) is tried on as many. A new connection that
+    // falls silent ends the file: each silence waits out its bound.
+    const int newConnections = transport.kind() == TransportKind::FtpClient ? 1 : 4;
     log(lost);
-    // A server that still holds the lost session (and its part file) takes
-    // the file from a new one: every upload writes a part file of its own.
-    log(tr("%1 is sent once more, on a new connection.").arg(target));
-    transport.reconnect();
-    if (!aborted() && transport.putFile(source, target, true))
-        return Outcome::Sent;
-    // Refused this time: the server's reason is the run's.
-    if (aborted() || !transport.hasConnectionError())
-        return Outcome::Failed;
+    for (int connection = 1;; ++connection) {
+        // A server that still holds the lost session (and its part file)
+        // takes the file from a new one: every upload writes a part file of
+        // its own.
+        log(tr("%1 is sent once more, on a new connection.").arg(target));
+        transport.reconnect();
+        if (!aborted() && transport.putFile(source, target, true))
+            return Outcome::Sent;
+        // Refused this time: the server's reason is the run's.
+        if (aborted() || !transport.hasConnectionError())
+            return Outcome::Failed;
+        if (connection == newConnections || !transport.lostConnection()
+            || transport.lostToSilence())
+            break;
+        log(transport.errorString());
+    }
     m_lost << target;
     m_triesAgain = false;
     // A new connection that reached the server and was lost again: the

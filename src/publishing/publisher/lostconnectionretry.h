@@ -11,10 +11,13 @@ class VirtualFileSystem;
 // Sends the files of one publication over its transport, each once more on
 // a new connection when its connection was lost on the way (the
 // transport's lostConnection(): a server fell silent, a NAT forgot the
-// connection), as long as no file was lost on a new connection too: a
-// server that loses one there loses the next as well, which ends the run
-// once no new connection reaches it, or once it stopped answering with the
-// file taken whole (lostToUnansweringServer()), which every file would meet.
+// connection), and on a few more while each new one breaks rather than
+// falls silent (lostToSilence()), as the program's own FTP client makes
+// its connection again for a file by itself; as long as no file was lost
+// on its new connections too: a server that loses one there loses the
+// next as well, which ends the run once no new connection reaches it, or
+// once it stopped answering with the file taken whole
+// (lostToUnansweringServer()), which every file would meet.
 // Keeps the files so lost and the account of the first loss.
 class LostConnectionRetry
 {

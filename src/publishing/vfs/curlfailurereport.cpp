@@ -198,12 +198,12 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
         return {1,
                 TransportMessages::linkStopped(info.host, step, int(m_reply.silentSeconds),
                                                info.use),
-                true};
+                true, false, true};
     if (fellSilent)
         return {1,
                 TransportMessages::stoppedAnswering(info.host, step, int(m_reply.silentSeconds),
                                                     info.use),
-                true, true};
+                true, true, true};
     return {1, TransportMessages::connectionLost(info.host, step, info.use), true};
 }
 

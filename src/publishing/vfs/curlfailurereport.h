@@ -31,6 +31,8 @@ public:
         // Lost to a server that stopped answering, with nothing of the
         // request's still on its way: it took everything, and said nothing.
         bool unanswered = false;
+        // Lost to a silence, of the server or of the link.
+        bool silent = false;
     };
 
     // reachedServer: a request of the session reached the server before;

@@ -67,6 +67,11 @@ bool VFSCurl::lostToUnansweringServer() const
     return lostConnection() && m_lostUnanswered;
 }
 
+bool VFSCurl::lostToSilence() const
+{
+    return lostConnection() && m_lostSilent;
+}
+
 bool VFSCurl::isSftp() const
 {
     return connectionInfo().protocol == TransferProtocol::Sftp;
@@ -93,6 +98,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_connectionFailed = false;
     m_connectionLost = false;
     m_lostUnanswered = false;
+    m_lostSilent = false;
     m_loginFolder.clear();
     m_knownFolders.clear();
     m_modeLearning.clear();
@@ -317,6 +323,7 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
     m_connectionFailed = false;
     m_connectionLost = false;
     m_lostUnanswered = false;
+    m_lostSilent = false;
     m_trust.clearRefusal();
     if (code == CURLE_OK) {
         clearError();
@@ -362,6 +369,7 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     m_connectionFailed = true;
     m_connectionLost = failure.lost;
     m_lostUnanswered = failure.unanswered;
+    m_lostSilent = failure.silent;
     setError(failure.errorCode, failure.message, report.details(code));
     return true;
 }
@@ -492,6 +500,14 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
         m_binaryTypeSet = true;
         VFSCurlRequest look(VFSCurlRequest::Exists, this, nullptr, partFile);
         const int found = runRequest(look);
+        // The look may be the first request of a new connection, the one
+        // the library kept having closed: a login it found refused, a setup
+        // failing the session or a server fallen silent would meet the
+        // upload's request as well. A connection broken takes a new one.
+        if (CurlFailureKinds::failedBeforeTransfer(found)
+            && setConnectionError(found, Action::Send, target)
+            && (!m_connectionLost || m_lostSilent))
+            return false;
         learnsMode = learnsMode && found != CURLE_OK
                      && !CurlFailureKinds::mayHaveLostConnection(found)
                      && !CurlFailureKinds::failedBeforeTransfer(found)
@@ -589,6 +605,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         m_connectionLost = true;
         // Silent with the file taken whole, as any file would find it.
         m_lostUnanswered = m_renameSession.silence() == ServerSilenceWatch::Silence::Answer;
+        m_lostSilent = m_renameSession.silence() != ServerSilenceWatch::Silence::None;
         setError(1,
                  TransportMessages::connectionEnded(
                      connectionInfo().host,
@@ -602,6 +619,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
             m_connectionFailed = true;
             m_connectionLost = false;
             m_lostUnanswered = false;
+            m_lostSilent = false;
             setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
                      m_renameSession.errorString());
             return false;

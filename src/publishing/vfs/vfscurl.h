@@ -72,6 +72,7 @@ public:
     bool hasConnectionError() const override;
     bool lostConnection() const override;
     bool lostToUnansweringServer() const override;
+    bool lostToSilence() const override;
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool isConnected() const override;
@@ -179,6 +180,8 @@ private:
     bool m_connectionLost = false;
     // Lost to a server that stopped answering (see lostToUnansweringServer()).
     bool m_lostUnanswered = false;
+    // Lost to a silence of the server or the link (see lostToSilence()).
+    bool m_lostSilent = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // A request reached the server on a connection before the one reconnect()

@@ -74,6 +74,14 @@ bool VFSFTP::lostToUnansweringServer() const
     return m_runFellSilent && !m_runLinkStopped;
 }
 
+bool VFSFTP::lostToSilence() const
+{
+    if (!lostConnection())
+        return false;
+    QMutexLocker locker(&m_resultsMutex);
+    return m_runFellSilent;
+}
+
 bool VFSFTP::connectTo(const VFSConnectionInfo &info)
 {
     setConnectionInfo(info);

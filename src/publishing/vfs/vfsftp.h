@@ -36,6 +36,7 @@ public:
     bool hasConnectionError() const override;
     bool lostConnection() const override;
     bool lostToUnansweringServer() const override;
+    bool lostToSilence() const override;
     // Stores the record; nothing is sent.
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;

@@ -48,6 +48,11 @@ bool VirtualFileSystem::lostToUnansweringServer() const
     return false;
 }
 
+bool VirtualFileSystem::lostToSilence() const
+{
+    return false;
+}
+
 TransportKind VirtualFileSystem::kind() const
 {
     return m_kind;

@@ -42,6 +42,10 @@ public:
     // the transport's was still on its way (it took everything and said
     // nothing), rather than taking no more of it.
     virtual bool lostToUnansweringServer() const;
+    // Of a connection lost: its server, or the link to it, fell silent for
+    // the bound of a silent server (lostToUnansweringServer() among them),
+    // rather than the connection breaking.
+    virtual bool lostToSilence() const;
     // The kind the transport stored; None for the libcurl transport.
     virtual TransportKind kind() const;
     virtual VFSConnectionInfo connectionInfo() const;

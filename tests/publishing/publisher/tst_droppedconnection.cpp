@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/ownnetwork.h"
+#include "support/scriptedftpserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testprogram.h"
@@ -23,6 +24,11 @@ const QString DroppedFileName = QStringLiteral("media/slow.bin");
 // A second and a half over the slow link.
 constexpr int SlowLinkBytesPerSecond = 8 * 1024;
 constexpr int DroppedFileSize = 12 * 1024;
+// The drops that stand for every try of the file.
+constexpr int EveryTry = 1000;
+// The tries of a file lost at every one, at most: the own client's five
+// connections, on its first connection and on the one the publisher makes.
+constexpr int MostTries = 10;
 
 } // namespace
 
@@ -32,7 +38,9 @@ constexpr int DroppedFileSize = 12 * 1024;
 // the connections reset: once, or on the new connection too. The run ends,
 // the file arrives whole where a new connection takes it, a file lost
 // twice is told by its name, and the next publication leaves the site
-// exact, with nothing beside it. Over FTP, FTP Optimized and FTPS.
+// exact, with nothing beside it. Over FTP, FTP Optimized and FTPS. And a
+// scripted server that drops the connection at the removal of a file the
+// site no longer has.
 class TestDroppedConnection : public QObject
 {
     Q_OBJECT
@@ -44,6 +52,8 @@ private slots:
 
     void droppedUpload_data();
     void droppedUpload();
+    void droppedRemoval_data();
+    void droppedRemoval();
 
 private:
     QString remoteFolder() const { return m_account.rootPath() + QStringLiteral("/site/"); }
@@ -104,15 +114,22 @@ void TestDroppedConnection::droppedUpload_data()
     QTest::addColumn<int>("drops");
     // The first run publishes the site all the same.
     QTest::addColumn<bool>("published");
-    // The transports over libcurl (FTP Optimized, FTPS) send a file lost
-    // once more on a new connection; the program's own FTP client makes its
-    // connection again for the file four times.
-    QTest::newRow("FTP, dropped once") << PublishSite::Target::Ftp << 1 << true;
-    QTest::newRow("FTP, dropped twice") << PublishSite::Target::Ftp << 2 << true;
-    QTest::newRow("FTP Optimized, dropped once") << PublishSite::Target::FtpOptimized << 1 << true;
-    QTest::newRow("FTP Optimized, dropped twice") << PublishSite::Target::FtpOptimized << 2 << false;
-    QTest::newRow("FTPS, dropped once") << PublishSite::Target::FtpsExplicit << 1 << true;
-    QTest::newRow("FTPS, dropped twice") << PublishSite::Target::FtpsExplicit << 2 << false;
+    // Each transport makes a few new connections for a file lost on the
+    // way while the server answers: the own client by itself, the
+    // publisher over libcurl's (FTP Optimized, FTPS). Lost at every try,
+    // the file is told once those are used.
+    const struct {
+        PublishSite::Target target;
+        const char *name;
+    } targets[] = {{PublishSite::Target::Ftp, "FTP"},
+                   {PublishSite::Target::FtpOptimized, "FTP Optimized"},
+                   {PublishSite::Target::FtpsExplicit, "FTPS"}};
+    for (const auto &target : targets) {
+        const QByteArray name = QByteArray(target.name) + ", dropped ";
+        QTest::newRow(name + "once") << target.target << 1 << true;
+        QTest::newRow(name + "twice") << target.target << 2 << true;
+        QTest::newRow(name + "every time") << target.target << EveryTry << false;
+    }
 }
 
 void TestDroppedConnection::droppedUpload()
@@ -154,7 +171,11 @@ void TestDroppedConnection::droppedUpload()
         ended = run.waitForEnd(120000);
     }
     QVERIFY2(ended, "the run never ended");
-    QCOMPARE(dropped.load(), drops);
+    if (drops == EveryTry)
+        QVERIFY2(dropped.load() > 1 && dropped.load() <= MostTries,
+                 qPrintable(QString::number(dropped.load())));
+    else
+        QCOMPARE(dropped.load(), drops);
     const QString wholeUpload = QStringLiteral(" %1").arg(DroppedFileSize);
     const auto arrivedWhole = [&server, &wholeUpload] {
         for (const QString &upload : server.loggedUploads()) {
@@ -179,6 +200,81 @@ void TestDroppedConnection::droppedUpload()
     QVERIFY2(next.completeRun(), qPrintable(next.lastError()));
     QVERIFY2(arrivedWhole(), qPrintable(server.loggedUploads().join(QLatin1Char('\n'))));
     QCOMPARE(treeOf(remoteFolder()), publishedTreeOf(site.output(), next));
+}
+
+void TestDroppedConnection::droppedRemoval_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // The run that meets the loss publishes the site all the same.
+    QTest::addColumn<bool>("published");
+    // The own client makes its connection again for the removal; over
+    // libcurl the removal's loss ends the run.
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << false;
+    QTest::newRow("FTPS") << PublishSite::Target::FtpsExplicit << false;
+}
+
+// The server drops the connection in answer to the removal of a file the
+// site no longer has: whether the file went is unknown. The run is never
+// said published with the removal undone; the file stays in the record of
+// the publication, and the next run removes it.
+void TestDroppedConnection::droppedRemoval()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(bool, published);
+    ScriptedFtpServer server;
+    if (target == PublishSite::Target::FtpsExplicit)
+        server.setTls(ScriptedFtpServer::Tls::Explicit, &m_certificates);
+    server.setAnswers("PWD", {"257 \"/\" is the current directory"});
+    server.setListsWhatItKeeps(true);
+    QVERIFY(server.listen());
+    PublishSite site;
+    PublisherInformations info = site.informations(target, QString(), server.port(),
+                                                   QStringLiteral("user"), QStringLiteral("secret"),
+                                                   QStringLiteral("/site/"));
+    // The runs go in a thread of their own, while this one answers for the server.
+    Publisher first(nullptr, &info);
+    first.prepareRun();
+    {
+        BackgroundRun run(first);
+        QVERIFY2(run.waitForEnd(60000), "the run never ended");
+    }
+    QVERIFY2(first.status() == Publisher::Published, qPrintable(first.lastError()));
+
+    site.oldFile->enabled = false;
+    const auto removals = [&server] {
+        return server.commands().filter(QRegularExpression(QStringLiteral("^DELE (.*/)?old\\.html$")));
+    };
+    Publisher cut(nullptr, &info);
+    // Set in this thread, before the run's removal goes.
+    connect(&cut, &Publisher::stepStarted, &server, [&server](int step, const QString &) {
+        if (step == Publisher::Removing)
+            server.setAnswers("DELE", {ScriptedFtpServer::Close, "250 OK."});
+    }, Qt::BlockingQueuedConnection);
+    cut.prepareRun();
+    {
+        BackgroundRun run(cut);
+        QVERIFY2(run.waitForEnd(60000), "the run never ended");
+    }
+    QVERIFY(!removals().isEmpty());
+    if (published) {
+        QVERIFY2(cut.status() == Publisher::Published, qPrintable(cut.lastError()));
+        return;
+    }
+    QVERIFY2(cut.status() == Publisher::Failed,
+             qPrintable(QString::number(cut.status()) + QLatin1Char(' ') + cut.lastError()));
+    QVERIFY2(cut.lastError().contains(QStringLiteral("while removing /site/x/old.html")),
+             qPrintable(cut.lastError()));
+
+    const int before = removals().size();
+    Publisher next(nullptr, &info);
+    next.prepareRun();
+    {
+        BackgroundRun run(next);
+        QVERIFY2(run.waitForEnd(60000), "the run never ended");
+    }
+    QVERIFY2(next.status() == Publisher::Published, qPrintable(next.lastError()));
+    QCOMPARE(removals().size(), before + 1);
 }
 
 QUILLORA_TEST_MAIN(TestDroppedConnection)

@@ -442,7 +442,8 @@ void TestFtpLoginFailures::laterLoginEndedBySession_data()
         int protocol;
         const char *name;
     } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
-                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"},
+                      {int(TransferProtocol::ExplicitFtps), "FTPS"}};
     for (const auto &transport : transports) {
         const QByteArray client = QByteArray(transport.name) + ", ";
         // The session's process died (vsftpd's child, or its link to the
@@ -482,6 +483,12 @@ void TestFtpLoginFailures::laterLoginEndedBySession_data()
             << QStringLiteral("^Login refused for user user on host 127\\.0\\.0\\.1 "
                               "\\(\"530 Login incorrect\\.\"\\): check the login and the "
                               "password");
+        // A server that falls silent at every later login: two silences,
+        // as the own client meets them, never one more for the file.
+        QTest::newRow(client + "silent at every later login")
+            << transport.protocol << ScriptedFtpServer::Silence << 0
+            << LostConnectionRetry::Outcome::LostForGood
+            << QStringLiteral("^127\\.0\\.0\\.1 stopped answering while logging in");
         // The login's folder went away between two sessions: the server's
         // setup fails from then on, and the file is not sent.
         QTest::newRow(client + "login folder gone")
@@ -505,10 +512,16 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     QFETCH(LostConnectionRetry::Outcome, outcome);
     QFETCH(QString, message);
 
+    // A second of silence is enough to meet it.
+    std::optional<ServerSilenceSetting> shortSilence;
+    if (answer == ScriptedFtpServer::Silence)
+        shortSilence.emplace(1);
     // The own client's pause before a new connection, as short as it may be.
     qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
     const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
     ScriptedFtpServer server;
+    if (TransferProtocol(protocol) == TransferProtocol::ExplicitFtps)
+        server.setTls(ScriptedFtpServer::Tls::Explicit, &m_certificates);
     const QByteArray taken = "230 Login successful.";
     QList<QByteArray> logins{taken};
     for (int time = 0; time < std::max(times, 1); ++time)
@@ -564,9 +577,15 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     QVERIFY2(server.connectionCount() <= 11, qPrintable(QString::number(server.connectionCount())));
     QVERIFY2(ended == outcome, qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + text));
     // A refusal or a setup that fails every session is not asked again:
-    // the first connection, the file's, and libcurl's for a connection it
-    // kept and found closed.
-    if (outcome == LostConnectionRetry::Outcome::Failed)
+    // the first connection and the file's, one login each (an account that
+    // allows few wrong logins is locked by a refused password sent twice).
+    if (outcome == LostConnectionRetry::Outcome::Failed) {
+        QVERIFY2(server.connectionCount() <= 2, qPrintable(QString::number(server.connectionCount())));
+        QCOMPARE(server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size(), 2);
+    }
+    // Each silence waits out its bound: the first connection, and the two
+    // that fell silent.
+    if (answer == ScriptedFtpServer::Silence)
         QVERIFY2(server.connectionCount() <= 3, qPrintable(QString::number(server.connectionCount())));
     if (outcome == LostConnectionRetry::Outcome::Sent) {
         QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
