@@ -38,6 +38,9 @@ SCRIPTS = ('in', 'refused')
 # The scripts come in, but the loader's shared part is missing (a page a
 # cache kept names one the site no longer has).
 WITHOUT_SHARED = 'in, the shared part missing'
+# The runtime comes, but neither jQuery (a blocker's list) nor the shared
+# part: what was kept goes on as on a page without scripts.
+WITHOUT_JQUERY = 'in without jQuery, the shared part missing'
 
 
 class EarlyForms(WaitingPages):
@@ -47,10 +50,11 @@ class EarlyForms(WaitingPages):
 
     def open_held(self, scripts):
         """The visitor's page, its scripts held; for scripts "refused" the
-        loader's shared part is in, for WITHOUT_SHARED it is refused."""
-        if scripts == WITHOUT_SHARED:
+        loader's shared part is in, for WITHOUT_SHARED and WITHOUT_JQUERY
+        it is refused."""
+        if scripts in (WITHOUT_SHARED, WITHOUT_JQUERY):
             self.gate.refuse(shared_loader(self))
-        if scripts in ('in', WITHOUT_SHARED):
+        if scripts in ('in', WITHOUT_SHARED, WITHOUT_JQUERY):
             self.open_waiting(HERE.lstrip('/'))
             return
         self.gate.hold_scripts(shared_loader(self))
@@ -85,6 +89,10 @@ class EarlyForms(WaitingPages):
             # Nothing held any more; the shared part stays missing.
             self.gate.hold()
             self.wait_for(RUNTIME_IN)
+        elif scripts == WITHOUT_JQUERY:
+            # jQuery, held until now, is refused as it goes on.
+            self.gate.refuse(shared_loader(self), FIRST_SCRIPT)
+            self.gate.let_through(FIRST_SCRIPT)
         else:
             self.gate.refuse()
         self.wait_for(ALL_GIVEN_BACK)
@@ -106,7 +114,7 @@ class EarlyForms(WaitingPages):
     def test_enter_that_ends_an_input_methods_word_sends_nothing(self):
         # The input method takes the key: the form stays.
         for name, composing in COMPOSING:
-            for scripts in SCRIPTS + (WITHOUT_SHARED,):
+            for scripts in SCRIPTS + (WITHOUT_SHARED, WITHOUT_JQUERY):
                 with self.subTest(key=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
@@ -118,6 +126,8 @@ class EarlyForms(WaitingPages):
                     finally:
                         self.new_visitor()
         self.forget_entries('status of 404')
+        # The site's settings call jQuery, which never came.
+        self.forget_entries('zuJSQuery is not')
 
     def test_a_typed_enter_right_after_an_input_methods_keeps_its_mark(self):
         # In the site's search box, the scripts held: the input method's
