@@ -293,7 +293,10 @@ class EarlyForms(WaitingPages):
         rows = (('Enter in its line', {'target': '_blank'},
                  '<input name="q"><button>Go</button>', 'enter', '?q=tea'),
                 ('a click on its button', {'target': '_blank'},
-                 '<input name="q"><button name="do" value="go">Go</button>', 'click',
+                 '<input name="q"><button name="do" value="go">Go</button>', 'pointer',
+                 '?q=tea&do=go'),
+                ('a tap on its button', {'target': '_blank'},
+                 '<input name="q"><button name="do" value="go">Go</button>', 'tap',
                  '?q=tea&do=go'),
                 ('Enter, its button sending elsewhere', {},
                  '<input name="q"><button name="do" value="go" formtarget="_blank">Go</button>',
@@ -313,8 +316,8 @@ class EarlyForms(WaitingPages):
                         self.put_a_form(attributes, fields)
                         if sent_by == 'enter':
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
-                        elif sent_by == 'click':
-                            self.element('#authors button').click()
+                        elif sent_by in ('pointer', 'tap'):
+                            self.act(sent_by, self.element('#authors button'))
                         else:
                             self.another_action_kept()
                             self.element('#authors [type=submit]').click()
