@@ -48,7 +48,10 @@
    runtime does not come, Enter kept in a line of a form or on its tick
    box sends the form as the browser sends it (and ticks nothing), and a form kept is sent again as the browser
    sends it: its fields checked, its author's script told, by the button
-   it was sent by. It keeps to ES5. */
+   it was sent by. A form that opens in another window, sent by Enter in
+   its line or by a click on its button, is sent as the page's own part
+   keeps it, or as this part comes: a browser opens a window only while
+   the visitor's action lasts, or a moment after. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -75,10 +78,13 @@
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
     };
+    // A form sent to another page in this window: by a button that sends
+    // it to another window, it goes on too.
     var leavingForm = function (e) {
         var form = e.target;
+        var by = e.submitter;
         return form.nodeName && form.nodeName.toLowerCase() === 'form' && inThisWindow(form)
-            ? form : null;
+            && !(by && by.formTarget && !inThisWindow({target: by.formTarget})) ? form : null;
     };
 
     var keep = function (e) {
@@ -223,17 +229,11 @@
         return repeat;
     };
 
-    // A key an input method takes (browsers give it as key code 229: its
-    // Enter ends a word and sends nothing) is the method's: the page's own
-    // part, which has no room to ask, keeps it as any Enter, and it is let
-    // go here, given back neither by this part nor by the runtime.
-    var isInputMethods = function (action) {
-        if (!action.e || action.e.type !== 'keydown'
-                || !(action.e.keyCode === 229 || action.e.isComposing))
-            return false;
-        // The page's own part marks the control it took once it has kept
-        // the action: the mark goes once it is made, unless an action kept
-        // meanwhile on that control, which found it marked, takes it on.
+    // The page's own part marks the control it took once it has kept an
+    // action: where this part lets that action go as it is kept, the mark
+    // goes once it is made, unless an action kept meanwhile on that
+    // control, which found it marked, takes it on.
+    var letGo = function (action) {
         setTimeout(function () {
             var control = action.busy;
             if (!control)
@@ -245,6 +245,119 @@
                 control.removeAttribute('aria-busy');
         }, 0);
         return true;
+    };
+
+    // A key an input method takes (browsers give it as key code 229: its
+    // Enter ends a word and sends nothing) is the method's: the page's own
+    // part, which has no room to ask, keeps it as any Enter, and it is let
+    // go here, given back neither by this part nor by the runtime.
+    var isInputMethods = function (action) {
+        return !!action.e && action.e.type === 'keydown'
+            && (action.e.keyCode === 229 || !!action.e.isComposing) && letGo(action);
+    };
+
+    // --- Enter in a form ----------------------------------------------------
+
+    // Enter in a line of a form sends it as the browser sends it: by its
+    // first button that sends it (a button of no type does), or without
+    // one where that line is its only one.
+    var TypedLine =
+        /^(text|search|url|tel|email|password|date|month|week|time|datetime-local|number)$/;
+    var isTypedLine = function (node) {
+        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
+            && TypedLine.test(node.type);
+    };
+    // Enter on a tick box sends its form by that button too, and else does
+    // nothing: it does not tick the box.
+    var isTickBox = function (node) {
+        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
+            && /^(checkbox|radio)$/.test(node.type);
+    };
+    var NothingDone = {click: function () {}};
+    // The buttons and lines of a form, in the page's order: those that
+    // name it from outside too, not those in it that name another.
+    var fieldsOf = function (form) {
+        return Array.prototype.filter.call(document.querySelectorAll('button, input'),
+                                           function (field) { return field.form === form; });
+    };
+    // What an Enter kept in a line of a form, or on its tick box, makes act:
+    // the form's button, the form, or nothing; null for any other action,
+    // and for Enter in a line that sends nothing (one of several lines of a
+    // form without a button, or of none).
+    var sentByEnter = function (action) {
+        var line = action.c;
+        if (!action.e || action.e.type !== 'keydown' || action.e.key !== 'Enter'
+                || !(isTypedLine(line) || isTickBox(line)))
+            return null;
+        if (!line.form)
+            return isTickBox(line) ? NothingDone : null;
+        var fields = fieldsOf(line.form);
+        var lines = 0;
+        for (var i = 0; i < fields.length; ++i) {
+            if (fields[i].type === 'submit' || fields[i].type === 'image')
+                return fields[i];
+            if (isTypedLine(fields[i]))
+                ++lines;
+        }
+        if (isTickBox(line))
+            return NothingDone;
+        return lines === 1 ? line.form : null;
+    };
+
+    // --- a form sent to another window --------------------------------------
+
+    // A browser opens a window only while the visitor's action lasts (or a
+    // moment after it): a form that opens in another window, sent by Enter
+    // in its line or by a click on its button, which the page's own part
+    // keeps as any other, is sent at once as it is kept, as that part
+    // opens a link's window at once; kept before this part came, it is
+    // sent as this part comes, if that is still within that moment. Given
+    // back later, its window would be blocked, and the form never sent.
+    var attributeOf = function (element, name) {
+        // A form's field named "target" hides its property.
+        return Element.prototype.getAttribute.call(element, name);
+    };
+    var opensElsewhere = function (form, by) {
+        var base = document.querySelector('base[target]');
+        var target = (by && by !== form ? attributeOf(by, 'formtarget') : null)
+            || attributeOf(form, 'target') || (base ? base.getAttribute('target') : '');
+        return !!target && target.toLowerCase() !== '_self';
+    };
+    // The button of a form a click kept was made on, if any.
+    var sendButtonClicked = function (action) {
+        var e = action.e;
+        var button = e && e.type === 'click' && e.target.closest
+            ? e.target.closest('button') : null;
+        return button && button.type === 'submit' && button.form ? button : null;
+    };
+    // Whether the browser still takes what the page does for the visitor's
+    // doing: while the event lasts, or a moment after the visitor's last
+    // action where the browser tells it.
+    var visitorActs = function (e) {
+        return e.eventPhase !== 0
+            || (!!navigator.userActivation && navigator.userActivation.isActive);
+    };
+    var sentElsewhere = function (action) {
+        if (!action.e || !visitorActs(action.e))
+            return false;
+        var by = sendButtonClicked(action) || sentByEnter(action);
+        var form = by ? (isForm(by) ? by : by.form) : null;
+        if (!form || !opensElsewhere(form, by))
+            return false;
+        if (by === form) {
+            sendAgain({c: form, e: action.e});
+        } else {
+            // Clicked as the browser clicks it, its author's script told,
+            // the click is not kept again.
+            var keeping = loader.keeping;
+            loader.keeping = 0;
+            try {
+                by.click();
+            } finally {
+                loader.keeping = keeping;
+            }
+        }
+        return letGo(action);
     };
 
     // The moment an action was kept: its event's, where that is on the
@@ -281,7 +394,7 @@
         var now = performance.now();
         for (var i = 0; i < arguments.length; ++i) {
             var action = arguments[i];
-            if (repeats(action) || isInputMethods(action))
+            if (repeats(action) || isInputMethods(action) || sentElsewhere(action))
                 continue;
             noted(action, now);
             push.call(kept, action);
@@ -293,7 +406,7 @@
         var now = performance.now();
         var before = kept.splice(0, kept.length);
         for (var i = 0; i < before.length; ++i) {
-            if (!repeats(before[i]) && !isInputMethods(before[i])) {
+            if (!repeats(before[i]) && !isInputMethods(before[i]) && !sentElsewhere(before[i])) {
                 noted(before[i], now);
                 push.call(kept, before[i]);
             }
@@ -366,52 +479,12 @@
 
     // Where the runtime does not come, the page's own part gives back what
     // was kept as a page without scripts does: it sends a form and clicks
-    // anything else. Enter kept in a line of a form sends the form as the
-    // browser would have: by its first button that sends it (a button of
-    // no type does), or without one where that line is its only one.
-    var TypedLine =
-        /^(text|search|url|tel|email|password|date|month|week|time|datetime-local|number)$/;
-    var isTypedLine = function (node) {
-        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
-            && TypedLine.test(node.type);
-    };
-    // Enter on a tick box sends its form by that button too, and else does
-    // nothing: it does not tick the box.
-    var isTickBox = function (node) {
-        return !!node && !!node.nodeName && node.nodeName.toLowerCase() === 'input'
-            && /^(checkbox|radio)$/.test(node.type);
-    };
-    var NothingDone = {click: function () {}};
-    // The buttons and lines of a form, in the page's order: those that
-    // name it from outside too, not those in it that name another.
-    var fieldsOf = function (form) {
-        return Array.prototype.filter.call(document.querySelectorAll('button, input'),
-                                           function (field) { return field.form === form; });
-    };
-    var sentByEnter = function (action) {
-        var line = action.c;
-        if (!action.e || action.e.type !== 'keydown' || action.e.key !== 'Enter'
-                || !(isTypedLine(line) || isTickBox(line)))
-            return;
-        if (!line.form) {
-            if (isTickBox(line))
-                action.c = NothingDone;
-            return;
-        }
-        var fields = fieldsOf(line.form);
-        var lines = 0;
-        for (var i = 0; i < fields.length; ++i) {
-            if (fields[i].type === 'submit' || fields[i].type === 'image') {
-                action.c = fields[i];
-                return;
-            }
-            if (isTypedLine(fields[i]))
-                ++lines;
-        }
-        if (isTickBox(line))
-            action.c = NothingDone;
-        else if (lines === 1)
-            action.c = line.form;
+    // anything else; Enter kept in a form makes act what it makes act in
+    // the browser.
+    var sendByEnter = function (action) {
+        var by = sentByEnter(action);
+        if (by)
+            action.c = by;
     };
     // The page's own part sends a form it gives back by the form's
     // submit(): it is handed in the form's place what sends it as the
@@ -424,7 +497,7 @@
     };
     var givenBack = function (r) {
         if (r > 0) {
-            kept.forEach(sentByEnter);
+            kept.forEach(sendByEnter);
             kept.forEach(sentAsTheBrowserSends);
         }
         pagePart(r);

@@ -33,25 +33,43 @@ INPUT_METHODS_ENTER = ('var e = new KeyboardEvent("keydown", {key: "Enter", code
                        ' Object.defineProperty(e, "keyCode", {value: 229});'
                        ' return !document.activeElement.dispatchEvent(e);')
 COMPOSING = (('composing', True), ('the word just ended', False))
+# The browser no longer takes what the page does for the visitor's doing:
+# a window it opens now is one nobody asked for.
+ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
 # The scripts come in, but the loader's shared part is missing (a page a
 # cache kept names one the site no longer has).
 WITHOUT_SHARED = 'in, the shared part missing'
+# The runtime comes, but neither jQuery (a blocker's list) nor the shared
+# part: what was kept goes on as on a page without scripts.
+WITHOUT_JQUERY = 'in without jQuery, the shared part missing'
+# The loader's shared part comes just after the visitor has acted, the
+# other scripts later.
+SHARED_LATE = 'in, the shared part late'
 
 
 class EarlyForms(WaitingPages):
     fixture = 'every_kind'
     publish = True
     server = 'php'
+    # As a visitor's browser, it opens a window only while the visitor's
+    # action lasts.
+    popups_blocked = True
 
     def open_held(self, scripts):
         """The visitor's page, its scripts held; for scripts "refused" the
-        loader's shared part is in, for WITHOUT_SHARED it is refused."""
-        if scripts == WITHOUT_SHARED:
+        loader's shared part is in, for WITHOUT_SHARED and WITHOUT_JQUERY
+        it is refused, for SHARED_LATE it is held too."""
+        if scripts in (WITHOUT_SHARED, WITHOUT_JQUERY):
             self.gate.refuse(shared_loader(self))
-        if scripts in ('in', WITHOUT_SHARED):
+        if scripts in ('in', WITHOUT_SHARED, WITHOUT_JQUERY):
             self.open_waiting(HERE.lstrip('/'))
+            return
+        if scripts == SHARED_LATE:
+            self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+            self.driver.get(self.url(HERE.lstrip('/')))
+            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
             return
         self.gate.hold_scripts(shared_loader(self))
         self.driver.get(self.url(HERE.lstrip('/')))
@@ -75,16 +93,27 @@ class EarlyForms(WaitingPages):
                 ' var line = f.querySelector("input"); line.value = "tea"; line.focus();',
                 fields, attributes)
 
+    def another_action_kept(self):
+        """Clicks a control the scripts bind, first on the page: kept."""
+        self.js('var c = document.createElement("span");'
+                ' c.className = "zu-js-action"; c.textContent = "x";'
+                ' document.body.insertBefore(c, document.body.firstChild);')
+        self.element('span.zu-js-action').click()
+
     def let_the_scripts(self, scripts):
         """Lets the scripts in, or refuses them; once every action kept is
         given back and what it started has run."""
-        if scripts == 'in':
+        if scripts in ('in', SHARED_LATE):
             self.gate.release()
             self.wait_for(RUNTIME_IN)
         elif scripts == WITHOUT_SHARED:
             # Nothing held any more; the shared part stays missing.
             self.gate.hold()
             self.wait_for(RUNTIME_IN)
+        elif scripts == WITHOUT_JQUERY:
+            # jQuery, held until now, is refused as it goes on.
+            self.gate.refuse(shared_loader(self), FIRST_SCRIPT)
+            self.gate.let_through(FIRST_SCRIPT)
         else:
             self.gate.refuse()
         self.wait_for(ALL_GIVEN_BACK)
@@ -106,7 +135,7 @@ class EarlyForms(WaitingPages):
     def test_enter_that_ends_an_input_methods_word_sends_nothing(self):
         # The input method takes the key: the form stays.
         for name, composing in COMPOSING:
-            for scripts in SCRIPTS + (WITHOUT_SHARED,):
+            for scripts in SCRIPTS + (WITHOUT_SHARED, WITHOUT_JQUERY):
                 with self.subTest(key=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
@@ -118,6 +147,8 @@ class EarlyForms(WaitingPages):
                     finally:
                         self.new_visitor()
         self.forget_entries('status of 404')
+        # The site's settings call jQuery, which never came.
+        self.forget_entries('zuJSQuery is not')
 
     def test_a_typed_enter_right_after_an_input_methods_keeps_its_mark(self):
         # In the site's search box, the scripts held: the input method's
@@ -231,15 +262,76 @@ class EarlyForms(WaitingPages):
                         if sent_by == 'enter':
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
                         else:
-                            self.js('var c = document.createElement("span");'
-                                    ' c.className = "zu-js-action"; c.textContent = "x";'
-                                    ' document.body.insertBefore(c, document.body.firstChild);')
-                            self.element('span.zu-js-action').click()
+                            self.another_action_kept()
                             self.element('#authors [type=submit]').click()
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'),
                                          1 if sent_by == 'enter' else 2)
                         self.let_the_scripts(scripts)
                         self.assertEqual(self.where(expected[0]), expected)
                     finally:
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def windows(self):
+        """The addresses of the windows the page opened, which are closed."""
+        page = self.driver.current_window_handle
+        opened = []
+        for handle in self.driver.window_handles:
+            if handle != page:
+                self.driver.switch_to.window(handle)
+                self.wait_for('return document.readyState === "complete"',
+                              browser.LOAD_TIMEOUT)
+                opened.append(self.js('return location.pathname + location.search;'))
+                self.driver.close()
+        self.driver.switch_to.window(page)
+        return opened
+
+    def test_a_form_to_another_window_opens_it_while_the_visitor_acts(self):
+        # The browser opens the form's window only while the visitor's Enter
+        # or click lasts: the scripts come once that is over, or never, and
+        # the form has been sent, once, in its window; the page stays.
+        rows = (('Enter in its line', {'target': '_blank'},
+                 '<input name="q"><button>Go</button>', 'enter', '?q=tea'),
+                ('a click on its button', {'target': '_blank'},
+                 '<input name="q"><button name="do" value="go">Go</button>', 'pointer',
+                 '?q=tea&do=go'),
+                ('a tap on its button', {'target': '_blank'},
+                 '<input name="q"><button name="do" value="go">Go</button>', 'tap',
+                 '?q=tea&do=go'),
+                ('Enter, its button sending elsewhere', {},
+                 '<input name="q"><button name="do" value="go" formtarget="_blank">Go</button>',
+                 'enter', '?q=tea&do=go'),
+                ('Enter in its only line', {'target': '_blank'}, '<input name="q">', 'enter',
+                 '?q=tea'),
+                # Its send button, which goes on, once a click on a control
+                # the scripts bind is kept.
+                ('its send button to another window, after another action', {},
+                 '<input name="q"><input type="submit" name="do" value="go" formtarget="_blank">',
+                 'button', '?q=tea&do=go'))
+        for name, attributes, fields, sent_by, query in rows:
+            for scripts in SCRIPTS + (SHARED_LATE,):
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form(attributes, fields)
+                        if sent_by == 'enter':
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        elif sent_by in ('pointer', 'tap'):
+                            self.act(sent_by, self.element('#authors button'))
+                        else:
+                            self.another_action_kept()
+                            self.element('#authors [type=submit]').click()
+                        if scripts == SHARED_LATE:
+                            # It comes while the browser still takes what
+                            # the page does for the visitor's doing.
+                            self.gate.let_through(shared_loader(self))
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                        self.wait_for(ACTIVATION_OVER, browser.LOAD_TIMEOUT)
+                        self.let_the_scripts(scripts)
+                        self.gate.wait_for(SENT_TO.lstrip('/'), browser.LOAD_TIMEOUT)
+                        self.assertEqual(self.windows(), [SENT_TO + query])
+                        self.assertEqual(self.where(HERE), [HERE, 1, 0])
+                    finally:
+                        self.windows()
                         self.new_visitor()
         self.forget_entries('status of 404')

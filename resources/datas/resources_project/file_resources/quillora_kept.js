@@ -414,7 +414,8 @@
     // sends nothing) is the method's. The loader's shared part lets it go
     // as it is kept; where that part never came (a page a cache kept names
     // one that is gone), the page's own part kept it as any Enter, and
-    // made anew it would lose what tells it is the method's.
+    // made anew, or done as the browser does a plain Enter where jQuery
+    // never came, it would send the form.
     var inputMethods = function (e) {
         return e.type === 'keydown' && (e.keyCode === 229 || !!e.isComposing);
     };
@@ -695,7 +696,7 @@
                     return;
                 }
                 var target = action.e.target;
-                if (!inPage(target))
+                if (!inPage(target) || inputMethods(action.e))
                     return;
                 if (action.e.type === 'submit' || action.e.type === 'keydown')
                     otherwise(action.e, target, null);
