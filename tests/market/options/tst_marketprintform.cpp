@@ -1183,6 +1183,25 @@ void TestMarketPrintForm::orderAddsUpToWhatIsCharged_data()
         << QStringList{"sub_total=64.97", "tax=11.99", "total=78.96"}
         << QStringList{"64.97", "7.00", "5.00", "11.99", "78.96"} << QStringLiteral("\u20ac")
         << "78.96";
+    // A checkout page loaded before the shop priced as it does (kept open
+    // while the site was published again) posts every figure in cents and
+    // its sub total as the rounded sum of the prices: the order is taken,
+    // as the shop prices it now.
+    QTest::newRow("yen, PayPal, from an earlier page: a tax of a quarter yen")
+        << currency("JPY", "\\u00a5", "20.5") << "paypal" << QStringList()
+        << QStringList{"tax=10.25", "total=67.25"}
+        << QStringList{"55.00", "7.00", "5.00", "10.00", "67.00"} << yen << "67";
+    QTest::newRow("Taiwan dollar, cheque, from an earlier page: a price below the dollar")
+        << currency("TWD", "TWD", "20") + QStringList{scarf + "5,=>" + scarf + "4.6,"} << "check"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.60 13.80"}
+        << QStringList{"sub_total=63.80", "tax=11.76", "total=77.56"}
+        << QStringList{"65.00", "7.00", "5.00", "12.00", "79.00"} << "TWD" << QString();
+    QTest::newRow("euro, PayPal, from an earlier page: three below the cent")
+        << QStringList{scarf + "5,=>" + scarf + "4.994,"} << "paypal"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.99 14.97"}
+        << QStringList{"sub_total=64.98", "tax=12.00", "total=78.98"}
+        << QStringList{"64.97", "7.00", "5.00", "11.99", "78.96"} << QStringLiteral("\u20ac")
+        << "78.96";
 }
 
 void TestMarketPrintForm::orderAddsUpToWhatIsCharged()

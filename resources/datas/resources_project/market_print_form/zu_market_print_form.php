@@ -391,6 +391,11 @@ if ($zu_order_line_count > ZU_ORDER_MAX_LINES)
 // their price, a quantity the shop sells.
 $zu_order_lines = array();
 $zu_order_sub_total = 0.0;
+// A checkout page of an earlier version (kept open, or cached, while the
+// site was published again) posts its figures in cents in every currency,
+// its sub total the rounded sum of the prices: the same order, taken as
+// such and printed, mailed and charged as the shop prices it now.
+$zu_order_earlier_sub_total = 0.0;
 $zu_order_weight = 0.0;
 $zu_order_stock_used = array();
 $zu_order_product_used = array();
@@ -463,8 +468,11 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         'unit' => zu_order_amount($zu_order_unit),
         'total' => zu_order_amount(zu_order_rounded($zu_order_unit) * $zu_order_qty),
     );
-    if (zu_order_clean($zu_order_posted['unit'][$i]) !== $zu_order_line['unit']
-        || zu_order_clean($zu_order_posted['total'][$i]) !== $zu_order_line['total'])
+    $zu_order_posted_line = array(zu_order_clean($zu_order_posted['unit'][$i]),
+                                  zu_order_clean($zu_order_posted['total'][$i]));
+    if ($zu_order_posted_line !== array($zu_order_line['unit'], $zu_order_line['total'])
+        && $zu_order_posted_line !== array(zu_order_amount($zu_order_unit, false),
+            zu_order_amount(zu_order_rounded($zu_order_unit, false) * $zu_order_qty, false)))
         zu_order_reject_changed('line ' . ($i + 1) . ': posted ' . zu_order_clean($zu_order_posted['qty'][$i])
             . ' x ' . zu_order_clean($zu_order_posted['unit'][$i]) . ' = '
             . zu_order_clean($zu_order_posted['total'][$i]) . ', priced ' . $zu_order_line['unit']);
@@ -472,6 +480,7 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
     // The lines add up to the sub total: each its rounded price times its
     // quantity.
     $zu_order_sub_total += zu_order_rounded($zu_order_unit) * $zu_order_qty;
+    $zu_order_earlier_sub_total += $zu_order_unit * $zu_order_qty;
     $zu_order_weight_one = zu_order_number(isset($zu_order_product['weight']) ? $zu_order_product['weight'] : 0);
     $zu_order_weight += (is_finite($zu_order_weight_one) ? $zu_order_weight_one : 0) * $zu_order_qty;
 }
@@ -496,10 +505,14 @@ if ($zu_order_promo_code !== '' && $zu_order_promotion === null)
 
 $zu_order_figures = zu_order_totals($zu_order_sub_total, $zu_order_weight, $zu_order_country,
                                     $zu_order_pick_up, $zu_order_promotion);
+$zu_order_earlier_figures = zu_order_totals($zu_order_earlier_sub_total, $zu_order_weight,
+    $zu_order_country, $zu_order_pick_up, $zu_order_promotion, false);
 $zu_order_amounts = array();
 foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
     $zu_order_amounts[$zu_order_name] = zu_order_amount($zu_order_value);
-    if (zu_order_field($zu_order_name) !== $zu_order_amounts[$zu_order_name])
+    if (zu_order_field($zu_order_name) !== $zu_order_amounts[$zu_order_name]
+        && zu_order_field($zu_order_name)
+            !== zu_order_amount($zu_order_earlier_figures[$zu_order_name], false))
         zu_order_reject_changed($zu_order_name . ' posted ' . zu_order_field($zu_order_name)
             . ', computed ' . $zu_order_amounts[$zu_order_name]);
 }
