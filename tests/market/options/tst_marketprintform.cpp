@@ -63,6 +63,7 @@ private slots:
     void paypalAddressIsReadAsThePrintedOrder();
     void orderAddsUpToWhatIsCharged_data();
     void orderAddsUpToWhatIsCharged();
+    void orderWithNothingDueAsksPayPalNothing();
     void shopWithoutCopiesMailsTheSellerOnly();
     void unsentMailIsToldAndTriedAgain();
     void hostilePostsAreRefused_data();
@@ -1288,6 +1289,32 @@ void TestMarketPrintForm::orderAddsUpToWhatIsCharged()
         QCOMPARE(fields.value("amount"), paypal);
         QVERIFY(printed.contains("name=\"amount\" value=\"" + paypal + "\""));
     }
+}
+
+void TestMarketPrintForm::orderWithNothingDueAsksPayPalNothing()
+{
+    // A code that takes the whole sub total, free shipping: nothing is due,
+    // and PayPal refuses to be asked nothing.
+    const QString page = shopVariant(
+        QStringLiteral("nothingdue"),
+        {"shipping_intervals:[{v:0,p:7}]=>shipping_intervals:[{v:0,p:0}]", "v:\"5\"}=>v:\"100%\"}"});
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    PhpMailServer::Fields posted = with(order(newNumber(), "paypal"), "send_copy", "1");
+    for (const auto &[name, value] : {std::pair<QString, QString>{"shipping", "0.00"},
+                                      {"promotion", "55.00"}, {"tax", "0.00"}, {"total", "0.00"}})
+        posted = with(posted, name, value);
+    int status = 0;
+    const QString printed = m_server.post(page, posted, &status);
+    QVERIFY2(status == 200, qPrintable(printed.left(3000)));
+    QVERIFY2(printed.contains(QStringLiteral("zu-print-total\"><td colspan=\"3\">Total</td>"
+                                             "<td class=\"zu-print-price\">0,00 \u20ac")),
+             qPrintable(printed));
+    QVERIFY2(!printed.contains(QLatin1String("zu-print-paypal")), qPrintable(printed));
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 2);
+    for (const QString &mail : mails)
+        QVERIFY2(!PhpMailServer::body(mail).contains(QLatin1String("paypal.com")), qPrintable(mail));
 }
 
 void TestMarketPrintForm::shopWithoutCopiesMailsTheSellerOnly()

@@ -648,6 +648,15 @@ function zu_order_paypal_fields()
     );
 }
 
+// Whether the buyer who chose PayPal pays there: the shop has an account
+// and the order's total is due (PayPal refuses to be asked nothing, as
+// an order whose code takes all of it would).
+function zu_order_paypal_due()
+{
+    global $paypal_email, $zu_order_amounts;
+    return $paypal_email !== '' && (float)$zu_order_amounts['total'] > 0;
+}
+
 function zu_order_paypal_link()
 {
     return ZU_PAYPAL_PAYMENT_URL . '?' . http_build_query(zu_order_paypal_fields(), '', '&',
@@ -668,7 +677,7 @@ if ($zu_order_payment === 'check') {
     $zu_order_payment_step = '<p class="zu-print-reference">'
         . zu_order_html($zu_order_wire['reference']) . '</p>';
 } elseif ($zu_order_payment === 'paypal') {
-    if ($paypal_email !== '') {
+    if (zu_order_paypal_due()) {
         $zu_order_payment_step = '<p class="zu-print-paypal-text">' . zu_order_html(str_replace('%1',
             $zu_order_id, zu_order_label('You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button')))
             . '</p>'
@@ -763,7 +772,7 @@ function zu_order_mail_text($forBuyer)
         $wire = zu_order_wire_texts();
         $text .= "\n" . $wire['message'] . "\n\n" . trim($wire['account']) . "\n\n"
             . $wire['reference'] . "\n";
-    } elseif ($forBuyer && $zu_order_payment === 'paypal' && $paypal_email !== '') {
+    } elseif ($forBuyer && $zu_order_payment === 'paypal' && zu_order_paypal_due()) {
         $text .= "\n" . str_replace('%1', $zu_order_id, zu_order_text('PRINT_FORM_MAIL_PAYPAL',
             'To pay for your order %1 with PayPal, if you have not done so yet, open this address:'))
             . "\n" . zu_order_paypal_link() . "\n";
