@@ -73,6 +73,7 @@ private slots:
     void orderIsBoundedAsTheStockIs_data();
     void orderIsBoundedAsTheStockIs();
     void codeWithdrawnSinceThePageWasLoadedIsRefused();
+    void pageWithoutItsOrderRulesTakesNoOrder_data();
     void pageWithoutItsOrderRulesTakesNoOrder();
 
 private:
@@ -1647,15 +1648,30 @@ void TestMarketPrintForm::codeWithdrawnSinceThePageWasLoadedIsRefused()
     QCOMPARE(m_server.mails(), QStringList());
 }
 
+void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder_data()
+{
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("none") << false;
+    // Of a version whose amounts were rounded by another function.
+    QTest::newRow("an earlier one") << true;
+}
+
 void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
 {
     // A publication cut short sent the page but not the file beside it
-    // that prices the order: the buyer is told the shop takes no order
-    // now, nothing is mailed, and PHP stops at no missing file.
-    const QString page = variant(QStringLiteral("norules"), QByteArray(), QByteArray(),
-                                 QByteArray(), QByteArray());
+    // that prices the order (the server has none, or the one of an earlier
+    // version): the buyer is told the shop takes no order now, nothing is
+    // mailed, and PHP stops at no missing file or function.
+    QFETCH(bool, earlier);
+    const QString name = earlier ? QStringLiteral("earlierrules") : QStringLiteral("norules");
+    const QString page = variant(name, QByteArray(), QByteArray(), QByteArray(), QByteArray());
     QVERIFY(!page.isEmpty());
-    QVERIFY(QFile::remove(m_shop->preview() + QStringLiteral("norules/zu_market_order_rules.php")));
+    const QString rules = m_shop->preview() + name + QStringLiteral("/zu_market_order_rules.php");
+    if (earlier)
+        QVERIFY(TestFiles::writeText(rules, TestFiles::readText(rules).replace("zu_order_rounded(",
+                                                                                "zu_order_cents(")));
+    else
+        QVERIFY(QFile::remove(rules));
     m_server.clearMails();
     int status = 0;
     const QString shown =
@@ -1667,7 +1683,7 @@ void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
         QVERIFY2(!shown.contains(QLatin1String(text)), qPrintable(shown));
     QCOMPARE(m_server.mails(), QStringList());
     // The seller's log says what the server lacks.
-    const QString site = m_shop->preview() + QStringLiteral("norules/");
+    const QString site = m_shop->preview() + name + QLatin1Char('/');
     const QStringList records = QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
     QCOMPARE(records.size(), 1);
     const QByteArray log =

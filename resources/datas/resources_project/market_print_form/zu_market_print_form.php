@@ -332,9 +332,12 @@ $zu_order_messages = zu_order_messages($zu_order_messages_script);
 $zu_order_countries = zu_order_countries($zu_order_messages_script);
 // The names the page's list gave the countries, which it posts.
 $zu_order_page_countries = $zu_order_countries;
-if (!function_exists('zu_order_totals'))
+// One of an earlier version (the page was sent, the file not yet) lacks
+// what this page calls.
+if (!function_exists('zu_order_rounded'))
     zu_order_reject(503, zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT), 'the page\'s'
-        . ' zu_market_order_rules.php is not on the server: publish the site again');
+        . ' zu_market_order_rules.php is not on the server, or is of an earlier version:'
+        . ' publish the site again');
 $zu_shop = zu_order_settings_object(zu_order_site_file('zu_site_global_settings.js'));
 $zu_order_prefix = zu_order_setting_text('prefix_order_number');
 $zu_order_currency = zu_order_setting_text('currency_code');
