@@ -111,6 +111,10 @@ class TestPrices(ShopCase):
             (5, 'GBP', '.', '\u00a3', '\u00a35.00'),
             (1234567.891, 'EUR', '', '\u20ac', '1\u00a0234\u00a056789 \u20ac'),
             (0.005, 'EUR', ',', '\u20ac', '0,01 \u20ac'),
+            # As the shop charges it: halves of a cent up, whole yen.
+            (2.675, 'EUR', ',', '\u20ac', '2,68 \u20ac'),
+            (100.5, 'JPY', '.', '\u00a5', '101.00 \u00a5'),
+            (4.4, 'TWD', '.', 'TWD', '4.00 TWD'),
         ]
         for amount, code, symbol, sign, text in rows:
             with self.subTest(code=code, amount=amount):
@@ -292,6 +296,39 @@ class TestCart(ShopCase):
             self.assertEqual(self.js('return document.zuCheckouts;'), 1)
         finally:
             self.js('quilloraMarket.checkout = window.zuShippedCheckout;')
+
+    def test_cart_shows_the_lines_as_they_are_charged(self):
+        # Prices typed below the cent, or below the unit in yen: each line
+        # at its price as charged times its quantity, the sub total their
+        # sum, as the checkout and the printed order show them.
+        rows = [
+            # currency, sign, (price, quantity) each: prices, totals, sub total
+            ('EUR', '\u20ac', [(4.994, 3), (2.675, 1)],
+             ['4,99 \u20ac', '2,68 \u20ac'], ['14,97 \u20ac', '2,68 \u20ac'], '17,65 \u20ac'),
+            ('JPY', '\u00a5', [(4.6, 3), (100.5, 1)],
+             ['5,00 \u00a5', '101,00 \u00a5'], ['15,00 \u00a5', '101,00 \u00a5'],
+             '116,00 \u00a5'),
+        ]
+        self.open_shop('trelm_other.html', products=0)
+        for code, sign, lines, prices, totals, sub_total in rows:
+            with self.subTest(currency=code):
+                saved = [{'comp': 'c', 'unid': 'u%d' % i, 'vals': [-1, -1, -1],
+                          'title': 'Product %d' % i, 'opts': [], 'price': price, 'weight': 0,
+                          'qty': qty} for i, (price, qty) in enumerate(lines)]
+                self.js('var changed = JSON.parse(JSON.stringify(CONST_ZU_GLOBAL_SETTINGS));'
+                        ' changed.currency_code = arguments[0];'
+                        ' changed.currency_mnemonic = arguments[1];'
+                        ' quilloraMarket.settings = function () { return changed; };'
+                        ' quilloraMarket.cart.save(arguments[2]);'
+                        ' if (window.ZU_dialogs) ZU_dialogs.close();'
+                        ' quilloraMarket.openCart();', code, sign, saved)
+                shown = self.wait_dialog(self.tr('My cart'))
+                self.assertEqual(self.js(
+                    'return Array.prototype.map.call(document.querySelectorAll('
+                    '  "#zu-dialog-main .zu-market-cart-price"),'
+                    '  function (cell) { return cell.textContent; });'), prices)
+                self.assertEqual(shown['totals'], totals)
+                self.assertEqual(shown['subTotal'], sub_total)
 
     def test_full_cookie_refuses_line(self):
         self.open_shop()

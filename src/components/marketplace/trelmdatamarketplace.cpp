@@ -504,7 +504,7 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
         const int height = price.height();
         // A copy: the shared settings belong to the GUI thread.
         MarketOptions options = MarketOptions::sharedCopy(context->project());
-        QString priceText = options.formatPrice(prices.first());
+        QString priceText = options.formatPrice(options.chargedAmount(prices.first()));
         if (prices.size() > 1)
             priceText = TrelmLanguageDataMarketPlace::fromPriceText(context->translationLanguage())
                             .arg(priceText);

@@ -466,6 +466,19 @@ QString MarketOptions::formatPrice(double amount)
     return number + QLatin1Char(' ') + sign;
 }
 
+double MarketOptions::chargedAmount(double amount)
+{
+    if (!std::isfinite(amount))
+        return 0;
+    static const QStringList wholeUnits{QStringLiteral("HUF"), QStringLiteral("JPY"),
+                                        QStringLiteral("TWD")};
+    const double scale = wholeUnits.contains(currencyCode()) ? 1 : 100;
+    // Six decimals first, as the scripts do: 0.285 is 0.29, not the 0.28
+    // its binary value would round to.
+    const double fixed = QString::number(amount * scale, 'f', 6).toDouble();
+    return std::floor(fixed + 0.5) / scale;
+}
+
 void MarketOptions::xmlSerialize(XmlMappingContext *ctx)
 {
     const bool reading = ctx->isReading();

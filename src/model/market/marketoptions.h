@@ -98,6 +98,11 @@ public:
     // in "F CFA" or "XPF"), thousands grouped by a no-break space, the
     // record's decimal separator, and the currency's sign in its place.
     QString formatPrice(double amount);
+    // The amount as the shop charges it, as its pages' scripts and its
+    // printed order round it: to the cent, or to the unit in a currency
+    // PayPal takes in whole units alone (yen, forint, Taiwan dollar);
+    // halves upwards.
+    double chargedAmount(double amount);
 
     QStringList priorityCountries() const { return priority_countries; }
     QStringList preferredCountries() const { return preferred_countries; }

@@ -9,6 +9,7 @@
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "model/market/marketoptions.h"
 #include "model/market/marketstockentry.h"
 #include "components/marketplace/generationlayoutmetrics.h"
 #include "core/foundation/htmlcsshelpers.h"
@@ -424,6 +425,39 @@ private slots:
         QCOMPARE(html.contains(QString("zu-market-prod-add")), buttonShown);
     }
 
+    // The price a block shows (its signs as HTML entities) is the one the
+    // cart and the printed order charge: rounded to the cent, or to the
+    // unit in yen, forint and Taiwan dollar.
+    void blockShowsThePriceCharged_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("euro, half a cent") << "EUR" << 2.675 << "2.68 &#8364;";
+        QTest::newRow("euro, below the cent") << "EUR" << 4.994 << "4.99 &#8364;";
+        QTest::newRow("yen, a half") << "JPY" << 100.5 << "101.00 &#165;";
+        QTest::newRow("forint, below the unit") << "HUF" << 4.4 << "4.00 HUF";
+        QTest::newRow("dollar, as typed") << "USD" << 12.5 << "$12.50";
+    }
+    void blockShowsThePriceCharged()
+    {
+        QFETCH(QString, code);
+        QFETCH(double, price);
+        QFETCH(QString, shown);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        MarketOptions *options = MarketOptions::options(&m_site->project);
+        options->setCurrencyCode(code);
+        options->currency_decimal_symbol = QStringLiteral(".");
+        HTMLElementTemplateContext context(&m_site->project);
+        GenerationLayoutMetrics metrics;
+        const QString html = data->productBlockHtml(&context, 0, QRect(0, 0, 240, 135), &metrics,
+                                                    product(price), MarketProductTexts());
+        const QRegularExpressionMatch found =
+            QRegularExpression(QStringLiteral("class=\"zu-market-prod-price\"[^>]*>([^<]*)</div>"))
+                .match(html);
+        QVERIFY2(found.hasMatch(), qPrintable(html));
+        QCOMPARE(found.captured(1), shown);
+    }
     // The default design's price zone is 28 pixels high.
     void priceZoneGeometry()
     {

@@ -63,6 +63,7 @@ private slots:
     void paypalAddressIsReadAsThePrintedOrder();
     void orderAddsUpToWhatIsCharged_data();
     void orderAddsUpToWhatIsCharged();
+    void orderWithNothingDueAsksPayPalNothing();
     void shopWithoutCopiesMailsTheSellerOnly();
     void unsentMailIsToldAndTriedAgain();
     void hostilePostsAreRefused_data();
@@ -72,6 +73,7 @@ private slots:
     void orderIsBoundedAsTheStockIs_data();
     void orderIsBoundedAsTheStockIs();
     void codeWithdrawnSinceThePageWasLoadedIsRefused();
+    void pageWithoutItsOrderRulesTakesNoOrder_data();
     void pageWithoutItsOrderRulesTakesNoOrder();
 
 private:
@@ -1183,6 +1185,25 @@ void TestMarketPrintForm::orderAddsUpToWhatIsCharged_data()
         << QStringList{"sub_total=64.97", "tax=11.99", "total=78.96"}
         << QStringList{"64.97", "7.00", "5.00", "11.99", "78.96"} << QStringLiteral("\u20ac")
         << "78.96";
+    // A checkout page loaded before the shop priced as it does (kept open
+    // while the site was published again) posts every figure in cents and
+    // its sub total as the rounded sum of the prices: the order is taken,
+    // as the shop prices it now.
+    QTest::newRow("yen, PayPal, from an earlier page: a tax of a quarter yen")
+        << currency("JPY", "\\u00a5", "20.5") << "paypal" << QStringList()
+        << QStringList{"tax=10.25", "total=67.25"}
+        << QStringList{"55.00", "7.00", "5.00", "10.00", "67.00"} << yen << "67";
+    QTest::newRow("Taiwan dollar, cheque, from an earlier page: a price below the dollar")
+        << currency("TWD", "TWD", "20") + QStringList{scarf + "5,=>" + scarf + "4.6,"} << "check"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.60 13.80"}
+        << QStringList{"sub_total=63.80", "tax=11.76", "total=77.56"}
+        << QStringList{"65.00", "7.00", "5.00", "12.00", "79.00"} << "TWD" << QString();
+    QTest::newRow("euro, PayPal, from an earlier page: three below the cent")
+        << QStringList{scarf + "5,=>" + scarf + "4.994,"} << "paypal"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.99 14.97"}
+        << QStringList{"sub_total=64.98", "tax=12.00", "total=78.98"}
+        << QStringList{"64.97", "7.00", "5.00", "11.99", "78.96"} << QStringLiteral("\u20ac")
+        << "78.96";
 }
 
 void TestMarketPrintForm::orderAddsUpToWhatIsCharged()
@@ -1269,6 +1290,32 @@ void TestMarketPrintForm::orderAddsUpToWhatIsCharged()
         QCOMPARE(fields.value("amount"), paypal);
         QVERIFY(printed.contains("name=\"amount\" value=\"" + paypal + "\""));
     }
+}
+
+void TestMarketPrintForm::orderWithNothingDueAsksPayPalNothing()
+{
+    // A code that takes the whole sub total, free shipping: nothing is due,
+    // and PayPal refuses to be asked nothing.
+    const QString page = shopVariant(
+        QStringLiteral("nothingdue"),
+        {"shipping_intervals:[{v:0,p:7}]=>shipping_intervals:[{v:0,p:0}]", "v:\"5\"}=>v:\"100%\"}"});
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    PhpMailServer::Fields posted = with(order(newNumber(), "paypal"), "send_copy", "1");
+    for (const auto &[name, value] : {std::pair<QString, QString>{"shipping", "0.00"},
+                                      {"promotion", "55.00"}, {"tax", "0.00"}, {"total", "0.00"}})
+        posted = with(posted, name, value);
+    int status = 0;
+    const QString printed = m_server.post(page, posted, &status);
+    QVERIFY2(status == 200, qPrintable(printed.left(3000)));
+    QVERIFY2(printed.contains(QStringLiteral("zu-print-total\"><td colspan=\"3\">Total</td>"
+                                             "<td class=\"zu-print-price\">0,00 \u20ac")),
+             qPrintable(printed));
+    QVERIFY2(!printed.contains(QLatin1String("zu-print-paypal")), qPrintable(printed));
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 2);
+    for (const QString &mail : mails)
+        QVERIFY2(!PhpMailServer::body(mail).contains(QLatin1String("paypal.com")), qPrintable(mail));
 }
 
 void TestMarketPrintForm::shopWithoutCopiesMailsTheSellerOnly()
@@ -1601,15 +1648,30 @@ void TestMarketPrintForm::codeWithdrawnSinceThePageWasLoadedIsRefused()
     QCOMPARE(m_server.mails(), QStringList());
 }
 
+void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder_data()
+{
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("none") << false;
+    // Of a version whose amounts were rounded by another function.
+    QTest::newRow("an earlier one") << true;
+}
+
 void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
 {
     // A publication cut short sent the page but not the file beside it
-    // that prices the order: the buyer is told the shop takes no order
-    // now, nothing is mailed, and PHP stops at no missing file.
-    const QString page = variant(QStringLiteral("norules"), QByteArray(), QByteArray(),
-                                 QByteArray(), QByteArray());
+    // that prices the order (the server has none, or the one of an earlier
+    // version): the buyer is told the shop takes no order now, nothing is
+    // mailed, and PHP stops at no missing file or function.
+    QFETCH(bool, earlier);
+    const QString name = earlier ? QStringLiteral("earlierrules") : QStringLiteral("norules");
+    const QString page = variant(name, QByteArray(), QByteArray(), QByteArray(), QByteArray());
     QVERIFY(!page.isEmpty());
-    QVERIFY(QFile::remove(m_shop->preview() + QStringLiteral("norules/zu_market_order_rules.php")));
+    const QString rules = m_shop->preview() + name + QStringLiteral("/zu_market_order_rules.php");
+    if (earlier)
+        QVERIFY(TestFiles::writeText(rules, TestFiles::readText(rules).replace("zu_order_rounded(",
+                                                                                "zu_order_cents(")));
+    else
+        QVERIFY(QFile::remove(rules));
     m_server.clearMails();
     int status = 0;
     const QString shown =
@@ -1621,7 +1683,7 @@ void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
         QVERIFY2(!shown.contains(QLatin1String(text)), qPrintable(shown));
     QCOMPARE(m_server.mails(), QStringList());
     // The seller's log says what the server lacks.
-    const QString site = m_shop->preview() + QStringLiteral("norules/");
+    const QString site = m_shop->preview() + name + QLatin1Char('/');
     const QStringList records = QDir(site).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
     QCOMPARE(records.size(), 1);
     const QByteArray log =

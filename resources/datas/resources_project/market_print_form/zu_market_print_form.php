@@ -332,9 +332,12 @@ $zu_order_messages = zu_order_messages($zu_order_messages_script);
 $zu_order_countries = zu_order_countries($zu_order_messages_script);
 // The names the page's list gave the countries, which it posts.
 $zu_order_page_countries = $zu_order_countries;
-if (!function_exists('zu_order_totals'))
+// One of an earlier version (the page was sent, the file not yet) lacks
+// what this page calls.
+if (!function_exists('zu_order_rounded'))
     zu_order_reject(503, zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT), 'the page\'s'
-        . ' zu_market_order_rules.php is not on the server: publish the site again');
+        . ' zu_market_order_rules.php is not on the server, or is of an earlier version:'
+        . ' publish the site again');
 $zu_shop = zu_order_settings_object(zu_order_site_file('zu_site_global_settings.js'));
 $zu_order_prefix = zu_order_setting_text('prefix_order_number');
 $zu_order_currency = zu_order_setting_text('currency_code');
@@ -391,6 +394,11 @@ if ($zu_order_line_count > ZU_ORDER_MAX_LINES)
 // their price, a quantity the shop sells.
 $zu_order_lines = array();
 $zu_order_sub_total = 0.0;
+// A checkout page of an earlier version (kept open, or cached, while the
+// site was published again) posts its figures in cents in every currency,
+// its sub total the rounded sum of the prices: the same order, taken as
+// such and printed, mailed and charged as the shop prices it now.
+$zu_order_earlier_sub_total = 0.0;
 $zu_order_weight = 0.0;
 $zu_order_stock_used = array();
 $zu_order_product_used = array();
@@ -463,8 +471,11 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         'unit' => zu_order_amount($zu_order_unit),
         'total' => zu_order_amount(zu_order_rounded($zu_order_unit) * $zu_order_qty),
     );
-    if (zu_order_clean($zu_order_posted['unit'][$i]) !== $zu_order_line['unit']
-        || zu_order_clean($zu_order_posted['total'][$i]) !== $zu_order_line['total'])
+    $zu_order_posted_line = array(zu_order_clean($zu_order_posted['unit'][$i]),
+                                  zu_order_clean($zu_order_posted['total'][$i]));
+    if ($zu_order_posted_line !== array($zu_order_line['unit'], $zu_order_line['total'])
+        && $zu_order_posted_line !== array(zu_order_amount($zu_order_unit, false),
+            zu_order_amount(zu_order_rounded($zu_order_unit, false) * $zu_order_qty, false)))
         zu_order_reject_changed('line ' . ($i + 1) . ': posted ' . zu_order_clean($zu_order_posted['qty'][$i])
             . ' x ' . zu_order_clean($zu_order_posted['unit'][$i]) . ' = '
             . zu_order_clean($zu_order_posted['total'][$i]) . ', priced ' . $zu_order_line['unit']);
@@ -472,6 +483,7 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
     // The lines add up to the sub total: each its rounded price times its
     // quantity.
     $zu_order_sub_total += zu_order_rounded($zu_order_unit) * $zu_order_qty;
+    $zu_order_earlier_sub_total += $zu_order_unit * $zu_order_qty;
     $zu_order_weight_one = zu_order_number(isset($zu_order_product['weight']) ? $zu_order_product['weight'] : 0);
     $zu_order_weight += (is_finite($zu_order_weight_one) ? $zu_order_weight_one : 0) * $zu_order_qty;
 }
@@ -496,10 +508,14 @@ if ($zu_order_promo_code !== '' && $zu_order_promotion === null)
 
 $zu_order_figures = zu_order_totals($zu_order_sub_total, $zu_order_weight, $zu_order_country,
                                     $zu_order_pick_up, $zu_order_promotion);
+$zu_order_earlier_figures = zu_order_totals($zu_order_earlier_sub_total, $zu_order_weight,
+    $zu_order_country, $zu_order_pick_up, $zu_order_promotion, false);
 $zu_order_amounts = array();
 foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
     $zu_order_amounts[$zu_order_name] = zu_order_amount($zu_order_value);
-    if (zu_order_field($zu_order_name) !== $zu_order_amounts[$zu_order_name])
+    if (zu_order_field($zu_order_name) !== $zu_order_amounts[$zu_order_name]
+        && zu_order_field($zu_order_name)
+            !== zu_order_amount($zu_order_earlier_figures[$zu_order_name], false))
         zu_order_reject_changed($zu_order_name . ' posted ' . zu_order_field($zu_order_name)
             . ', computed ' . $zu_order_amounts[$zu_order_name]);
 }
@@ -635,6 +651,15 @@ function zu_order_paypal_fields()
     );
 }
 
+// Whether the buyer who chose PayPal pays there: the shop has an account
+// and the order's total is due (PayPal refuses to be asked nothing, as
+// an order whose code takes all of it would).
+function zu_order_paypal_due()
+{
+    global $paypal_email, $zu_order_amounts;
+    return $paypal_email !== '' && (float)$zu_order_amounts['total'] > 0;
+}
+
 function zu_order_paypal_link()
 {
     return ZU_PAYPAL_PAYMENT_URL . '?' . http_build_query(zu_order_paypal_fields(), '', '&',
@@ -655,7 +680,7 @@ if ($zu_order_payment === 'check') {
     $zu_order_payment_step = '<p class="zu-print-reference">'
         . zu_order_html($zu_order_wire['reference']) . '</p>';
 } elseif ($zu_order_payment === 'paypal') {
-    if ($paypal_email !== '') {
+    if (zu_order_paypal_due()) {
         $zu_order_payment_step = '<p class="zu-print-paypal-text">' . zu_order_html(str_replace('%1',
             $zu_order_id, zu_order_label('You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button')))
             . '</p>'
@@ -750,7 +775,7 @@ function zu_order_mail_text($forBuyer)
         $wire = zu_order_wire_texts();
         $text .= "\n" . $wire['message'] . "\n\n" . trim($wire['account']) . "\n\n"
             . $wire['reference'] . "\n";
-    } elseif ($forBuyer && $zu_order_payment === 'paypal' && $paypal_email !== '') {
+    } elseif ($forBuyer && $zu_order_payment === 'paypal' && zu_order_paypal_due()) {
         $text .= "\n" . str_replace('%1', $zu_order_id, zu_order_text('PRINT_FORM_MAIL_PAYPAL',
             'To pay for your order %1 with PayPal, if you have not done so yet, open this address:'))
             . "\n" . zu_order_paypal_link() . "\n";

@@ -132,22 +132,24 @@ function zu_order_whole_units()
 }
 
 // An amount as the shop keeps it: in cents (0.285 is 0.29, not 0.28), in
-// whole units in a currency of whole units (2.5 is 3).
-function zu_order_rounded($value)
+// whole units in a currency of whole units (2.5 is 3). whole says which,
+// for figures worked out as a checkout page of an earlier version did
+// (always in cents); null for the shop's currency.
+function zu_order_rounded($value, $whole = null)
 {
     $number = zu_order_number($value);
     if (!is_finite($number))
         return 0.0;
-    $scale = zu_order_whole_units() ? 1 : 100;
+    $scale = ($whole === null ? zu_order_whole_units() : $whole) ? 1 : 100;
     $fixed = (float)sprintf('%.6F', $number * $scale);
     return floor($fixed + 0.5) / $scale;
 }
 
 // The amount's text as the order is posted and compared: two decimals in
 // every currency.
-function zu_order_amount($value)
+function zu_order_amount($value, $whole = null)
 {
-    return sprintf('%.2F', zu_order_rounded($value));
+    return sprintf('%.2F', zu_order_rounded($value, $whole));
 }
 
 // An amount as the shop's pages show it: digits grouped by three with a
@@ -439,10 +441,13 @@ function zu_order_promotion_amount($value, $subTotal)
 }
 
 // Shipping, promotion, tax and total of an order, as the checkout works
-// them out.
-function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion)
+// them out; each rounded as whole says (see zu_order_rounded).
+function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, $whole = null)
 {
-    $subTotal = zu_order_rounded($subTotal);
+    $round = function ($value) use ($whole) {
+        return zu_order_rounded($value, $whole);
+    };
+    $subTotal = $round($subTotal);
     $shipping = 0.0;
     if (!$pickUp) {
         $measure = zu_order_number(zu_order_setting('shipping_type')) === 2.0 ? $weight : $subTotal;
@@ -451,8 +456,8 @@ function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion)
         if ($extra !== null)
             $shipping += zu_order_step_price(isset($extra['p']) ? $extra['p'] : null, $measure);
     }
-    $promotion = zu_order_rounded(min(zu_order_promotion_amount($promotion, $subTotal), $subTotal));
-    $taxed = zu_order_rounded($subTotal - $promotion);
+    $promotion = $round(min(zu_order_promotion_amount($promotion, $subTotal), $subTotal));
+    $taxed = $round($subTotal - $promotion);
     $mode = zu_order_number(zu_order_setting('tva_type'));
     $rate = 0.0;
     if ($mode === 1.0 || $mode === 2.0) {
@@ -463,15 +468,15 @@ function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion)
     }
     $tax = 0.0;
     if ($mode === 1.0 && $rate > -100)
-        $tax = zu_order_rounded($taxed * $rate / (100 + $rate));
+        $tax = $round($taxed * $rate / (100 + $rate));
     elseif ($mode === 2.0)
-        $tax = zu_order_rounded($taxed * $rate / 100);
-    $shipping = zu_order_rounded($shipping);
+        $tax = $round($taxed * $rate / 100);
+    $shipping = $round($shipping);
     return array(
         'sub_total' => $subTotal,
         'shipping' => $shipping,
         'promotion' => $promotion,
         'tax' => $tax,
-        'total' => zu_order_rounded($taxed + $shipping + ($mode === 2.0 ? $tax : 0)),
+        'total' => $round($taxed + $shipping + ($mode === 2.0 ? $tax : 0)),
     );
 }

@@ -75,9 +75,27 @@
         return value < 0 ? -Math.round(-value) : Math.round(value);
     }
 
-    /* A price as the shop shows it: French digit grouping with a no-break
-       space, the site's decimal symbol, the currency's sign before or
-       after the number. */
+    /* Whether the shop's currency is one of those PayPal takes in whole
+       units alone (yen, forint, Taiwan dollar): the shop then prices,
+       totals and charges whole units, as the printed order does. */
+    function wholeUnits() {
+        var code = market.settings().currency_code;
+        return code === 'HUF' || code === 'JPY' || code === 'TWD';
+    }
+
+    /* An amount as the shop charges it: in cents (0.285 is 0.29, not
+       0.28), in whole units in a currency of whole units (2.5 is 3). */
+    function chargedAmount(value) {
+        var number = Number(value);
+        if (!isFinite(number))
+            return 0;
+        var scale = wholeUnits() ? 1 : 100;
+        return Math.round(Number((number * scale).toFixed(6))) / scale;
+    }
+
+    /* A price as the shop shows it, rounded as it charges it: French digit
+       grouping with a no-break space, the site's decimal symbol, the
+       currency's sign before or after the number. */
     function formatPrice(value) {
         var settings = market.settings();
         var code = settings.currency_code !== undefined ? String(settings.currency_code) : '';
@@ -85,9 +103,7 @@
             ? String(settings.currency_decimal_symbol) : '.';
         var sign = settings.currency_mnemonic !== undefined && settings.currency_mnemonic !== ''
             ? String(settings.currency_mnemonic) : code;
-        var amount = Number(value);
-        if (!isFinite(amount))
-            amount = 0;
+        var amount = chargedAmount(value);
         var decimals = 2;
         if ((code === 'F CFA' || code === 'XPF') && amount === roundHalfAway(amount))
             decimals = 0;
@@ -338,11 +354,13 @@
             return total;
         },
 
+        /* Each line's price as charged times its quantity, as the cart and
+           the printed order show the lines. */
         subTotal: function () {
             var lines = cart.lines();
             var total = 0;
             for (var i = 0; i < lines.length; ++i)
-                total += lines[i].price * lines[i].qty;
+                total += chargedAmount(lines[i].price) * lines[i].qty;
             return total;
         },
 
@@ -387,6 +405,7 @@
     internal.tr = tr;
     internal.number = number;
     internal.formatPrice = formatPrice;
+    internal.chargedAmount = chargedAmount;
     internal.MAX_QUANTITY = MAX_QUANTITY;
     // Set by the products' file: the texts of a line whose product this
     // page shows, else null.

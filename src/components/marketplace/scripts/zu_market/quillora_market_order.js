@@ -48,7 +48,9 @@
     }
 
     /* Amounts are kept in cents (0.285 is 0.29, not 0.28), in whole units
-       in a currency of whole units (2.5 is 3). */
+       in a currency of whole units (2.5 is 3), as the cart shows them
+       (quillora_market.js); this file keeps its own, since a page loaded
+       before may fetch it beside an earlier quillora_market.js. */
     function rounded(value) {
         var number = Number(value);
         if (!isFinite(number))

@@ -11,6 +11,7 @@
     var tr = internal.tr;
     var number = internal.number;
     var formatPrice = internal.formatPrice;
+    var chargedAmount = internal.chargedAmount;
     var MAX_QUANTITY = internal.MAX_QUANTITY;
     var loadStock = internal.loadStock;
     var stockKnown = internal.stockKnown;
@@ -271,7 +272,7 @@
         row.appendChild(cell);
 
         row.appendChild(ZU_element('td', 'zu-market-cart-price', formatPrice(line.price)));
-        row.appendChild(ZU_element('td', 'zu-market-cart-total', formatPrice(line.price * line.qty)));
+        row.appendChild(ZU_element('td', 'zu-market-cart-total', formatPrice(chargedAmount(line.price) * line.qty)));
 
         var removeCell = ZU_element('td');
         var remove = ZU_element('button', 'zu-market-cart-remove', '\u00d7');
