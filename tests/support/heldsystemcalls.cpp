@@ -31,7 +31,13 @@ HeldSystemCalls::~HeldSystemCalls()
 
 bool HeldSystemCalls::holdThisThread(const std::vector<int> &numbers)
 {
-    if (Architecture == 0 || numbers.empty() || numbers.size() > 250)
+    return holdThisThread(numbers, -1, 0);
+}
+
+bool HeldSystemCalls::holdThisThread(const std::vector<int> &numbers, int argument,
+                                     unsigned flags)
+{
+    if (Architecture == 0 || numbers.empty() || numbers.size() > 250 || argument > 5)
         return false;
     std::vector<sock_filter> filter{
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
@@ -45,6 +51,16 @@ bool HeldSystemCalls::holdThisThread(const std::vector<int> &numbers)
                                   (unsigned char)(count - i), 0));
     }
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    // One of the calls: held, or held only where its argument holds one of
+    // the flags (its low 32 bits, where flags are).
+    if (argument >= 0) {
+        const unsigned low = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0 : 4;
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                                  unsigned(offsetof(seccomp_data, args)) + 8 * unsigned(argument)
+                                      + low));
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, flags, 1, 0));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
     sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)

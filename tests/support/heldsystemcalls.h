@@ -14,6 +14,9 @@ public:
     // Called on the thread whose calls are to be held. false where the
     // system sets no such filter here.
     bool holdThisThread(const std::vector<int> &numbers);
+    // The same, of the calls that carry one of the flags in flags as their
+    // argument at position argument (the creations of files among openings).
+    bool holdThisThread(const std::vector<int> &numbers, int argument, unsigned flags);
     ~HeldSystemCalls();
 
     HeldSystemCalls() = default;

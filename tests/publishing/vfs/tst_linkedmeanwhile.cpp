@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
@@ -40,20 +41,24 @@ enum class Operation { MakeFolder, FilesMode, FoldersMode, WriteData, CopySmallF
 
 Q_DECLARE_METATYPE(Operation)
 
-// An entry of the publication folder that the run gives a mode, swapped
-// for a link to a folder or a file outside it (by another process that may
-// write into the folder) right before the mode is changed: the mode never
-// goes to what the link leads to.
-class TestUnfollowedModes : public QObject
+// An entry of the publication folder made a link to a folder or a file
+// outside it by another process that may write into the folder, at the
+// moment the run uses it: what the link leads to is neither written nor
+// given a mode.
+class TestLinkedMeanwhile : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Swapped for a link right before its mode is changed.
     void swappedForALinkRightBeforeTheMode_data();
     void swappedForALinkRightBeforeTheMode();
+    // A link put at a part file's name right before the run makes it.
+    void linkAtThePartFilesNameAsItIsMade_data();
+    void linkAtThePartFilesNameAsItIsMade();
 };
 
-void TestUnfollowedModes::swappedForALinkRightBeforeTheMode_data()
+void TestLinkedMeanwhile::swappedForALinkRightBeforeTheMode_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::newRow("a folder the run made") << Operation::MakeFolder;
@@ -64,7 +69,7 @@ void TestUnfollowedModes::swappedForALinkRightBeforeTheMode_data()
     QTest::newRow("the part file of a large copied file") << Operation::CopyLargeFile;
 }
 
-void TestUnfollowedModes::swappedForALinkRightBeforeTheMode()
+void TestLinkedMeanwhile::swappedForALinkRightBeforeTheMode()
 {
     QFETCH(Operation, operation);
     QTemporaryDir dir;
@@ -166,5 +171,61 @@ void TestUnfollowedModes::swappedForALinkRightBeforeTheMode()
     QCOMPARE(TestFiles::readText(outsideFile), QByteArray("secret"));
 }
 
-QUILLORA_TEST_MAIN(TestUnfollowedModes)
-#include "tst_unfollowedmodes.moc"
+void TestLinkedMeanwhile::linkAtThePartFilesNameAsItIsMade_data()
+{
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("a written page") << false;
+    QTest::newRow("a small copied file") << true;
+}
+
+void TestLinkedMeanwhile::linkAtThePartFilesNameAsItIsMade()
+{
+    QFETCH(bool, copied);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outsideFile = dir.filePath("outside.txt");
+    const QString source = dir.filePath("source.txt");
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(TestFiles::writeText(outsideFile, "secret"));
+    QVERIFY(TestFiles::writeText(source, "copied"));
+    QCOMPARE(::chmod(QFile::encodeName(outsideFile).constData(), 0600), 0);
+
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<bool> sent{false};
+    std::thread run([&] {
+        // Every opening that may make a file: the part file's is the first.
+        const bool filtered = held.holdThisThread({SYS_openat}, 2, O_CREAT);
+        holding.set_value(filtered);
+        VFSLocal vfs;
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        if (filtered && vfs.connectTo(info)) {
+            sent = copied ? vfs.putFile(source, site + "/page.html", true)
+                          : vfs.putData("new page", site + "/page.html", true);
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    bool linked = false;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (!linked)
+            linked = QFile::link(outsideFile, site + "/page.html.quillora-part");
+    });
+    run.join();
+
+    QVERIFY(linked);
+    QVERIFY2(!sent, "the run wrote through the link");
+    QCOMPARE(TestFiles::readText(outsideFile), QByteArray("secret"));
+    QCOMPARE(int(OthersReading::modeOf(outsideFile)), 0600);
+    QVERIFY(!QFileInfo::exists(site + "/page.html"));
+}
+
+QUILLORA_TEST_MAIN(TestLinkedMeanwhile)
+#include "tst_linkedmeanwhile.moc"
