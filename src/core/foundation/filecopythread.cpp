@@ -1,6 +1,7 @@
 #include "core/foundation/filecopythread.h"
 
 #include "core/foundation/storedfilewriter.h"
+#include "core/foundation/unfollowedmodechange.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -144,7 +146,11 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
         setError(output.errorString());
         return false;
     }
-    QFile::setPermissions(request.destination, input.permissions());
+    // The copy takes the source's mode, never through a link put at its
+    // name meanwhile.
+    struct stat source {};
+    if (::fstat(input.handle(), &source) == 0)
+        UnfollowedModeChange::apply(request.destination, int(source.st_mode & 0777));
     post([this, id, copied] { emit dataTransferProgress(id, copied); });
     return true;
 }

@@ -107,7 +107,11 @@ bool PublicationPaths::siteFolderLeadsOut() const
     // The dialog takes plain names only; a record edited by hand may hold
     // any. A ".." that stays inside is left for the system to follow, as
     // in the web space's own folder.
-    const QString folder = m_info ? m_info->mWebSpaceEntry.sitePath() : QString();
+    QString folder = m_info ? m_info->mWebSpaceEntry.sitePath() : QString();
+    // Below a web space's folder left empty, the login's, the transports
+    // read a first "~" as that folder: what follows it is looked at.
+    if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/")))
+        folder = folder.mid(2);
     if (folder.isEmpty())
         return false;
     const QString clean = QDir::cleanPath(folder);

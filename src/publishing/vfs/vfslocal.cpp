@@ -1,5 +1,6 @@
 #include "publishing/vfs/vfslocal.h"
 
+#include "core/foundation/unfollowedmodechange.h"
 #include "core/foundation/waithelpers.h"
 #include "publishing/vfs/partfilenames.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -38,9 +40,11 @@ int unixMode(QFileDevice::Permissions permissions)
     return mode;
 }
 
-bool setMode(const QString &path, int mode)
+// The mode goes to the entry at path itself, never through a link put at
+// its name meanwhile by whoever else writes into the folder.
+void setMode(const QString &path, int mode)
 {
-    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+    UnfollowedModeChange::apply(path, mode);
 }
 
 // Creates the folder with every missing parent, each with the published
@@ -149,10 +153,13 @@ bool VFSLocal::setPublishedMode(const QString &path)
     if (reached.isEmpty())
         return false;
     // A link's own mode means nothing; what it points at is not the site's.
-    if (QFileInfo(reached).isSymLink())
+    switch (UnfollowedModeChange::apply(reached, folder ? PublishedFolderMode : PublishedFileMode)) {
+    case UnfollowedModeChange::Outcome::Changed:
+    case UnfollowedModeChange::Outcome::LeftAsLink:
         return true;
-    if (setMode(reached, folder ? PublishedFolderMode : PublishedFileMode))
-        return true;
+    case UnfollowedModeChange::Outcome::Failed:
+        break;
+    }
     const QString why = qt_error_string(errno);
     setError(1, tr("The mode of %1 could not be set (%2).").arg(QDir::toNativeSeparators(entry), why),
              why);
@@ -283,23 +290,34 @@ bool VFSLocal::replaceTarget(const QString &partFile, const QString &target,
     return false;
 }
 
-bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool overwrite)
+bool VFSLocal::writePartFile(const QString &target, const QString &reached,
+                             const QString &partFile, const QByteArray &data)
 {
-    clearError();
-    const QString &target = remotePath;
-    const QString reached = reach(target, true);
-    if (reached.isEmpty() || !prepareTarget(target, reached, overwrite))
+    // Made anew, never through a link nor onto another file put at its
+    // name since the stale one went, and given the published mode on the
+    // file written.
+    int descriptor;
+    do
+        descriptor = ::open(QFile::encodeName(partFile).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        const QString why = qt_error_string(errno);
+        setError(1, writeFailure(target, reached, data.size(), why), why);
         return false;
-
-    const QString partFile = partFilePath(reached);
-    QFile file(partFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        QFile::remove(partFile);
         setError(1, writeFailure(target, reached, data.size(), file.errorString()),
                  file.errorString());
         return false;
     }
     const qint64 written = file.write(data);
     const bool flushed = file.flush();
+    // A file system without modes keeps the file as it is.
+    ::fchmod(file.handle(), mode_t(PublishedFileMode));
     file.close();
     if (written != data.size() || !flushed || file.error() != QFileDevice::NoError) {
         // Judged while the part file still holds what did fit.
@@ -307,14 +325,24 @@ bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool o
                                              data.size() - QFileInfo(partFile).size(),
                                              file.errorString());
         const QString why = file.errorString();
-        file.remove();
+        QFile::remove(partFile);
         setError(1, failure, why);
         return false;
     }
-    setMode(partFile, PublishedFileMode);
-    if (!replaceTarget(partFile, target, reached))
+    return true;
+}
+
+bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool overwrite)
+{
+    clearError();
+    const QString &target = remotePath;
+    const QString reached = reach(target, true);
+    if (reached.isEmpty() || !prepareTarget(target, reached, overwrite))
         return false;
-    emit progressUpload(target, written, data.size());
+    const QString partFile = partFilePath(reached);
+    if (!writePartFile(target, reached, partFile, data) || !replaceTarget(partFile, target, reached))
+        return false;
+    emit progressUpload(target, data.size(), data.size());
     return true;
 }
 
@@ -334,25 +362,20 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     const QString partFile = partFilePath(reached);
     copySize = QFileInfo(source).size();
     if (copySize <= DirectCopyLimit) {
+        // A source that cannot be read is no fault of the target. The copy
+        // has the published mode, not the source's: a file that the site's
+        // folder keeps to its owner (it holds a secret) is still read by the
+        // web server's own user where it is published.
         QFile input(source);
-        if (!input.copy(partFile)) {
-            // A source that cannot be read is no fault of the target.
-            QFile readable(source);
-            if (!readable.open(QIODevice::ReadOnly)) {
-                setError(1, tr("Can't copy file: %1").arg(source), readable.errorString());
-                return false;
-            }
-            setError(1, writeFailure(target, reached, copySize, input.errorString()),
-                     input.errorString());
+        const QByteArray bytes = input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+        if (input.error() != QFileDevice::NoError) {
+            setError(1, tr("Can't copy file: %1").arg(source), input.errorString());
             return false;
         }
-        // The copy takes the source's mode; a file that the site's folder
-        // keeps to its owner (it holds a secret) is still read by the web
-        // server's own user where it is published.
-        setMode(partFile, PublishedFileMode);
-        if (!replaceTarget(partFile, target, reached))
+        if (!writePartFile(target, reached, partFile, bytes)
+            || !replaceTarget(partFile, target, reached))
             return false;
-        emit progressUpload(target, copySize, copySize);
+        emit progressUpload(target, bytes.size(), bytes.size());
         return true;
     }
 

@@ -65,6 +65,10 @@ private:
     // Of target, reached at reached.
     bool prepareTarget(const QString &target, const QString &reached, bool overwrite);
     bool replaceTarget(const QString &partFile, const QString &target, const QString &reached);
+    // Writes data into partFile, the part file of target reached at reached,
+    // made anew for it.
+    bool writePartFile(const QString &target, const QString &reached, const QString &partFile,
+                       const QByteArray &data);
     // Removes the folder, named by its path, with all it holds. Each entry
     // is reached anew before it goes: once the folder held is lost, nothing
     // more goes from the folder where it went.

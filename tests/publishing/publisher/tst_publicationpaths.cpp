@@ -1,4 +1,6 @@
+#include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
+#include "model/resources/webspacedescriptor.h"
 #include "publishing/publisher/publicationpaths.h"
 
 #include <QtTest>
@@ -14,6 +16,8 @@ class TestPublicationPaths : public QObject
 private slots:
     void targetBelowTheRoot_data();
     void targetBelowTheRoot();
+    void siteFolderLeadingOut_data();
+    void siteFolderLeadingOut();
 };
 
 void TestPublicationPaths::targetBelowTheRoot_data()
@@ -47,6 +51,37 @@ void TestPublicationPaths::targetBelowTheRoot()
     PublisherInformations info;
     const PublicationPaths paths(&info, nullptr, kind);
     QCOMPARE(paths.targetPath(name, root, kind), expected);
+}
+
+void TestPublicationPaths::siteFolderLeadingOut_data()
+{
+    QTest::addColumn<QString>("siteFolder");
+    QTest::addColumn<bool>("leadsOut");
+    QTest::newRow("a plain folder") << "s1" << false;
+    QTest::newRow("a .. that stays inside") << "s/../t" << false;
+    QTest::newRow("..") << "../victim" << true;
+    // Below a web space's folder left empty, the login's, the transports
+    // read a first "~" as that folder, and then take the "..".
+    QTest::newRow("the login's folder, then ..") << "~/../victim" << true;
+    QTest::newRow("the login's folder, then a folder") << "~/s1" << false;
+}
+
+// A site's folder that a record edited by hand names: the one that leads
+// out of the web space's folder, as the transports read it, is told.
+void TestPublicationPaths::siteFolderLeadingOut()
+{
+    QFETCH(QString, siteFolder);
+    QFETCH(bool, leadsOut);
+    CustomConnexionSettings settings;
+    settings.setEnabledMultisite(true);
+    settings.setNbSites(1);
+    settings.setExtendedSitePath(siteFolder);
+    WebSpaceDescriptor webSpace;
+    QVERIFY(webSpace.load("space", settings));
+    PublisherInformations info;
+    info.mWebSpaceEntry = webSpace.sites().at(0);
+    const PublicationPaths paths(&info, nullptr, TransportKind::Curl);
+    QCOMPARE(paths.siteFolderLeadsOut(), leadsOut);
 }
 
 QUILLORA_TEST_MAIN(TestPublicationPaths)
