@@ -337,6 +337,19 @@
         return e.eventPhase !== 0
             || (!!navigator.userActivation && navigator.userActivation.isActive);
     };
+    // Does work while every part reads that actions are not kept, telling
+    // nothing to what watches that reading: the author's code blocks show
+    // their markup, their scripts never to run, once keeping ends.
+    var whileNotKeeping = function (work) {
+        var keeping = Object.getOwnPropertyDescriptor(loader, 'keeping');
+        Object.defineProperty(loader, 'keeping', {
+            value: 0, writable: true, enumerable: true, configurable: true});
+        try {
+            work();
+        } finally {
+            Object.defineProperty(loader, 'keeping', keeping);
+        }
+    };
     var sentElsewhere = function (action) {
         if (!action.e || !visitorActs(action.e))
             return false;
@@ -349,13 +362,7 @@
         } else {
             // Clicked as the browser clicks it, its author's script told,
             // the click is not kept again.
-            var keeping = loader.keeping;
-            loader.keeping = 0;
-            try {
-                by.click();
-            } finally {
-                loader.keeping = keeping;
-            }
+            whileNotKeeping(function () { by.click(); });
         }
         return letGo(action);
     };
