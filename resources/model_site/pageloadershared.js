@@ -78,13 +78,11 @@
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
     };
-    // A form sent to another page in this window: by a button that sends
-    // it to another window, it goes on too.
+    // A form sent to another page in this window, by the button it is
+    // sent by.
     var leavingForm = function (e) {
         var form = e.target;
-        var by = e.submitter;
-        return form.nodeName && form.nodeName.toLowerCase() === 'form' && inThisWindow(form)
-            && !(by && by.formTarget && !inThisWindow({target: by.formTarget})) ? form : null;
+        return isForm(form) && !opensElsewhere(form, e.submitter) ? form : null;
     };
 
     var keep = function (e) {
@@ -317,11 +315,18 @@
         // A form's field named "target" hides its property.
         return Element.prototype.getAttribute.call(element, name);
     };
+    // The names a window has for itself: none, "_self", and on a page no
+    // frame holds, its top and its parent.
+    var namesThisWindow = function (name) {
+        name = String(name || '').toLowerCase();
+        return !name || name === '_self' || (name === '_top' && window.top === window)
+            || (name === '_parent' && window.parent === window);
+    };
     var opensElsewhere = function (form, by) {
         var base = document.querySelector('base[target]');
         var target = (by && by !== form ? attributeOf(by, 'formtarget') : null)
             || attributeOf(form, 'target') || (base ? base.getAttribute('target') : '');
-        return !!target && target.toLowerCase() !== '_self';
+        return !namesThisWindow(target);
     };
     // The button of a form a click kept was made on, if any.
     var sendButtonClicked = function (action) {

@@ -252,7 +252,20 @@ class EarlyForms(WaitingPages):
              [SENT_TO + '?q=tea&submit=Send', 1]),
             ('a button not to check', {},
              '<input name="q"><textarea name="r" required></textarea>'
-             '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]))
+             '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]),
+            # The top and the parent window of a page no frame holds are its
+            # own: the form leaves the page behind what was done before.
+            ('to the top window', {'target': '_top'}, '<input name="q"><button>Go</button>',
+             'enter', [SENT_TO + '?q=tea', 1]),
+            ('to the parent window, after another action', {'target': '_parent'},
+             '<input name="q"><button type="submit" name="do" value="go">Go</button>', 'button',
+             [SENT_TO + '?q=tea&do=go', 1]),
+            ('its send button to the top window, after another action', {},
+             '<input name="q"><input type="submit" name="do" value="go" formtarget="_top">',
+             'button', [SENT_TO + '?q=tea&do=go', 1]),
+            ('its send button to this window, the form to another', {'target': '_blank'},
+             '<input name="q"><input type="submit" name="do" value="go" formtarget="_self">',
+             'button', [SENT_TO + '?q=tea&do=go', 1]))
         for name, attributes, fields, sent_by, expected in rows:
             for scripts in SCRIPTS:
                 with self.subTest(form=name, scripts=scripts):
