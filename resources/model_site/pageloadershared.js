@@ -328,12 +328,14 @@
             || attributeOf(form, 'target') || (base ? base.getAttribute('target') : '');
         return !namesThisWindow(target);
     };
-    // The button of a form a click kept was made on, if any.
+    // The button of a form a click kept was made on, or Enter kept on
+    // (which the browser makes a click on it), if any.
     var sendButtonClicked = function (action) {
         var e = action.e;
-        var button = e && e.type === 'click' && e.target.closest
-            ? e.target.closest('button') : null;
-        return button && button.type === 'submit' && button.form ? button : null;
+        var button = !e || !e.target.closest ? null
+            : e.type === 'click' ? e.target.closest('button')
+            : e.type === 'keydown' && e.key === 'Enter' ? e.target : null;
+        return button && /^(submit|image)$/.test(button.type) && button.form ? button : null;
     };
     // Whether the browser still takes what the page does for the visitor's
     // doing: while the event lasts, or a moment after the visitor's last

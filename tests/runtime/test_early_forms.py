@@ -316,6 +316,10 @@ class EarlyForms(WaitingPages):
                  'enter', '?q=tea&do=go'),
                 ('Enter in its only line', {'target': '_blank'}, '<input name="q">', 'enter',
                  '?q=tea'),
+                # As a visitor on the keyboard reaches it.
+                ('Enter on its send button', {'target': '_blank'},
+                 '<input name="q"><input type="submit" name="do" value="go">', 'enter on it',
+                 '?q=tea&do=go'),
                 # Its send button, which goes on, once a click on a control
                 # the scripts bind is kept.
                 ('its send button to another window, after another action', {},
@@ -331,6 +335,8 @@ class EarlyForms(WaitingPages):
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
                         elif sent_by in ('pointer', 'tap'):
                             self.act(sent_by, self.element('#authors button'))
+                        elif sent_by == 'enter on it':
+                            self.act('enter', self.element('#authors [type=submit]'))
                         else:
                             self.another_action_kept()
                             self.element('#authors [type=submit]').click()
