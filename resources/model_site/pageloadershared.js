@@ -315,11 +315,13 @@
         // A form's field named "target" hides its property.
         return Element.prototype.getAttribute.call(element, name);
     };
-    // The names a window has for itself: none, "_self", and on a page no
-    // frame holds, its top and its parent.
-    var namesThisWindow = function (name) {
-        name = String(name || '').toLowerCase();
-        return !name || name === '_self' || (name === '_top' && window.top === window)
+    // The names a window has for itself: none, "_self", its own name (a
+    // link that named it opened it), and on a page no frame holds, its top
+    // and its parent.
+    var namesThisWindow = function (target) {
+        var name = String(target || '').toLowerCase();
+        return !name || name === '_self' || (!!window.name && target === window.name)
+            || (name === '_top' && window.top === window)
             || (name === '_parent' && window.parent === window);
     };
     var opensElsewhere = function (form, by) {

@@ -36,6 +36,8 @@ COMPOSING = (('composing', True), ('the word just ended', False))
 # The browser no longer takes what the page does for the visitor's doing:
 # a window it opens now is one nobody asked for.
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
+# The name of the visitor's window, where a link that names it opened it.
+WINDOW_NAME = 'shopping'
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
 # The scripts come in, but the loader's shared part is missing (a page a
@@ -265,12 +267,17 @@ class EarlyForms(WaitingPages):
              'button', [SENT_TO + '?q=tea&do=go', 1]),
             ('its send button to this window, the form to another', {'target': '_blank'},
              '<input name="q"><input type="submit" name="do" value="go" formtarget="_self">',
-             'button', [SENT_TO + '?q=tea&do=go', 1]))
+             'button', [SENT_TO + '?q=tea&do=go', 1]),
+            ("to the window's own name", {'target': WINDOW_NAME},
+             '<input name="q"><button>Go</button>', 'enter', [SENT_TO + '?q=tea', 1]))
         for name, attributes, fields, sent_by, expected in rows:
             for scripts in SCRIPTS:
                 with self.subTest(form=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
+                        if attributes.get('target') == WINDOW_NAME:
+                            # As a link naming it opened it.
+                            self.js('window.name = arguments[0];', WINDOW_NAME)
                         self.put_a_form(attributes, fields)
                         if sent_by == 'enter':
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
@@ -282,6 +289,7 @@ class EarlyForms(WaitingPages):
                         self.let_the_scripts(scripts)
                         self.assertEqual(self.where(expected[0]), expected)
                     finally:
+                        self.js('window.name = "";')
                         self.new_visitor()
         self.forget_entries('status of 404')
 
