@@ -48,10 +48,12 @@
    runtime does not come, Enter kept in a line of a form or on its tick
    box sends the form as the browser sends it (and ticks nothing), and a form kept is sent again as the browser
    sends it: its fields checked, its author's script told, by the button
-   it was sent by. A form that opens in another window, sent by Enter in
-   its line or by a click on its button, is sent as the page's own part
-   keeps it, or as this part comes: a browser opens a window only while
-   the visitor's action lasts, or a moment after. It keeps to ES5. */
+   it was sent by. A form that opens in another window (not this one's
+   name for itself: its own name, its top or parent where no frame holds
+   it), sent by Enter in its line, by a click on its button or Enter on
+   it, is sent as the page's own part keeps it, or as this part comes: a
+   browser opens a window only while the visitor's action lasts, or a
+   moment after. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -306,11 +308,12 @@
 
     // A browser opens a window only while the visitor's action lasts (or a
     // moment after it): a form that opens in another window, sent by Enter
-    // in its line or by a click on its button, which the page's own part
-    // keeps as any other, is sent at once as it is kept, as that part
-    // opens a link's window at once; kept before this part came, it is
-    // sent as this part comes, if that is still within that moment. Given
-    // back later, its window would be blocked, and the form never sent.
+    // in its line, by a click on its button or Enter on it, which the
+    // page's own part keeps as any other, is sent at once as it is kept,
+    // as that part opens a link's window at once; kept before this part
+    // came, it is sent as this part comes, if that is still within that
+    // moment. Given back later, its window would be blocked, and the form
+    // never sent.
     var attributeOf = function (element, name) {
         // A form's field named "target" hides its property.
         return Element.prototype.getAttribute.call(element, name);
