@@ -307,6 +307,37 @@ class EarlyForms(WaitingPages):
         self.driver.switch_to.window(page)
         return opened
 
+    def test_a_form_to_a_frame_of_the_page_opens_no_window(self):
+        # The form's page comes in the page's frame, once, whenever the
+        # scripts come or if they never do; no window opens, the page stays.
+        for sent_by in ('enter', 'pointer'):
+            for scripts in SCRIPTS + (SHARED_LATE,):
+                with self.subTest(sent_by=sent_by, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form({'target': 'zu-answer'},
+                                        '<input name="q"><button name="do" value="go">Go</button>')
+                        self.js('var frame = document.createElement("iframe");'
+                                ' frame.name = "zu-answer";'
+                                ' document.body.insertBefore(frame, document.body.firstChild);')
+                        if sent_by == 'enter':
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.act(sent_by, self.element('#authors button'))
+                        if scripts == SHARED_LATE:
+                            self.gate.let_through(shared_loader(self))
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                        self.let_the_scripts(scripts)
+                        self.wait_for('var f = document.querySelector("iframe[name=zu-answer]");'
+                                      ' return f.contentWindow.location.pathname'
+                                      ' === arguments[0];', browser.LOAD_TIMEOUT, SENT_TO)
+                        self.assertEqual(self.windows(), [])
+                        self.assertEqual(self.where(HERE), [HERE, 1, 0])
+                    finally:
+                        self.windows()
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
     def test_a_form_to_another_window_opens_it_while_the_visitor_acts(self):
         # The browser opens the form's window only while the visitor's Enter
         # or click lasts: the scripts come once that is over, or never, and
