@@ -307,6 +307,37 @@ class EarlyForms(WaitingPages):
         self.driver.switch_to.window(page)
         return opened
 
+    def test_a_form_to_another_window_is_checked_as_the_browser_checks_it(self):
+        # Sent at once to its window, the form still goes through the
+        # browser's checks and its author's script: stopped, it opens no
+        # window, and nothing sends it later.
+        rows = (('a field it requires empty', {'target': '_blank'},
+                 '<input name="q"><input name="r" required><button>Go</button>', 'enter', 0),
+                ('a line not of its pattern', {'target': '_blank'},
+                 '<input name="q" pattern="[0-9]+"><button>Go</button>', 'pointer', 0),
+                ("its author's script stops it", {'target': '_blank', 'data-stops': '1'},
+                 '<input name="q"><button>Go</button>', 'tap', 1))
+        for name, attributes, fields, sent_by, stopped in rows:
+            for scripts in SCRIPTS + (SHARED_LATE,):
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form(attributes, fields)
+                        if sent_by == 'enter':
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.act(sent_by, self.element('#authors button'))
+                        if scripts == SHARED_LATE:
+                            self.gate.let_through(shared_loader(self))
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                        self.let_the_scripts(scripts)
+                        self.assertEqual(self.windows(), [])
+                        self.assertEqual(self.where(HERE), [HERE, 0, stopped])
+                    finally:
+                        self.windows()
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
     def test_a_form_to_a_frame_of_the_page_opens_no_window(self):
         # The form's page comes in the page's frame, once, whenever the
         # scripts come or if they never do; no window opens, the page stays.
