@@ -48,10 +48,12 @@
    runtime does not come, Enter kept in a line of a form or on its tick
    box sends the form as the browser sends it (and ticks nothing), and a form kept is sent again as the browser
    sends it: its fields checked, its author's script told, by the button
-   it was sent by. A form that opens in another window, sent by Enter in
-   its line or by a click on its button, is sent as the page's own part
-   keeps it, or as this part comes: a browser opens a window only while
-   the visitor's action lasts, or a moment after. It keeps to ES5. */
+   it was sent by. A form that opens in another window (not this one's
+   name for itself: its own name, its top or parent where no frame holds
+   it), sent by Enter in its line, by a click on its button or Enter on
+   it, is sent as the page's own part keeps it, or as this part comes: a
+   browser opens a window only while the visitor's action lasts, or a
+   moment after. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -78,13 +80,11 @@
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
     };
-    // A form sent to another page in this window: by a button that sends
-    // it to another window, it goes on too.
+    // A form sent to another page in this window, by the button it is
+    // sent by.
     var leavingForm = function (e) {
         var form = e.target;
-        var by = e.submitter;
-        return form.nodeName && form.nodeName.toLowerCase() === 'form' && inThisWindow(form)
-            && !(by && by.formTarget && !inThisWindow({target: by.formTarget})) ? form : null;
+        return isForm(form) && !opensElsewhere(form, e.submitter) ? form : null;
     };
 
     var keep = function (e) {
@@ -308,27 +308,39 @@
 
     // A browser opens a window only while the visitor's action lasts (or a
     // moment after it): a form that opens in another window, sent by Enter
-    // in its line or by a click on its button, which the page's own part
-    // keeps as any other, is sent at once as it is kept, as that part
-    // opens a link's window at once; kept before this part came, it is
-    // sent as this part comes, if that is still within that moment. Given
-    // back later, its window would be blocked, and the form never sent.
+    // in its line, by a click on its button or Enter on it, which the
+    // page's own part keeps as any other, is sent at once as it is kept,
+    // as that part opens a link's window at once; kept before this part
+    // came, it is sent as this part comes, if that is still within that
+    // moment. Given back later, its window would be blocked, and the form
+    // never sent.
     var attributeOf = function (element, name) {
         // A form's field named "target" hides its property.
         return Element.prototype.getAttribute.call(element, name);
+    };
+    // The names a window has for itself: none, "_self", its own name (a
+    // link that named it opened it), and on a page no frame holds, its top
+    // and its parent.
+    var namesThisWindow = function (target) {
+        var name = String(target || '').toLowerCase();
+        return !name || name === '_self' || (!!window.name && target === window.name)
+            || (name === '_top' && window.top === window)
+            || (name === '_parent' && window.parent === window);
     };
     var opensElsewhere = function (form, by) {
         var base = document.querySelector('base[target]');
         var target = (by && by !== form ? attributeOf(by, 'formtarget') : null)
             || attributeOf(form, 'target') || (base ? base.getAttribute('target') : '');
-        return !!target && target.toLowerCase() !== '_self';
+        return !namesThisWindow(target);
     };
-    // The button of a form a click kept was made on, if any.
+    // The button of a form a click kept was made on, or Enter kept on
+    // (which the browser makes a click on it), if any.
     var sendButtonClicked = function (action) {
         var e = action.e;
-        var button = e && e.type === 'click' && e.target.closest
-            ? e.target.closest('button') : null;
-        return button && button.type === 'submit' && button.form ? button : null;
+        var button = !e || !e.target.closest ? null
+            : e.type === 'click' ? e.target.closest('button')
+            : e.type === 'keydown' && e.key === 'Enter' ? e.target : null;
+        return button && /^(submit|image)$/.test(button.type) && button.form ? button : null;
     };
     // Whether the browser still takes what the page does for the visitor's
     // doing: while the event lasts, or a moment after the visitor's last
@@ -336,6 +348,19 @@
     var visitorActs = function (e) {
         return e.eventPhase !== 0
             || (!!navigator.userActivation && navigator.userActivation.isActive);
+    };
+    // Does work while every part reads that actions are not kept, telling
+    // nothing to what watches that reading: the author's code blocks show
+    // their markup, their scripts never to run, once keeping ends.
+    var whileNotKeeping = function (work) {
+        var keeping = Object.getOwnPropertyDescriptor(loader, 'keeping');
+        Object.defineProperty(loader, 'keeping', {
+            value: 0, writable: true, enumerable: true, configurable: true});
+        try {
+            work();
+        } finally {
+            Object.defineProperty(loader, 'keeping', keeping);
+        }
     };
     var sentElsewhere = function (action) {
         if (!action.e || !visitorActs(action.e))
@@ -349,13 +374,7 @@
         } else {
             // Clicked as the browser clicks it, its author's script told,
             // the click is not kept again.
-            var keeping = loader.keeping;
-            loader.keeping = 0;
-            try {
-                by.click();
-            } finally {
-                loader.keeping = keeping;
-            }
+            whileNotKeeping(function () { by.click(); });
         }
         return letGo(action);
     };

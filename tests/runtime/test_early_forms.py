@@ -36,6 +36,8 @@ COMPOSING = (('composing', True), ('the word just ended', False))
 # The browser no longer takes what the page does for the visitor's doing:
 # a window it opens now is one nobody asked for.
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
+# The name of the visitor's window, where a link that names it opened it.
+WINDOW_NAME = 'shopping'
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
 # The scripts come in, but the loader's shared part is missing (a page a
@@ -252,12 +254,30 @@ class EarlyForms(WaitingPages):
              [SENT_TO + '?q=tea&submit=Send', 1]),
             ('a button not to check', {},
              '<input name="q"><textarea name="r" required></textarea>'
-             '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]))
+             '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]),
+            # The top and the parent window of a page no frame holds are its
+            # own: the form leaves the page behind what was done before.
+            ('to the top window', {'target': '_top'}, '<input name="q"><button>Go</button>',
+             'enter', [SENT_TO + '?q=tea', 1]),
+            ('to the parent window, after another action', {'target': '_parent'},
+             '<input name="q"><button type="submit" name="do" value="go">Go</button>', 'button',
+             [SENT_TO + '?q=tea&do=go', 1]),
+            ('its send button to the top window, after another action', {},
+             '<input name="q"><input type="submit" name="do" value="go" formtarget="_top">',
+             'button', [SENT_TO + '?q=tea&do=go', 1]),
+            ('its send button to this window, the form to another', {'target': '_blank'},
+             '<input name="q"><input type="submit" name="do" value="go" formtarget="_self">',
+             'button', [SENT_TO + '?q=tea&do=go', 1]),
+            ("to the window's own name", {'target': WINDOW_NAME},
+             '<input name="q"><button>Go</button>', 'enter', [SENT_TO + '?q=tea', 1]))
         for name, attributes, fields, sent_by, expected in rows:
             for scripts in SCRIPTS:
                 with self.subTest(form=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
+                        if attributes.get('target') == WINDOW_NAME:
+                            # As a link naming it opened it.
+                            self.js('window.name = arguments[0];', WINDOW_NAME)
                         self.put_a_form(attributes, fields)
                         if sent_by == 'enter':
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
@@ -269,6 +289,7 @@ class EarlyForms(WaitingPages):
                         self.let_the_scripts(scripts)
                         self.assertEqual(self.where(expected[0]), expected)
                     finally:
+                        self.js('window.name = "";')
                         self.new_visitor()
         self.forget_entries('status of 404')
 
@@ -285,6 +306,68 @@ class EarlyForms(WaitingPages):
                 self.driver.close()
         self.driver.switch_to.window(page)
         return opened
+
+    def test_a_form_to_another_window_is_checked_as_the_browser_checks_it(self):
+        # Sent at once to its window, the form still goes through the
+        # browser's checks and its author's script: stopped, it opens no
+        # window, and nothing sends it later.
+        rows = (('a field it requires empty', {'target': '_blank'},
+                 '<input name="q"><input name="r" required><button>Go</button>', 'enter', 0),
+                ('a line not of its pattern', {'target': '_blank'},
+                 '<input name="q" pattern="[0-9]+"><button>Go</button>', 'pointer', 0),
+                ("its author's script stops it", {'target': '_blank', 'data-stops': '1'},
+                 '<input name="q"><button>Go</button>', 'tap', 1))
+        for name, attributes, fields, sent_by, stopped in rows:
+            for scripts in SCRIPTS + (SHARED_LATE,):
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form(attributes, fields)
+                        if sent_by == 'enter':
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.act(sent_by, self.element('#authors button'))
+                        if scripts == SHARED_LATE:
+                            self.gate.let_through(shared_loader(self))
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                        self.let_the_scripts(scripts)
+                        self.assertEqual(self.windows(), [])
+                        self.assertEqual(self.where(HERE), [HERE, 0, stopped])
+                    finally:
+                        self.windows()
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_form_to_a_frame_of_the_page_opens_no_window(self):
+        # The form's page comes in the page's frame, once, whenever the
+        # scripts come or if they never do; no window opens, the page stays.
+        for sent_by in ('enter', 'pointer'):
+            for scripts in SCRIPTS + (SHARED_LATE,):
+                with self.subTest(sent_by=sent_by, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form({'target': 'zu-answer'},
+                                        '<input name="q"><button name="do" value="go">Go</button>')
+                        self.js('var frame = document.createElement("iframe");'
+                                ' frame.name = "zu-answer";'
+                                ' document.body.insertBefore(frame, document.body.firstChild);')
+                        if sent_by == 'enter':
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.act(sent_by, self.element('#authors button'))
+                        if scripts == SHARED_LATE:
+                            self.gate.let_through(shared_loader(self))
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                        self.let_the_scripts(scripts)
+                        self.wait_for('var f = document.querySelector("iframe[name=zu-answer]");'
+                                      ' return f.contentWindow.location.pathname'
+                                      ' === arguments[0];', browser.LOAD_TIMEOUT, SENT_TO)
+                        self.assertEqual(self.windows(), [])
+                        self.assertEqual(self.where(HERE), [HERE, 1, 0])
+                    finally:
+                        self.windows()
+                        self.new_visitor()
+        self.forget_entries('status of 404')
 
     def test_a_form_to_another_window_opens_it_while_the_visitor_acts(self):
         # The browser opens the form's window only while the visitor's Enter
@@ -303,6 +386,10 @@ class EarlyForms(WaitingPages):
                  'enter', '?q=tea&do=go'),
                 ('Enter in its only line', {'target': '_blank'}, '<input name="q">', 'enter',
                  '?q=tea'),
+                # As a visitor on the keyboard reaches it.
+                ('Enter on its send button', {'target': '_blank'},
+                 '<input name="q"><input type="submit" name="do" value="go">', 'enter on it',
+                 '?q=tea&do=go'),
                 # Its send button, which goes on, once a click on a control
                 # the scripts bind is kept.
                 ('its send button to another window, after another action', {},
@@ -318,6 +405,8 @@ class EarlyForms(WaitingPages):
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
                         elif sent_by in ('pointer', 'tap'):
                             self.act(sent_by, self.element('#authors button'))
+                        elif sent_by == 'enter on it':
+                            self.act('enter', self.element('#authors [type=submit]'))
                         else:
                             self.another_action_kept()
                             self.element('#authors [type=submit]').click()

@@ -17,6 +17,8 @@ state, jQuery's load) and calls the second's function."""
 
 import unittest
 
+from selenium.webdriver.support.ui import WebDriverWait
+
 import browser
 from test_early_clicks import ALL_GIVEN_BACK, FIRST_SCRIPT, RUNTIME_IN, WaitingPages
 
@@ -101,6 +103,43 @@ class OwnCode(WaitingPages):
                          ['function', True])
         # Once: not again when the function came.
         self.assertTrue(self.js(COUNTED_ONCE))
+
+    def test_a_form_sent_to_another_window_leaves_the_code_waiting(self):
+        # A form of the author's that opens in another window, sent while
+        # the scripts are held: its window opens at once, and the blocks
+        # still wait for the runtime, then run as they do on any visit.
+        for how in ('pointer', 'enter'):
+            with self.subTest(sent_by=how):
+                page = None
+                try:
+                    self.gate.hold(FIRST_SCRIPT)
+                    self.driver.get(self.url('index_en.html'))
+                    self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                    self.wait_for('return !!ZU_pageLoader.leave')
+                    page = self.driver.current_window_handle
+                    held = self.js('return document.querySelectorAll("[data-zu-code]").length;')
+                    self.js('var f = document.createElement("form");'
+                            ' f.action = "trelm_head_en.html"; f.target = "_blank";'
+                            ' f.innerHTML = \'<input name="q" value="tea"><button>Go</button>\';'
+                            ' document.body.insertBefore(f, document.body.firstChild);')
+                    self.act(how, self.element('form[target] ' +
+                                               ('button' if how == 'pointer' else 'input')))
+                    WebDriverWait(self.driver, browser.LOAD_TIMEOUT).until(
+                        lambda driver: len(driver.window_handles) == 2)
+                    self.assertEqual(
+                        self.js('return [document.querySelectorAll("[data-zu-code]").length,'
+                                ' window.zuOrder === undefined];'), [held, True])
+                    self.gate.release()
+                    self.wait_for(DONE)
+                    self.assertEqual(self.js('return zuOrder;'), ORDER)
+                finally:
+                    if page:
+                        for handle in self.driver.window_handles:
+                            if handle != page:
+                                self.driver.switch_to.window(handle)
+                                self.driver.close()
+                        self.driver.switch_to.window(page)
+                    self.new_visitor()
 
     def test_the_code_shows_when_the_scripts_fail(self):
         # Every script refused (a blocker, a lost connection), or jQuery
