@@ -75,6 +75,8 @@ private slots:
     void codeWithdrawnSinceThePageWasLoadedIsRefused();
     void pageWithoutItsOrderRulesTakesNoOrder_data();
     void pageWithoutItsOrderRulesTakesNoOrder();
+    void earlierPageBesideTheseRulesTakesItsOrders_data();
+    void earlierPageBesideTheseRulesTakesItsOrders();
 
 private:
     // The order a confirmed checkout posts: two hats of size M and a
@@ -109,6 +111,8 @@ private:
 
     QString m_previousFolder;
     std::unique_ptr<SiteFolder> m_shop;
+    // The shop's settings the site was published with.
+    MarketOptions m_options;
     // The grid's folder in the published site.
     QString m_grid;
     PhpMailServer m_server;
@@ -207,6 +211,7 @@ void TestMarketPrintForm::initTestCase()
         QStringLiteral("<p id=\"owner-script\">Pay at the counter <?php echo(htmlspecialchars("
                        "$zu_market_id_order));?></p>");
 
+    m_options = *options;
     GenerationRun run(&m_shop->project, m_shop->preview(), true);
     run.generation.generate_1();
     QVERIFY(run.generation.generate_2());
@@ -1652,7 +1657,8 @@ void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder_data()
 {
     QTest::addColumn<bool>("earlier");
     QTest::newRow("none") << false;
-    // Of a version whose amounts were rounded by another function.
+    // The earlier version's (tests/market/data/earliershop/), whose
+    // amounts were rounded by another function.
     QTest::newRow("an earlier one") << true;
 }
 
@@ -1668,8 +1674,10 @@ void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
     QVERIFY(!page.isEmpty());
     const QString rules = m_shop->preview() + name + QStringLiteral("/zu_market_order_rules.php");
     if (earlier)
-        QVERIFY(TestFiles::writeText(rules, TestFiles::readText(rules).replace("zu_order_rounded(",
-                                                                                "zu_order_cents(")));
+        QVERIFY(TestFiles::writeText(
+            rules, TestFiles::readText(QLatin1String(TestPaths::SourceDir)
+                                       + QStringLiteral("/tests/market/data/earliershop/"
+                                                        "zu_market_order_rules.php"))));
     else
         QVERIFY(QFile::remove(rules));
     m_server.clearMails();
@@ -1689,6 +1697,71 @@ void TestMarketPrintForm::pageWithoutItsOrderRulesTakesNoOrder()
     const QByteArray log =
         TestFiles::readText(site + records.first() + QStringLiteral("/refused-orders.log.php"));
     QVERIFY2(log.contains("zu_market_order_rules.php is not on the server"), log.constData());
+}
+
+void TestMarketPrintForm::earlierPageBesideTheseRulesTakesItsOrders_data()
+{
+    // Changes of the shop's settings or catalogue, of the posted figures
+    // ("name=value"); the total printed and what PayPal is asked (none
+    // for another payment).
+    QTest::addColumn<QStringList>("shop");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("paypal");
+
+    QTest::newRow("euro, cheque") << QStringList() << "check" << QStringList()
+                                  << QStringLiteral("67,00 \u20ac") << QString();
+    // Its own checkout posted the tax and the total in cents; the page
+    // asks PayPal the total in whole yen, as it did.
+    QTest::newRow("yen, PayPal, a tax of a quarter yen")
+        << QStringList{"\"currency_code\":\"EUR\"=>\"currency_code\":\"JPY\"",
+                       "\"currency_mnemonic\":\"\\u20ac\"=>\"currency_mnemonic\":\"\\u00a5\"",
+                       "['GB'],p:20}=>['GB'],p:20.5}"}
+        << "paypal" << QStringList{"tax=10.25", "total=67.25"} << QStringLiteral("67,00 \u00a5")
+        << "67";
+}
+
+void TestMarketPrintForm::earlierPageBesideTheseRulesTakesItsOrders()
+{
+    // A publication cut short sent the file that prices the order but not
+    // yet the printed order beside it, which is still the one the earlier
+    // version published (tests/market/data/earliershop/): the orders
+    // its checkout posts are taken as they were, without a PHP fault.
+    QFETCH(QStringList, shop);
+    QFETCH(QString, payment);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, total);
+    QFETCH(QString, paypal);
+    const QString name =
+        QStringLiteral("earlierpage%1").arg(qHash(QByteArray(QTest::currentDataTag())), 0, 16);
+    const QString page = shopVariant(name, shop);
+    QVERIFY(!page.isEmpty());
+    const QString earlier = QString::fromUtf8(TestFiles::readText(
+        QLatin1String(TestPaths::SourceDir)
+        + QStringLiteral("/tests/market/data/earliershop/zu_market_print_form.php")));
+    const QString form = QString::fromUtf8(TestFiles::readText(MarketPrintForm::formTemplatePath()));
+    QVERIFY(earlier.contains(QLatin1String("zu_order_cents(")) && !form.isEmpty());
+    QVERIFY(TestFiles::writeText(
+        m_shop->preview() + page,
+        MarketPrintForm::pageText(m_options, earlier, form)
+            .toUtf8()));
+
+    m_server.clearMails();
+    PhpMailServer::Fields posted = with(order(newNumber(), payment), "send_copy", "1");
+    for (const QString &change : qAsConst(changes))
+        posted = with(posted, change.section(QLatin1Char('='), 0, 0),
+                      change.section(QLatin1Char('='), 1));
+    int status = 0;
+    const QString printed = m_server.post(page, posted, &status);
+    QVERIFY2(status == 200, qPrintable(printed.left(3000)));
+    QVERIFY2(printed.contains(QStringLiteral("zu-print-total\"><td colspan=\"3\">Total</td>"
+                                             "<td class=\"zu-print-price\">")
+                              + total),
+             qPrintable(printed));
+    QCOMPARE(m_server.mails().size(), 2);
+    if (!paypal.isEmpty())
+        QVERIFY2(printed.contains("name=\"amount\" value=\"" + paypal + "\""), qPrintable(printed));
 }
 
 QUILLORA_TEST_MAIN(TestMarketPrintForm)

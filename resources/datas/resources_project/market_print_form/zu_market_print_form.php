@@ -68,6 +68,8 @@ define('ZU_ORDER_REASON_LENGTH', 200);
 // the catalogue, the stock and the shop's rules: a file of their own,
 // published beside this page. A server that lacks it (a publication cut
 // short before it) gets no order taken, and the buyer is told so below.
+// This page prices yen, forint and Taiwan dollar in whole units.
+define('ZU_ORDER_PRICES_WHOLE_UNITS', true);
 if (is_file(__DIR__ . '/zu_market_order_rules.php'))
     require_once __DIR__ . '/zu_market_order_rules.php';
 
