@@ -64,6 +64,8 @@ private slots:
     void orderAddsUpToWhatIsCharged_data();
     void orderAddsUpToWhatIsCharged();
     void orderWithNothingDueAsksPayPalNothing();
+    void figuresOfBothRoundingsInOnePostAreRefused_data();
+    void figuresOfBothRoundingsInOnePostAreRefused();
     void shopWithoutCopiesMailsTheSellerOnly();
     void unsentMailIsToldAndTriedAgain();
     void hostilePostsAreRefused_data();
@@ -1321,6 +1323,80 @@ void TestMarketPrintForm::orderWithNothingDueAsksPayPalNothing()
     QCOMPARE(mails.size(), 2);
     for (const QString &mail : mails)
         QVERIFY2(!PhpMailServer::body(mail).contains(QLatin1String("paypal.com")), qPrintable(mail));
+}
+
+// A checkout page posts the figures of one rounding, this version's or
+// the earlier one's: a post that takes some of each is of no page, and
+// asks for figures no buyer was shown.
+void TestMarketPrintForm::figuresOfBothRoundingsInOnePostAreRefused_data()
+{
+    // Changes of the shop's settings or catalogue: text "=>" new text.
+    QTest::addColumn<QStringList>("shop");
+    // The lines posted (product, values, quantity, unit, total), none for
+    // the order's own; then changes of the posted figures.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("changes");
+
+    const auto currency = [](const QString &code, const QString &tax) {
+        return QStringList{"\"currency_code\":\"EUR\"=>\"currency_code\":\"" + code + "\"",
+                           "['GB'],p:20}=>['GB'],p:" + tax + "}"};
+    };
+    const QString scarf = QStringLiteral("\"title\":\"Scarf\",\"sub_title\":\"\","
+                                         "\"description\":\"\",\"price\":");
+    const QString hat = QStringLiteral("\"title\":\"Hat\",\"sub_title\":\"\","
+                                       "\"description\":\"\",\"price\":");
+    // Taken whole: the tax 10.00 and the total 67.00, or 10.25 and 67.25.
+    QTest::newRow("yen: the earlier tax, this total")
+        << currency("JPY", "20.5") << QStringList() << QStringList{"tax=10.25", "total=67.00"};
+    QTest::newRow("yen: this tax, the earlier total")
+        << currency("JPY", "20.5") << QStringList() << QStringList{"tax=10.00", "total=67.25"};
+    // Taken whole: 3 x 5.00 with 65.00, 12.00, 79.00, or 3 x 4.60 with
+    // 63.80, 11.76, 77.56.
+    const QStringList dollars = currency("TWD", "20") + QStringList{scarf + "5,=>" + scarf + "4.6,"};
+    QTest::newRow("Taiwan dollar: these lines, the earlier figures")
+        << dollars << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=63.80", "tax=11.76", "total=77.56"};
+    QTest::newRow("Taiwan dollar: the earlier lines, these figures")
+        << dollars << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.60 13.80"}
+        << QStringList{"sub_total=65.00", "tax=12.00", "total=79.00"};
+    QTest::newRow("Taiwan dollar: one line of each")
+        << dollars + QStringList{hat + "25,=>" + hat + "25.4,"}
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.60 13.80"}
+        << QStringList{"sub_total=65.00", "tax=12.00", "total=79.00"};
+    // Taken whole: 64.97, 11.99, 78.96, or 64.98, 12.00, 78.98.
+    QTest::newRow("euro: the earlier sub total, this tax and total")
+        << QStringList{scarf + "5,=>" + scarf + "4.994,"}
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.99 14.97"}
+        << QStringList{"sub_total=64.98", "tax=11.99", "total=78.96"};
+}
+
+void TestMarketPrintForm::figuresOfBothRoundingsInOnePostAreRefused()
+{
+    QFETCH(QStringList, shop);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, changes);
+    const QString page = shopVariant(
+        QStringLiteral("mixed%1").arg(qHash(QByteArray(QTest::currentDataTag())), 0, 16), shop);
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    PhpMailServer::Fields posted = with(order(newNumber(), "paypal"), "send_copy", "1");
+    if (!lines.isEmpty()) {
+        QList<Line> ordered;
+        for (const QString &line : qAsConst(lines)) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            ordered.append({parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4)});
+        }
+        posted = withLines(posted, ordered);
+    }
+    for (const QString &change : qAsConst(changes))
+        posted = with(posted, change.section(QLatin1Char('='), 0, 0),
+                      change.section(QLatin1Char('='), 1));
+    int status = 0;
+    const QString shown = m_server.post(page, posted, &status);
+    QCOMPARE(status, 409);
+    QVERIFY2(shown.contains(QLatin1String("do not match those of the shop")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QLatin1String("paypal.com")), qPrintable(shown));
+    QCOMPARE(m_server.mails(), QStringList());
 }
 
 void TestMarketPrintForm::shopWithoutCopiesMailsTheSellerOnly()

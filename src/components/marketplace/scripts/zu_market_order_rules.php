@@ -163,6 +163,18 @@ function zu_order_amount($value, $whole = null)
     return sprintf('%.2F', zu_order_rounded($value, $whole));
 }
 
+// The roundings a post's figures match, narrowed by one more of them:
+// 'now', the shop's, and 'earlier', that of a checkout page of an earlier
+// version (see zu_order_rounded), which are of every figure of the page's
+// post or of none, as nothing else is what a page showed. posted is the
+// figure's text, figure its value as the shop works it out, earlier as
+// that page did.
+function zu_order_match_rounding($matches, $posted, $figure, $earlier)
+{
+    return array('now' => $matches['now'] && $posted === zu_order_amount($figure),
+                 'earlier' => $matches['earlier'] && $posted === zu_order_amount($earlier, false));
+}
+
 // An amount as the shop's pages show it: digits grouped by three with a
 // no-break space, the shop's decimal symbol, the currency's sign before
 // or after the number.
