@@ -68,6 +68,8 @@ define('ZU_ORDER_REASON_LENGTH', 200);
 // the catalogue, the stock and the shop's rules: a file of their own,
 // published beside this page. A server that lacks it (a publication cut
 // short before it) gets no order taken, and the buyer is told so below.
+// This page prices yen, forint and Taiwan dollar in whole units.
+define('ZU_ORDER_PRICES_WHOLE_UNITS', true);
 if (is_file(__DIR__ . '/zu_market_order_rules.php'))
     require_once __DIR__ . '/zu_market_order_rules.php';
 
@@ -334,7 +336,7 @@ $zu_order_countries = zu_order_countries($zu_order_messages_script);
 $zu_order_page_countries = $zu_order_countries;
 // One of an earlier version (the page was sent, the file not yet) lacks
 // what this page calls.
-if (!function_exists('zu_order_rounded'))
+if (!function_exists('zu_order_match_rounding'))
     zu_order_reject(503, zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT), 'the page\'s'
         . ' zu_market_order_rules.php is not on the server, or is of an earlier version:'
         . ' publish the site again');
@@ -399,6 +401,7 @@ $zu_order_sub_total = 0.0;
 // its sub total the rounded sum of the prices: the same order, taken as
 // such and printed, mailed and charged as the shop prices it now.
 $zu_order_earlier_sub_total = 0.0;
+$zu_order_rounding = array('now' => true, 'earlier' => true);
 $zu_order_weight = 0.0;
 $zu_order_stock_used = array();
 $zu_order_product_used = array();
@@ -471,11 +474,12 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         'unit' => zu_order_amount($zu_order_unit),
         'total' => zu_order_amount(zu_order_rounded($zu_order_unit) * $zu_order_qty),
     );
-    $zu_order_posted_line = array(zu_order_clean($zu_order_posted['unit'][$i]),
-                                  zu_order_clean($zu_order_posted['total'][$i]));
-    if ($zu_order_posted_line !== array($zu_order_line['unit'], $zu_order_line['total'])
-        && $zu_order_posted_line !== array(zu_order_amount($zu_order_unit, false),
-            zu_order_amount(zu_order_rounded($zu_order_unit, false) * $zu_order_qty, false)))
+    $zu_order_rounding = zu_order_match_rounding($zu_order_rounding,
+        zu_order_clean($zu_order_posted['unit'][$i]), $zu_order_unit, $zu_order_unit);
+    $zu_order_rounding = zu_order_match_rounding($zu_order_rounding,
+        zu_order_clean($zu_order_posted['total'][$i]), zu_order_rounded($zu_order_unit) * $zu_order_qty,
+        zu_order_rounded($zu_order_unit, false) * $zu_order_qty);
+    if (!in_array(true, $zu_order_rounding, true))
         zu_order_reject_changed('line ' . ($i + 1) . ': posted ' . zu_order_clean($zu_order_posted['qty'][$i])
             . ' x ' . zu_order_clean($zu_order_posted['unit'][$i]) . ' = '
             . zu_order_clean($zu_order_posted['total'][$i]) . ', priced ' . $zu_order_line['unit']);
@@ -513,9 +517,9 @@ $zu_order_earlier_figures = zu_order_totals($zu_order_earlier_sub_total, $zu_ord
 $zu_order_amounts = array();
 foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
     $zu_order_amounts[$zu_order_name] = zu_order_amount($zu_order_value);
-    if (zu_order_field($zu_order_name) !== $zu_order_amounts[$zu_order_name]
-        && zu_order_field($zu_order_name)
-            !== zu_order_amount($zu_order_earlier_figures[$zu_order_name], false))
+    $zu_order_rounding = zu_order_match_rounding($zu_order_rounding, zu_order_field($zu_order_name),
+        $zu_order_value, $zu_order_earlier_figures[$zu_order_name]);
+    if (!in_array(true, $zu_order_rounding, true))
         zu_order_reject_changed($zu_order_name . ' posted ' . zu_order_field($zu_order_name)
             . ', computed ' . $zu_order_amounts[$zu_order_name]);
 }

@@ -125,10 +125,15 @@ function zu_order_parse_float($text)
 
 // Whether the shop's currency is one of those PayPal takes in whole units
 // alone (yen, forint, Taiwan dollar): the shop then prices, totals and
-// charges whole units, as the checkout's script does.
+// charges whole units, as the checkout's script does. The printed order
+// that does so says it does (ZU_ORDER_PRICES_WHOLE_UNITS); one of an
+// earlier version, still on the server when a publication cut short sent
+// this file, priced every currency in cents and rounds a PayPal total
+// itself: it is answered as its own rules answered it.
 function zu_order_whole_units()
 {
-    return in_array(zu_order_setting_text('currency_code'), array('HUF', 'JPY', 'TWD'), true);
+    return defined('ZU_ORDER_PRICES_WHOLE_UNITS')
+        && in_array(zu_order_setting_text('currency_code'), array('HUF', 'JPY', 'TWD'), true);
 }
 
 // An amount as the shop keeps it: in cents (0.285 is 0.29, not 0.28), in
@@ -145,11 +150,29 @@ function zu_order_rounded($value, $whole = null)
     return floor($fixed + 0.5) / $scale;
 }
 
+// An amount in cents, as a printed order of an earlier version asks.
+function zu_order_cents($value)
+{
+    return zu_order_rounded($value, false);
+}
+
 // The amount's text as the order is posted and compared: two decimals in
 // every currency.
 function zu_order_amount($value, $whole = null)
 {
     return sprintf('%.2F', zu_order_rounded($value, $whole));
+}
+
+// The roundings a post's figures match, narrowed by one more of them:
+// 'now', the shop's, and 'earlier', that of a checkout page of an earlier
+// version (see zu_order_rounded), which are of every figure of the page's
+// post or of none, as nothing else is what a page showed. posted is the
+// figure's text, figure its value as the shop works it out, earlier as
+// that page did.
+function zu_order_match_rounding($matches, $posted, $figure, $earlier)
+{
+    return array('now' => $matches['now'] && $posted === zu_order_amount($figure),
+                 'earlier' => $matches['earlier'] && $posted === zu_order_amount($earlier, false));
 }
 
 // An amount as the shop's pages show it: digits grouped by three with a
