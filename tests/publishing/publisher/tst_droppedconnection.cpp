@@ -1,8 +1,10 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/loggeduploads.h"
 #include "support/ownnetwork.h"
 #include "support/scriptedftpserver.h"
+#include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testprogram.h"
@@ -12,7 +14,9 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,7 +36,8 @@ constexpr int DroppedFileSize = 12 * 1024;
 // The drops that stand for every try of the file.
 constexpr int EveryTry = 1000;
 // The tries of a file lost at every one, at most: the own client's five
-// connections, on its first connection and on the one the publisher makes.
+// connections, on its first connection and on the one the publisher makes
+// (libcurl's transports make five in all).
 constexpr int MostTries = 10;
 
 } // namespace
@@ -56,15 +61,16 @@ struct DroppedUploadRow
 
 // Each transport makes a few new connections for a file lost on the way
 // while the server answers: the own client by itself, the publisher over
-// libcurl's (FTP Optimized, FTPS). Lost at every try, the file is told
-// once those are used.
+// libcurl's (FTP Optimized, FTPS, SFTP). Lost at every try, the file is
+// told once those are used.
 const std::vector<DroppedUploadRow> &droppedUploadRows()
 {
     static const std::vector<DroppedUploadRow> table = [] {
         const std::pair<const char *, PublishSite::Target> targets[] = {
             {"FTP", PublishSite::Target::Ftp},
             {"FTP Optimized", PublishSite::Target::FtpOptimized},
-            {"FTPS", PublishSite::Target::FtpsExplicit}};
+            {"FTPS", PublishSite::Target::FtpsExplicit},
+            {"SFTP", PublishSite::Target::Sftp}};
         std::vector<DroppedUploadRow> made;
         for (const auto &[name, target] : targets) {
             const QByteArray row = QByteArray(name) + ", dropped ";
@@ -94,7 +100,8 @@ const DroppedUploadRow *droppedUploadRowNamed(const QByteArray &name)
 // the connections reset: once, or on the new connection too. The run ends,
 // the file arrives whole where a new connection takes it, a file lost
 // twice is told by its name, and the next publication leaves the site
-// exact, with nothing beside it. Over FTP, FTP Optimized and FTPS. The
+// exact, with nothing beside it. Over FTP, FTP Optimized and FTPS, and
+// over SFTP to sshd, whose sessions go the same way. The
 // rows of the slow link only wait: each runs in a process and network
 // namespace of its own, with its own account and server, all at once; this
 // process starts them and reads what they found. (One row runs alone in a
@@ -139,6 +146,7 @@ private:
     TrustedStore m_trusted;
     VsftpdServer m_ftp;
     VsftpdServer m_ftps;
+    SshServer m_ssh;
 };
 
 void TestDroppedConnection::initTestCase()
@@ -172,6 +180,7 @@ void TestDroppedConnection::cleanupTestCase()
         }
     }
     if (isRowProcess()) {
+        m_ssh.stop();
         m_ftps.stop();
         m_ftp.stop();
         m_account.endSessions();
@@ -218,14 +227,30 @@ void TestDroppedConnection::startRows()
 void TestDroppedConnection::setUpRow()
 {
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
-    if (m_row->target == PublishSite::Target::FtpsExplicit)
+    switch (m_row->target) {
+    case PublishSite::Target::FtpsExplicit:
         QVERIFY2(m_ftps.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
                               VsftpdServer::ProtocolLog),
                  qPrintable(m_ftps.errorString()));
-    else
+        break;
+    case PublishSite::Target::Sftp: {
+        // Its log names each file as it is opened for writing: the file's
+        // tries. Made beforehand, for the sessions to append to and the
+        // row to watch.
+        m_ssh.setTransfersLogged(true);
+        QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+        QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
+        QFile log(m_ssh.transferLogFile());
+        QVERIFY(log.open(QIODevice::Append));
+        QVERIFY(log.setPermissions(QFileDevice::Permissions(0x6666)));
+        break;
+    }
+    default:
         QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
                              VsftpdServer::ProtocolLog),
                  qPrintable(m_ftp.errorString()));
+        break;
+    }
 }
 
 void TestDroppedConnection::droppedUpload_data()
@@ -264,11 +289,15 @@ void TestDroppedConnection::runRow()
     PublishSite site;
     site.site.project.registerGlobalResource(
         new TextFileResource(DroppedFileName, QByteArray(DroppedFileSize, 'x')));
+    const bool sftp = target == PublishSite::Target::Sftp;
     const VsftpdServer &server = target == PublishSite::Target::FtpsExplicit ? m_ftps : m_ftp;
-    PublisherInformations info = site.informations(target, QString(), server.port(),
-                                                   m_account.name(), m_account.password(),
-                                                   QStringLiteral("/site/"));
-    const QString droppedTarget = QStringLiteral("/site/") + DroppedFileName;
+    // The SFTP login starts in the account's root, the FTP ones are
+    // confined to it.
+    const QString folder = sftp ? QStringLiteral("site/") : QStringLiteral("/site/");
+    PublisherInformations info = site.informations(target, QString(),
+                                                   sftp ? m_ssh.port() : server.port(),
+                                                   m_account.name(), m_account.password(), folder);
+    const QString droppedTarget = folder + DroppedFileName;
 
     bool ended = false;
     Publisher first(nullptr, &info);
@@ -278,18 +307,33 @@ void TestDroppedConnection::runRow()
         QVERIFY2(network.limitBytesPerSecond(SlowLinkBytesPerSecond),
                  qPrintable(network.errorString()));
         // In the run's thread, as the file's bytes start on their way in
-        // a try the server took the file's STOR of.
-        const auto tries = [&server] {
+        // a try the server took the file's STOR of. Over SFTP the bytes
+        // are told once the server took them: in this thread, as the
+        // server opens the file of a try.
+        const auto tries = [&] {
+            if (sftp)
+                return LoggedUploads::ofSftpLog(m_ssh.transferLog()).of(QStringLiteral("slow.bin"));
             return server.loggedCommands()
                 .filter(QRegularExpression(QStringLiteral("^STOR .*slow\\.bin")))
                 .size();
         };
-        connect(&first, &Publisher::bytesUploaded, [&](const QString &name, qint64 sent, qint64) {
-            if (name == droppedTarget && sent > 0 && dropped < drops && dropped < tries()) {
+        const auto dropTry = [&] {
+            if (dropped < drops && dropped < tries()) {
                 ++dropped;
                 m_account.endSessions();
             }
-        });
+        };
+        QFileSystemWatcher opened;
+        if (sftp) {
+            QVERIFY(opened.addPath(m_ssh.transferLogFile()));
+            connect(&opened, &QFileSystemWatcher::fileChanged, this, dropTry);
+        } else {
+            connect(&first, &Publisher::bytesUploaded,
+                    [&](const QString &name, qint64 sent, qint64) {
+                        if (name == droppedTarget && sent > 0)
+                            dropTry();
+                    });
+        }
         first.prepareRun();
         BackgroundRun run(first);
         ended = run.waitForEnd(120000);
@@ -301,7 +345,10 @@ void TestDroppedConnection::runRow()
     else
         QCOMPARE(dropped.load(), drops);
     const QString wholeUpload = QStringLiteral(" %1").arg(DroppedFileSize);
-    const auto arrivedWhole = [&server, &wholeUpload] {
+    // sshd logs no upload's size: the tree tells the file whole.
+    const auto arrivedWhole = [&] {
+        if (sftp)
+            return true;
         for (const QString &upload : server.loggedUploads()) {
             if (upload.contains(QStringLiteral("slow.bin")) && upload.endsWith(wholeUpload))
                 return true;
