@@ -209,7 +209,8 @@ void TestDroppedConnection::startRows()
     for (const DroppedUploads::DroppedUploadRow &row : DroppedUploads::droppedUploadRows()) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(DroppedUploads::DroppedRowVariable), QString::fromUtf8(row.name));
+        environment.insert(QString::fromLatin1(DroppedUploads::DroppedRowVariable),
+                           QString::fromUtf8(row.name));
         process->setProcessEnvironment(environment);
         // Not read while the others run: written to a file.
         const QString log = m_dir.filePath(QStringLiteral("row%1.log").arg(m_rows.size()));

@@ -235,7 +235,8 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime()
              qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
     QVERIFY2(server.connectionCount() < Files / 2,
              qPrintable(QString::number(server.connectionCount())));
-    const int logins = server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size();
+    const int logins =
+        server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size();
     QVERIFY2(logins <= mostLogins, qPrintable(QString::number(logins)));
     QVERIFY2(QRegularExpression(message).match(run.lastError()).hasMatch(),
              qPrintable(run.lastError()));

@@ -132,9 +132,10 @@ using namespace SlowLink;
 // longer than the bound to reach the server once the program handed them
 // to the system, and every row completes the site all the same, each file
 // sent once, as the servers' logs tell, where the link stalls for a few
-// seconds in the middle of the file, too. A link that stops for good in the middle of the file ends the
-// run within twice the bound (the file's silence, then its new connection
-// that never gets through), failed, naming the file. The rows only wait:
+// seconds in the middle of the file, too. A link that stops for good in
+// the middle of the file ends the run within twice the bound (the file's
+// silence, then its new connection that never gets through), failed,
+// naming the file. The rows only wait:
 // each runs in a process and network namespace of its own, with its own
 // servers, all at once; this process starts them and reads what they
 // found. (One row runs alone in a process started with QUILLORA_SLOW_LINK_ROW
