@@ -190,6 +190,16 @@ bool OwnNetwork::stopCarrying()
     return true;
 }
 
+bool OwnNetwork::carryAgain()
+{
+    if (!m_stopped)
+        return true;
+    if (!runNft("delete table " + StopTable + "\n", &m_error))
+        return false;
+    m_stopped = false;
+    return true;
+}
+
 int OwnNetwork::forgetOpenConnections()
 {
     if (!runsInOwn())

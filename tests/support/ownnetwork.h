@@ -34,6 +34,9 @@ public:
     // Carries nothing more from now on, for good, of any connection, open
     // or new, either way; neither side is told.
     bool stopCarrying();
+    // Carries again what stopCarrying() stopped, as a link that stalled
+    // goes on: the packets dropped meanwhile are the senders' to send again.
+    bool carryAgain();
     // Forgets the TCP connections established now; how many, or -1 with
     // the reason in errorString().
     int forgetOpenConnections();

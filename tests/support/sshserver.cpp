@@ -216,7 +216,7 @@ bool SshServer::recordHostKey(const QString &file) const
 
 QByteArray SshServer::transferLog() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("transfers/sftp.log")));
+    QFile file(transferLogFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -67,6 +67,9 @@ public:
     // folder, as NotConfined.
     void setTransfersLogged(bool logged) { m_transfersLogged = logged; }
     QByteArray transferLog() const;
+    // The file transferLog() reads, which every session appends to: a
+    // watch on it tells of each file as the server opens it.
+    QString transferLogFile() const { return m_dir.filePath(QStringLiteral("transfers/sftp.log")); }
     QByteArray log() const;
 
     quint16 port() const { return m_port; }

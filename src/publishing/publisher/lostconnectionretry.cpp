@@ -47,8 +47,12 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
         transport.reconnect();
         if (!aborted() && transport.putFile(source, target, true))
             return Outcome::Sent;
-        // Refused this time: the server's reason is the run's.
-        if (aborted() || !transport.hasConnectionError())
+        // Refused this time: the server's reason is the run's. A login it
+        // refuses on the new connection (a password changed, an account
+        // locked meanwhile) is one too: told as a loss, it would have the
+        // user publish again, and send the refused password again.
+        if (aborted() || !transport.hasConnectionError()
+            || transport.errorCode() == VirtualFileSystem::BadCredentials)
             return Outcome::Failed;
         if (connection == newConnections || !transport.lostConnection()
             || transport.lostToSilence())

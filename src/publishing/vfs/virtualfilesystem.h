@@ -62,6 +62,8 @@ public:
     virtual QString errorString() const;
     virtual QString errorDetails() const;
     virtual int errorCode() const;
+    // The code of a login the server refused.
+    static constexpr int BadCredentials = 3;
 
     virtual VFSInformations getInformations();
     virtual VirtualFileList list(const QString &path) = 0;

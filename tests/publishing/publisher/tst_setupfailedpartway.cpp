@@ -2,6 +2,7 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/scriptedftpserver.h"
+#include "support/serversilencesetting.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testprogram.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <optional>
 
 #include <unistd.h>
 
@@ -151,6 +153,12 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime_data()
     QTest::addColumn<PublishSite::Target>("target");
     // The answer to every login after the first.
     QTest::addColumn<QByteArray>("answer");
+    // What the run's message starts with, as a pattern.
+    QTest::addColumn<QString>("message");
+    // The logins the run may send, its first one among them.
+    QTest::addColumn<int>("mostLogins");
+    constexpr int Files = 40;
+    const QString lost = QStringLiteral("^The connection to 127\\.0\\.0\\.1 was lost while ");
     const struct {
         PublishSite::Target target;
         const char *name;
@@ -159,22 +167,49 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime_data()
                    {PublishSite::Target::FtpsExplicit, "FTPS"}};
     for (const auto &target : targets) {
         const QByteArray name = QByteArray(target.name) + ", ";
-        QTest::newRow(name + "child died") << target.target << QByteArray("500 OOPS: child died");
+        // Told as a connection lost, never as a login, the server's setup
+        // or a server that fell silent.
+        QTest::newRow(name + "child died")
+            << target.target << QByteArray("500 OOPS: child died") << lost << Files / 2;
         QTest::newRow(name + "too many sessions")
             << target.target
-            << QByteArray("421 There are too many connections from your internet address.");
+            << QByteArray("421 There are too many connections from your internet address.")
+            << lost << Files / 2;
+        // A password changed, or an account locked, once the run began: the
+        // refusal is the run's end and what it tells, never a loss to
+        // publish again for, and the password goes once more only (an
+        // account that allows few wrong logins is locked by more).
+        QTest::newRow(name + "login refused")
+            << target.target << QByteArray("530 Login incorrect.")
+            << QStringLiteral("^Login refused for user user on host 127\\.0\\.0\\.1 "
+                              "\\(\"530 Login incorrect\\.\"\\): check the login and the "
+                              "password")
+            << 2;
+        // Silent at every later login: each silence waits out its bound,
+        // the own client's two of them, libcurl's one.
+        QTest::newRow(name + "silent")
+            << target.target << ScriptedFtpServer::Silence
+            << QStringLiteral("^(127\\.0\\.0\\.1 stopped answering while logging in|"
+                              "The connection to 127\\.0\\.0\\.1 was lost while )")
+            << 3;
     }
 }
 
 // A server that takes the run's first session, ends it after a few
-// commands, and ends every later one at its login as a session lost: the
-// run ends, failed, having asked for a few connections, never one or more
-// for each file of a large site.
+// commands, and ends every later one at its login as a session lost,
+// refuses it, or falls silent in it: the run ends, failed, having asked
+// for a few connections, never one or more for each file of a large site.
 void TestSetupFailedPartWay::laterSessionsEndedEveryTime()
 {
     QFETCH(PublishSite::Target, target);
     QFETCH(QByteArray, answer);
+    QFETCH(QString, message);
+    QFETCH(int, mostLogins);
     constexpr int Files = 40;
+    // A second of silence is enough to meet it.
+    std::optional<ServerSilenceSetting> shortSilence;
+    if (answer == ScriptedFtpServer::Silence)
+        shortSilence.emplace(1);
     PublishSite site;
     for (int i = 0; i < Files; ++i) {
         site.site.project.registerGlobalResource(new TextFileResource(
@@ -200,10 +235,10 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime()
              qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
     QVERIFY2(server.connectionCount() < Files / 2,
              qPrintable(QString::number(server.connectionCount())));
-    // Told as a connection lost, never as a login, the server's setup or a
-    // server that fell silent.
-    QVERIFY2(run.lastError().startsWith(
-                 QStringLiteral("The connection to 127.0.0.1 was lost while ")),
+    const int logins =
+        server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size();
+    QVERIFY2(logins <= mostLogins, qPrintable(QString::number(logins)));
+    QVERIFY2(QRegularExpression(message).match(run.lastError()).hasMatch(),
              qPrintable(run.lastError()));
 }
 

@@ -43,7 +43,8 @@ const QString LargeFileName = QStringLiteral("media/large.bin");
 
 // One row: a transport over a link of a rate, publishing a site that holds
 // a large file; a link that stops for good once the server holds a third of
-// the file, or one that carries to the end. Below a kilobyte a second, the
+// the file, one that stalls there for a few seconds and goes on, or one
+// that carries to the end. Below a kilobyte a second, the
 // site was published before over a fast link, and the large file is added:
 // the link carries the file and what a publication says around it.
 struct Row
@@ -53,7 +54,13 @@ struct Row
     int bytesPerSecond;
     qint64 largeBytes;
     bool stops;
+    // The seconds the link stalls for, within the bound; 0 for none.
+    int stallSeconds = 0;
 };
+
+// A stall as a busy mobile cell has it: long enough for TCP to wait for
+// its next resend seconds more once the link goes on, shorter than the bound.
+constexpr int StallSeconds = 6;
 
 // The system takes the large file whole into its send buffer where it fits
 // (2 MB), and the link then carries it at its rate: at 600 B/s and at 8, 30
@@ -89,6 +96,8 @@ const std::vector<Row> &rows()
                                 largeBytesAt(rate), false});
             made.push_back({QByteArray(name) + ", 30 KB/s, link stopped mid-file", target,
                             30 * 1024, largeBytesAt(30 * 1024), true});
+            made.push_back({QByteArray(name) + ", 8 KB/s, link stalled mid-file", target,
+                            8 * 1024, largeBytesAt(8 * 1024), false, StallSeconds});
         }
         return made;
     }();
@@ -122,9 +131,11 @@ using namespace SlowLink;
 // user's bound of a silent server: the last bytes of the large file take
 // longer than the bound to reach the server once the program handed them
 // to the system, and every row completes the site all the same, each file
-// sent once, as the servers' logs tell. A link that stops for good in the middle of the file ends the
-// run within twice the bound (the file's silence, then its new connection
-// that never gets through), failed, naming the file. The rows only wait:
+// sent once, as the servers' logs tell, where the link stalls for a few
+// seconds in the middle of the file, too. A link that stops for good in
+// the middle of the file ends the run within twice the bound (the file's
+// silence, then its new connection that never gets through), failed,
+// naming the file. The rows only wait:
 // each runs in a process and network namespace of its own, with its own
 // servers, all at once; this process starts them and reads what they
 // found. (One row runs alone in a process started with QUILLORA_SLOW_LINK_ROW
@@ -334,6 +345,27 @@ void TestSlowLinkPublication::runRow()
     QElapsedTimer clock;
     clock.start();
     BackgroundRun run(publisher);
+    // Once the server holds a third of the file, the link stops, for good
+    // or for a stall.
+    const QString partFolder = remoteFolder() + QStringLiteral("media/");
+    const auto receivedThird = [&] {
+        const QFileInfoList parts =
+            QDir(partFolder).entryInfoList({QStringLiteral("*.quillora-part")}, QDir::Files);
+        for (const QFileInfo &part : parts) {
+            if (part.size() > row.largeBytes / 3)
+                return true;
+        }
+        return false;
+    };
+    if (row.stallSeconds > 0) {
+        QVERIFY2(QTest::qWaitFor([&] { return receivedThird() || run.isDone(); }, 120000),
+                 "the server never held a third of the file");
+        QVERIFY2(!run.isDone(), qPrintable(publisher.lastError()));
+        QVERIFY2(network.stopCarrying(), qPrintable(network.errorString()));
+        // The stall itself: the link carries nothing for that long.
+        QTest::qWait(row.stallSeconds * 1000);
+        QVERIFY2(network.carryAgain(), qPrintable(network.errorString()));
+    }
     if (!row.stops) {
         // The link carries the site at its rate, and a little more: a
         // transport that gives the file up sends it twice.
@@ -354,17 +386,6 @@ void TestSlowLinkPublication::runRow()
         return;
     }
 
-    // Once the server holds a third of the file, the link stops for good.
-    const QString partFolder = remoteFolder() + QStringLiteral("media/");
-    const auto receivedThird = [&] {
-        const QFileInfoList parts =
-            QDir(partFolder).entryInfoList({QStringLiteral("*.quillora-part")}, QDir::Files);
-        for (const QFileInfo &part : parts) {
-            if (part.size() > row.largeBytes / 3)
-                return true;
-        }
-        return false;
-    };
     QVERIFY2(QTest::qWaitFor([&] { return receivedThird() || run.isDone(); }, 120000),
              "the server never held a third of the file");
     QVERIFY2(!run.isDone(), qPrintable(publisher.lastError()));
