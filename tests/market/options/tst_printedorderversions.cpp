@@ -100,6 +100,10 @@ void TestPrintedOrderVersions::pageWithoutItsOrderRulesTakesNoOrder()
 
 void TestPrintedOrderVersions::earlierPageBesideTheseRulesTakesItsOrders_data()
 {
+    // A product's record in the catalogue, up to its price.
+    const auto product = [](const QString &title) {
+        return "\"title\":\"" + title + "\",\"sub_title\":\"\",\"description\":\"\",\"price\":";
+    };
     // Changes of the shop's settings or catalogue, the lines posted
     // (product, values, quantity, unit, total; none for the order's own),
     // changes of the posted figures ("name=value"); the total printed and
@@ -138,9 +142,7 @@ void TestPrintedOrderVersions::earlierPageBesideTheseRulesTakesItsOrders_data()
     // opened before.
     const QStringList taiwan{"\"currency_code\":\"EUR\"=>\"currency_code\":\"TWD\"",
                              "\"currency_mnemonic\":\"\\u20ac\"=>\"currency_mnemonic\":\"TWD\"",
-                             "\"title\":\"Scarf\",\"sub_title\":\"\",\"description\":\"\",\"price\":5,"
-                             "=>\"title\":\"Scarf\",\"sub_title\":\"\",\"description\":\"\","
-                             "\"price\":4.6,"};
+                             product("Scarf") + "5,=>" + product("Scarf") + "4.6,"};
     QTest::newRow("Taiwan dollar, wire, a price below the dollar, this version's checkout")
         << taiwan << "wire"
         << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
@@ -151,6 +153,20 @@ void TestPrintedOrderVersions::earlierPageBesideTheseRulesTakesItsOrders_data()
         << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.60 13.80"}
         << QStringList{"sub_total=63.80", "tax=11.76", "total=77.56"}
         << QStringLiteral("77,56 TWD") << QString();
+    // 999 pins a thousandth of a dollar dearer: each 1.00 on either
+    // checkout, 999 for this version's, 1000 as the earlier summed them,
+    // every figure whole.
+    const QStringList pins{"\"currency_code\":\"EUR\"=>\"currency_code\":\"TWD\"",
+                           "\"currency_mnemonic\":\"\\u20ac\"=>\"currency_mnemonic\":\"TWD\"",
+                           product("Pin 0") + "1,=>" + product("Pin 0") + "1.001001,"};
+    QTest::newRow("Taiwan dollar, wire, 999 at a price below the cent, this version's checkout")
+        << pins << "wire" << QStringList{"pin0 -1,-1,-1 999 1.00 999.00"}
+        << QStringList{"sub_total=999.00", "tax=199.00", "total=1200.00"}
+        << QStringLiteral("1\u00a0200,00 TWD") << QString();
+    QTest::newRow("Taiwan dollar, wire, 999 at a price below the cent, an earlier checkout")
+        << pins << "wire" << QStringList{"pin0 -1,-1,-1 999 1.00 999.00"}
+        << QStringList{"sub_total=1000.00", "tax=199.00", "total=1201.00"}
+        << QStringLiteral("1\u00a0201,00 TWD") << QString();
 }
 
 void TestPrintedOrderVersions::earlierPageBesideTheseRulesTakesItsOrders()
@@ -183,6 +199,10 @@ void TestPrintedOrderVersions::earlierPageBesideTheseRulesTakesItsOrders()
 
 void TestPrintedOrderVersions::earlierPageBesideTheseRulesRefusesOtherFigures_data()
 {
+    // A product's record in the catalogue, up to its price.
+    const auto product = [](const QString &title) {
+        return "\"title\":\"" + title + "\",\"sub_title\":\"\",\"description\":\"\",\"price\":";
+    };
     QTest::addColumn<QStringList>("shop");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("changes");
@@ -192,15 +212,16 @@ void TestPrintedOrderVersions::earlierPageBesideTheseRulesRefusesOtherFigures_da
     QTest::newRow("yen, whole figures below the shop's")
         << yen << QStringList() << QStringList{"total=66.00"};
     const QStringList taiwan{"\"currency_code\":\"EUR\"=>\"currency_code\":\"TWD\"",
-                             "\"title\":\"Scarf\",\"sub_title\":\"\",\"description\":\"\",\"price\":5,"
-                             "=>\"title\":\"Scarf\",\"sub_title\":\"\",\"description\":\"\","
-                             "\"price\":4.6,"};
+                             product("Scarf") + "5,=>" + product("Scarf") + "4.6,"};
     QTest::newRow("Taiwan dollar, a price in whole dollars below the shop's")
         << taiwan << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.00 12.00"}
         << QStringList{"sub_total=62.00", "tax=11.00", "total=75.00"};
     QTest::newRow("Taiwan dollar, lines in whole dollars, the tax in cents")
         << taiwan << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
         << QStringList{"sub_total=65.00", "tax=11.76", "total=79.00"};
+    QTest::newRow("Taiwan dollar, lines in whole dollars, the prices' sum in whole dollars")
+        << taiwan << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=64.00", "tax=12.00", "total=78.00"};
     QTest::newRow("Taiwan dollar, lines in cents, the amounts in whole dollars")
         << taiwan << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.60 13.80"}
         << QStringList{"sub_total=65.00", "tax=12.00", "total=79.00"};
@@ -217,7 +238,8 @@ void TestPrintedOrderVersions::earlierPageBesideTheseRulesRefusesOtherFigures()
     QVERIFY(!page.isEmpty());
     m_shop.server().clearMails();
     int status = 0;
-    const QString shown = m_shop.server().post(page, changedOrder("check", lines, changes), &status);
+    const QString shown =
+        m_shop.server().post(page, changedOrder("check", lines, changes), &status);
     QVERIFY2(status == 409, qPrintable(shown.left(3000)));
     QVERIFY2(shown.contains(QLatin1String("This order was not taken")), qPrintable(shown));
     QCOMPARE(m_shop.server().mails(), QStringList());

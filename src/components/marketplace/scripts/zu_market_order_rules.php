@@ -491,20 +491,39 @@ function zu_order_promotion_amount($value, $subTotal)
 }
 
 // The sub total of an order the printed order of an earlier version
-// (see zu_order_whole_units) has in whole units: the sum of its lines as
-// it prints them, each its price in whole units times its quantity, as
-// this version's checkout posts it, where that page passes the sum of the
-// prices themselves. subTotal as it stands for any other.
-function zu_order_earlier_page_sub_total($subTotal)
+// (see zu_order_whole_units) prices in whole units: this version's
+// checkout posts the sum of the lines as printed, each its price in whole
+// units times its quantity, where that page passes the sum of the prices
+// themselves (subTotal), which its own checkout posted rounded. That one
+// when it is posted and every price and figure of the order in cents is
+// whole, as that checkout then posts them: the same figures in either
+// rounding. subTotal as it stands for any other order.
+function zu_order_earlier_page_sub_total($subTotal, $weight, $country, $pickUp, $promotion)
 {
-    global $zu_order_lines;
+    global $zu_order_lines, $zu_order_lang;
     if (defined('ZU_ORDER_PRICES_WHOLE_UNITS') || !zu_order_whole_units()
         || !is_array($zu_order_lines))
         return $subTotal;
-    $sum = 0.0;
-    foreach ($zu_order_lines as $line)
-        $sum += is_array($line) && isset($line['total']) ? zu_order_number($line['total']) : 0.0;
-    return $sum;
+    $lines = 0.0;
+    $whole = true;
+    foreach ($zu_order_lines as $line) {
+        $lines += zu_order_number($line['total']);
+        $products = zu_order_products($line['comp'],
+                                      is_string($zu_order_lang) ? $zu_order_lang : '');
+        $unit = $products !== null && isset($products[$line['unid']])
+            ? zu_order_price($products[$line['unid']], $line['vals']) : NAN;
+        $whole = $whole && is_finite($unit)
+            && zu_order_amount($unit, false) === zu_order_amount($unit, true);
+    }
+    $posted = isset($_POST['sub_total']) && is_string($_POST['sub_total'])
+        ? trim($_POST['sub_total']) : '';
+    if (!$whole || $posted !== zu_order_amount($subTotal, false))
+        return $lines;
+    foreach (zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, false) as $figure) {
+        if (zu_order_amount($figure, false) !== zu_order_amount($figure, true))
+            return $lines;
+    }
+    return $subTotal;
 }
 
 // Shipping, promotion, tax and total of an order, as the checkout works
@@ -514,7 +533,10 @@ function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, $who
     $round = function ($value) use ($whole) {
         return zu_order_rounded($value, $whole);
     };
-    $subTotal = $round($whole === null ? zu_order_earlier_page_sub_total($subTotal) : $subTotal);
+    if ($whole === null)
+        $subTotal = zu_order_earlier_page_sub_total($subTotal, $weight, $country, $pickUp,
+                                                    $promotion);
+    $subTotal = $round($subTotal);
     $shipping = 0.0;
     if (!$pickUp) {
         $measure = zu_order_number(zu_order_setting('shipping_type')) === 2.0 ? $weight : $subTotal;
