@@ -10,6 +10,8 @@ France; the code SUMMER (10 %); orders numbered "QO-", mailed to
 seller@example.com with a copy to the buyer; the seller's address and
 bank details in the site's settings."""
 
+import difflib
+import os
 import time
 
 import browser
@@ -257,3 +259,62 @@ class TestOrderInYen(OrderSteps, browser.BrowserTestCase):
         copy = split_mail(mails[1])[1]
         self.assertIn('&amount=20&currency_code=JPY&', copy)
 
+
+
+def earlier_printed_order(published):
+    """The printed order of the earlier version (tests/market/data/
+    earliershop/) filled as the program filled the template of this
+    version into published: each text the program put in for the
+    template's is put in for the same text of the earlier one."""
+    source = os.path.join(browser.HERE, '..', '..')
+    with open(os.path.join(source, 'resources', 'datas', 'resources_project',
+                           'market_print_form', 'zu_market_print_form.php'),
+              encoding='utf-8') as template:
+        now = template.read().splitlines(keepends=True)
+    with open(os.path.join(source, 'tests', 'market', 'data', 'earliershop',
+                           'zu_market_print_form.php'), encoding='utf-8') as template:
+        earlier = template.read()
+    lines = published.splitlines(keepends=True)
+    filled = difflib.SequenceMatcher(None, now, lines, autojunk=False).get_opcodes()
+    for tag, start, end, published_start, published_end in filled:
+        if tag == 'equal':
+            continue
+        blank = ''.join(now[start:end])
+        if not blank or earlier.count(blank) != 1:
+            raise AssertionError('the earlier printed order has no one place for %r' % blank)
+        earlier = earlier.replace(blank, ''.join(lines[published_start:published_end]))
+    return earlier
+
+
+class TestEarlierPrintedOrderTakesThisCheckoutsOrder(OrderSteps, browser.BrowserTestCase):
+    """A publication cut short sent the shop's scripts and its order rules
+    but not yet the printed order beside them, still the earlier
+    version's: a buyer of the shop in yen orders through this version's
+    checkout, which posts whole yen, and the order is taken, printed and
+    mailed as the checkout showed it, the total PayPal is asked among
+    them."""
+    fixture = 'checkout_yen'
+    publish = True
+    server = 'php'
+
+    def test_the_order_is_taken_as_the_checkout_showed_it(self):
+        page = os.path.join(self.site.output, 'zu_market_print_form.php')
+        with open(page, encoding='utf-8') as published:
+            earlier = earlier_printed_order(published.read())
+        self.assertIn('zu_order_cents(', earlier)
+        with open(page, 'w', encoding='utf-8') as replaced:
+            replaced.write(earlier)
+        self.site.clear_mails()
+        self.put_in_cart(1)
+        self.check_out('paypal', 'summer')
+        self.open_printed_order()
+        printed = self.js(PRINTED)
+        yen = ' \u00a5'
+        self.assertEqual(printed['lines'], [['Tea pot', '1', '12.00' + yen, '12.00' + yen]])
+        amounts = {'sub_total': '12.00', 'shipping': '7.00', 'promotion': '1.00', 'tax': '2.00',
+                   'total': '20.00'}
+        self.assertEqual(printed['amounts'], {key: value + yen for key, value in amounts.items()})
+        self.assertEqual(self.js('return document.querySelector('
+                                 '"form.zu-print-paypal input[name=amount]").value'), '20')
+        self.assertNoSevere()
+        self.assertEqual(len(self.site.mails()), 2)

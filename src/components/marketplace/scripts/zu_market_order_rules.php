@@ -126,14 +126,40 @@ function zu_order_parse_float($text)
 // Whether the shop's currency is one of those PayPal takes in whole units
 // alone (yen, forint, Taiwan dollar): the shop then prices, totals and
 // charges whole units, as the checkout's script does. The printed order
-// that does so says it does (ZU_ORDER_PRICES_WHOLE_UNITS); one of an
+// that does so says it does (ZU_ORDER_PRICES_WHOLE_UNITS). One of an
 // earlier version, still on the server when a publication cut short sent
-// this file, priced every currency in cents and rounds a PayPal total
-// itself: it is answered as its own rules answered it.
+// this file and the shop's scripts before it, compares the figures it
+// works out with what was posted: by this version's checkout, every
+// figure in whole units, or by one opened before, every figure in cents.
+// It is answered in the rounding of the post, which is the same order
+// either way when every figure of it is whole.
 function zu_order_whole_units()
 {
-    return defined('ZU_ORDER_PRICES_WHOLE_UNITS')
-        && in_array(zu_order_setting_text('currency_code'), array('HUF', 'JPY', 'TWD'), true);
+    if (!in_array(zu_order_setting_text('currency_code'), array('HUF', 'JPY', 'TWD'), true))
+        return false;
+    return defined('ZU_ORDER_PRICES_WHOLE_UNITS') || zu_order_posted_whole_units();
+}
+
+// Whether every amount posted (the lines' prices and totals, the order's
+// figures) is a whole number, as the earlier printed order reads them.
+function zu_order_posted_whole_units()
+{
+    static $whole = null;
+    if ($whole !== null)
+        return $whole;
+    $figures = array();
+    foreach (array('line_unit', 'line_total') as $name) {
+        if (isset($_POST[$name]) && is_array($_POST[$name]))
+            $figures = array_merge($figures, array_values($_POST[$name]));
+    }
+    foreach (array('sub_total', 'shipping', 'promotion', 'tax', 'total') as $name)
+        $figures[] = isset($_POST[$name]) ? $_POST[$name] : null;
+    $whole = true;
+    foreach ($figures as $figure) {
+        if (!is_string($figure) || !preg_match('/\A[0-9]+\.00\z/', trim($figure)))
+            $whole = false;
+    }
+    return $whole;
 }
 
 // An amount as the shop keeps it: in cents (0.285 is 0.29, not 0.28), in
@@ -150,10 +176,11 @@ function zu_order_rounded($value, $whole = null)
     return floor($fixed + 0.5) / $scale;
 }
 
-// An amount in cents, as a printed order of an earlier version asks.
+// An amount as the shop keeps it, as a printed order of an earlier
+// version names the rounding.
 function zu_order_cents($value)
 {
-    return zu_order_rounded($value, false);
+    return zu_order_rounded($value);
 }
 
 // The amount's text as the order is posted and compared: two decimals in
@@ -463,6 +490,42 @@ function zu_order_promotion_amount($value, $subTotal)
     return $share ? $subTotal * min($number, 100) / 100 : $number;
 }
 
+// The sub total of an order the printed order of an earlier version
+// (see zu_order_whole_units) prices in whole units: this version's
+// checkout posts the sum of the lines as printed, each its price in whole
+// units times its quantity, where that page passes the sum of the prices
+// themselves (subTotal), which its own checkout posted rounded. That one
+// when it is posted and every price and figure of the order in cents is
+// whole, as that checkout then posts them: the same figures in either
+// rounding. subTotal as it stands for any other order.
+function zu_order_earlier_page_sub_total($subTotal, $weight, $country, $pickUp, $promotion)
+{
+    global $zu_order_lines, $zu_order_lang;
+    if (defined('ZU_ORDER_PRICES_WHOLE_UNITS') || !zu_order_whole_units()
+        || !is_array($zu_order_lines))
+        return $subTotal;
+    $lines = 0.0;
+    $whole = true;
+    foreach ($zu_order_lines as $line) {
+        $lines += zu_order_number($line['total']);
+        $products = zu_order_products($line['comp'],
+                                      is_string($zu_order_lang) ? $zu_order_lang : '');
+        $unit = $products !== null && isset($products[$line['unid']])
+            ? zu_order_price($products[$line['unid']], $line['vals']) : NAN;
+        $whole = $whole && is_finite($unit)
+            && zu_order_amount($unit, false) === zu_order_amount($unit, true);
+    }
+    $posted = isset($_POST['sub_total']) && is_string($_POST['sub_total'])
+        ? trim($_POST['sub_total']) : '';
+    if (!$whole || $posted !== zu_order_amount($subTotal, false))
+        return $lines;
+    foreach (zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, false) as $figure) {
+        if (zu_order_amount($figure, false) !== zu_order_amount($figure, true))
+            return $lines;
+    }
+    return $subTotal;
+}
+
 // Shipping, promotion, tax and total of an order, as the checkout works
 // them out; each rounded as whole says (see zu_order_rounded).
 function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, $whole = null)
@@ -470,6 +533,9 @@ function zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, $who
     $round = function ($value) use ($whole) {
         return zu_order_rounded($value, $whole);
     };
+    if ($whole === null)
+        $subTotal = zu_order_earlier_page_sub_total($subTotal, $weight, $country, $pickUp,
+                                                    $promotion);
     $subTotal = $round($subTotal);
     $shipping = 0.0;
     if (!$pickUp) {
