@@ -355,6 +355,12 @@ def _start_chromium(profile, page_load='normal', popups_blocked=False):
                      '--disable-dev-shm-usage', '--no-first-run',
                      '--disable-extensions', '--disable-background-networking',
                      '--disable-component-update', '--disable-sync',
+                     # The bench's pages come from one site (127.0.0.1; any
+                     # other host is refused): the renderers Chromium starts
+                     # to keep sites apart (about:blank between visitors)
+                     # cost a tenth of the bench's processor time and change
+                     # nothing a page can tell.
+                     '--disable-site-isolation-trials',
                      # Sounds and videos that start by themselves, as a
                      # visitor's browser allows on a site they play on.
                      '--autoplay-policy=no-user-gesture-required',

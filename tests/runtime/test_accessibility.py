@@ -20,6 +20,11 @@ from test_order import OrderSteps
 CHECKERS = os.path.join(browser.HERE, 'node_modules')
 AXE = os.path.join(CHECKERS, 'axe-core', 'axe.min.js')
 NU_CHECKER = os.path.join(CHECKERS, 'vnu-jar', 'build', 'dist', 'vnu.jar')
+# How the checker is started: one run over a handful of pages ends before
+# Java's optimising compiler pays for itself (it took two thirds of the
+# run's processor time); the stack the checker asks for with the quick
+# compiler alone.
+NU_JAVA = ['java', '-XX:TieredStopAtLevel=1', '-Xss2m', '-jar']
 
 # What the pages are specified with: the XHTML 1.0 Transitional doctype and
 # the compatibility line of older browsers.
@@ -174,7 +179,7 @@ class TestEveryKind(browser.BrowserTestCase):
     def test_nu_checker_finds_no_error(self):
         # One run over every page: the checker is a Java program.
         pages = [os.path.join(self.site.output, page) for page in self.pages()]
-        done = subprocess.run(['java', '-jar', installed(NU_CHECKER), '--errors-only',
+        done = subprocess.run(NU_JAVA + [installed(NU_CHECKER), '--errors-only',
                                '--format', 'json'] + pages,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               universal_newlines=True, timeout=240)

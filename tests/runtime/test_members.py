@@ -25,7 +25,7 @@ import urllib.parse
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_accessibility import NU_CHECKER, SPECIFIED, axe_serious, installed
+from test_accessibility import NU_CHECKER, NU_JAVA, SPECIFIED, axe_serious, installed
 
 MEMBERS_TEXT = {'fr': 'Texte des membres', 'en': 'Members text'}
 LOG_OUT = {'fr': 'Se d\u00e9connecter', 'en': 'Log out'}
@@ -287,7 +287,7 @@ class TestMembersInAndOut(MemberSteps, browser.BrowserTestCase):
                 files.append(os.path.join(folder, 'shown_' + page))
                 with open(files[-1], 'wb') as shown:
                     shown.write(body)
-            done = subprocess.run(['java', '-jar', installed(NU_CHECKER), '--errors-only',
+            done = subprocess.run(NU_JAVA + [installed(NU_CHECKER), '--errors-only',
                                    '--format', 'json'] + files,
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                   universal_newlines=True, timeout=240)
