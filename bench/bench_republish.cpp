@@ -298,7 +298,7 @@ void BM_FullPublishToFolder(benchmark::State &state)
         PublishSite::setCaption(SiteFolder::addComponent(page, QRect(0, 0, 30, 30)),
                                 QStringLiteral("page %1").arg(i));
     }
-    const QString folder = home.filePath(QStringLiteral("published"));
+    const QString folder = home.filePath(QStringLiteral("published/"));
     double ours = 0.0;
     double oursTransfer = 0.0;
     int files = 0;
