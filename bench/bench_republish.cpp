@@ -13,6 +13,10 @@
 // the copy and lftp's, "transfer_to_lftp" the sending phase's time over
 // lftp's alone. Figures only: no time is held to a limit here. Without
 // lftp (Debian package "lftp") it is skipped with a message.
+//
+// BM_FullPublishToFolder: the same 1,000-page site published whole into an
+// empty local folder. Counters: "seconds" the whole publication, and
+// "transfer_seconds" its sending phase alone.
 
 #include "app/shell/applicationkinds.h"
 #include "support/testcomponentdata.h"
@@ -33,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -276,6 +281,64 @@ BENCHMARK_CAPTURE(BM_FullPublishBesideLftp, sftp, PublishSite::Target::Sftp)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+
+void BM_FullPublishToFolder(benchmark::State &state)
+{
+    // The site's scripts come from this build, as an installed program's do.
+    QTemporaryDir home;
+    const QString previous = enterBuildInstallation(home.path());
+    if (previous.isNull()) {
+        state.SkipWithError("the build's installation could not be entered");
+        return;
+    }
+    const auto leave = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    PublishSite site;
+    for (int i = 0; i < FullSitePages; ++i) {
+        WebPageData *page = site.site.addPage(QStringLiteral("full%1.wpml").arg(i));
+        PublishSite::setCaption(SiteFolder::addComponent(page, QRect(0, 0, 30, 30)),
+                                QStringLiteral("page %1").arg(i));
+    }
+    const QString folder = home.filePath(QStringLiteral("published/"));
+    double ours = 0.0;
+    double oursTransfer = 0.0;
+    int files = 0;
+    for (auto _ : state) {
+        // Every run starts from an empty folder, no record of it and no
+        // generated file: everything is generated and written.
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QDir(site.site.root() + QStringLiteral("$synchro")).removeRecursively();
+        QDir(site.output()).removeRecursively();
+        QDir().mkpath(site.output());
+
+        QElapsedTimer timer;
+        timer.start();
+        qint64 transferStart = -1;
+        PublisherInformations info = site.informations(PublishSite::Target::Folder, folder, 0,
+                                                       QString(), QString());
+        Publisher publisher(nullptr, &info);
+        QObject::connect(&publisher, &Publisher::stateChanged, [&](int phase) {
+            if (phase == Publisher::Transferring)
+                transferStart = timer.nsecsElapsed();
+        });
+        QObject::connect(&publisher, &Publisher::transfertFinished,
+                         [&files](const QString &, bool ok) { files += ok ? 1 : 0; });
+        publisher.prepareRun();
+        if (!publisher.completeRun()) {
+            state.SkipWithError(qPrintable(QStringLiteral("publication failed: ")
+                                           + publisher.lastError()));
+            return;
+        }
+        const qint64 end = timer.nsecsElapsed();
+        ours += double(end) / 1e9;
+        oursTransfer += transferStart < 0 ? 0.0 : double(end - transferStart) / 1e9;
+    }
+    const double runs = double(state.iterations());
+    state.counters["files"] = double(files) / runs;
+    state.counters["seconds"] = ours / runs;
+    state.counters["transfer_seconds"] = oursTransfer / runs;
+}
+BENCHMARK(BM_FullPublishToFolder)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 

@@ -282,7 +282,27 @@ bool MiniHttpServer::serve(const QString &path)
     }
     if (root.isEmpty())
         return false;
+    return serveAt(root, relative);
+}
 
+bool MiniHttpServer::serveFrom(const QString &folder, const QString &path)
+{
+    if (folder.isEmpty() || path.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    // Both read by their letters, as the address is.
+    const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString page = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (page != root && !page.startsWith(root + QLatin1Char('/')))
+        return false;
+    QString relative = encodedPath(page.mid(root.size() + 1).split(QLatin1Char('/'),
+                                                                   Qt::SkipEmptyParts));
+    if (QFileInfo(page).isDir() && !relative.isEmpty())
+        relative += QLatin1Char('/');
+    return serveAt(root, relative);
+}
+
+bool MiniHttpServer::serveAt(const QString &root, const QString &relative)
+{
     if (isRunning() && !m_documentRoot.isEmpty() && m_documentRoot == root) {
         m_urlPath = relative;
         emit serverStarted(url());

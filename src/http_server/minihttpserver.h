@@ -30,6 +30,10 @@ public:
     // server already serving the right folder keeps running. False when
     // there is nothing to serve or no port could be had.
     bool serve(const QString &path);
+    // The same, of a page file or folder path inside folder, served from
+    // that folder itself whatever its name or the names above it: a site
+    // published into a local folder is shown from the folder the run wrote.
+    bool serveFrom(const QString &folder, const QString &path);
     // One start attempt on port with the current folder.
     bool start(int port);
     // Start attempts from the current port on, ten at most.
@@ -46,6 +50,8 @@ signals:
 
 private:
     QString url() const;
+    // Serves the page at the address relative from root.
+    bool serveAt(const QString &root, const QString &relative);
 
     mg_context *m_context = nullptr;
     // What the server's threads answer from; replaced only while no server

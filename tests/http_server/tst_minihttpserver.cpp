@@ -100,6 +100,7 @@ private slots:
     void onlyFilesInsideThePreview();
     void folderOfAnotherKindIsItsOwnRoot();
     void missingPreviewFolderServesNothing();
+    void publishedFolderIsItsOwnRoot();
     void endlessRequestIsCutOff_data();
     void endlessRequestIsCutOff();
     void stopFreesThePort();
@@ -392,6 +393,24 @@ void TestMiniHttpServer::missingPreviewFolderServesNothing()
     QVERIFY(!m_server.serve(QString()));
     QCOMPARE(started.count(), 0);
     QCOMPARE(m_lastUrl, before);
+}
+
+// A site published into a local folder is shown from that folder, the one
+// the run wrote into, even below a folder named as a site's preview:
+// nothing beside it is served.
+void TestMiniHttpServer::publishedFolderIsItsOwnRoot()
+{
+    const QString above = m_spaces.path() + QStringLiteral("/mine/$preview/");
+    QVERIFY(TestFiles::writeText(above + QStringLiteral("private.html"), "secret beside"));
+    QVERIFY(TestFiles::writeText(above + QStringLiteral("www/index.html"), "published home"));
+    QVERIFY(m_server.serveFrom(above + QStringLiteral("www/"),
+                               above + QStringLiteral("www/index.html")));
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(m_server.port());
+    QCOMPARE(m_lastUrl, base + QStringLiteral("index.html"));
+    QCOMPARE(fetch(m_lastUrl).body, QByteArray("published home"));
+    const Reply beside = fetch(base + QStringLiteral("../private.html"));
+    QVERIFY2(!beside.body.contains("secret"), beside.body.constData());
+    QCOMPARE(fetch(base + QStringLiteral("private.html")).status, 404);
 }
 
 void TestMiniHttpServer::endlessRequestIsCutOff_data()

@@ -1,5 +1,6 @@
 #include "core/foundation/filecopythread.h"
 
+#include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
 #include "core/foundation/unfollowedmodechange.h"
 
@@ -8,8 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +112,8 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
         setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
         return false;
     }
+    if (request.madeAnew)
+        return copyIntoNewFile(request, input);
     const std::unique_ptr<StoredFileWriter> writer =
         StoredFileWriter::make(request.destination, request.inSite ? &request.siteFolder : nullptr);
     StoredFileWriter &output = *writer;
@@ -151,6 +158,62 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
     struct stat source {};
     if (::fstat(input.handle(), &source) == 0)
         UnfollowedModeChange::apply(request.destination, int(source.st_mode & 0777));
+    post([this, id, copied] { emit dataTransferProgress(id, copied); });
+    return true;
+}
+
+bool FileCopyThread::copyIntoNewFile(const FileCopyRequest &request, QFile &input)
+{
+    // A save file would follow a link put at the name to write beside
+    // what it leads to.
+    const QByteArray name = QFile::encodeName(request.destination);
+    int descriptor;
+    do
+        descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0600);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        setError(tr("Cannot create %1: %2").arg(request.destination, qt_error_string(errno)));
+        return false;
+    }
+    bool closed = false;
+    const auto closeDescriptor = qScopeGuard([&closed, descriptor] {
+        if (!closed)
+            ::close(descriptor);
+    });
+    const int id = request.id;
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    qint64 copied = 0;
+    for (;;) {
+        if (m_cancelled)
+            return false;
+        const QByteArray buffer = input.read(ChunkSize);
+        if (buffer.isEmpty())
+            break;
+        if (!FileSystemUtil::writeWhole(descriptor, buffer.constData(), buffer.size())) {
+            setError(tr("Cannot write %1: %2").arg(request.destination, qt_error_string(errno)));
+            return false;
+        }
+        copied += buffer.size();
+        if (sinceReport.elapsed() >= m_progressInterval) {
+            post([this, id, copied] { emit dataTransferProgress(id, copied); });
+            sinceReport.restart();
+        }
+    }
+    if (input.error() != QFileDevice::NoError) {
+        setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
+        return false;
+    }
+    if (m_cancelled)
+        return false;
+    // A file system without modes keeps the file as it is.
+    ::fchmod(descriptor, mode_t(request.mode));
+    closed = true;
+    if (::close(descriptor) != 0) {
+        setError(tr("Cannot write %1: %2").arg(request.destination, qt_error_string(errno)));
+        return false;
+    }
     post([this, id, copied] { emit dataTransferProgress(id, copied); });
     return true;
 }

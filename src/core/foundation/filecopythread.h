@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QFile;
 class QThread;
 
 // One step of a copy run: a file whose content is copied, a folder that is
@@ -29,6 +30,12 @@ struct FileCopyRequest
     // folder, written only inside it (see StoredFileWriter).
     ContainedFile::Folder siteFolder;
     bool inSite = false;
+    // Where madeAnew, the destination is a name of the caller's own that
+    // nothing stands at: the file is made there, never through a link nor
+    // onto another file put at the name meanwhile, written in place and
+    // given mode. The caller removes it where the copy fails.
+    bool madeAnew = false;
+    int mode = 0644;
 };
 
 // Runs a list of copy requests, in order, on a thread of its own. Reports
@@ -72,6 +79,7 @@ signals:
 private:
     bool run(const QList<FileCopyRequest> &requests);
     bool copyFile(const FileCopyRequest &request);
+    bool copyIntoNewFile(const FileCopyRequest &request, QFile &input);
     bool makeLink(const FileCopyRequest &request);
     void setError(const QString &text);
     void post(std::function<void()> report);

@@ -234,6 +234,26 @@ QString FileSystemUtil::withTrailingSlash(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
+QString FileSystemUtil::reachedPath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    QStringList missing;
+    // Not made absolute by QFileInfo, which cleans a ".." by its letters.
+    QString at = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    while (!QFileInfo::exists(at)) {
+        const QFileInfo info(at);
+        if (info.path() == at)
+            return QString();
+        missing.prepend(info.fileName());
+        at = info.path();
+    }
+    const QString real = QFileInfo(at).canonicalFilePath();
+    if (real.isEmpty() || missing.isEmpty())
+        return real;
+    return QDir::cleanPath(real + QLatin1Char('/') + missing.join(QLatin1Char('/')));
+}
+
 QString FileSystemUtil::withoutTrailingSlash(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))

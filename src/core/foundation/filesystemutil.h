@@ -28,6 +28,14 @@ public:
     static QString withTrailingSlash(const QString &path);
     // path without the "/" it ends with, however many; a lone "/" stays.
     static QString withoutTrailingSlash(QString path);
+    // The folder or file at path as the system reaches it: the nearest one
+    // on its way that is there, every link and ".." followed as it leads,
+    // and below it the names still to be made, whose ".." leads to the
+    // folder above as they are made. Empty where nothing on the way is there.
+    // Where a path's letters would take a ".." after a link elsewhere (a
+    // browser's address, a check of the folder a run writes into), this is
+    // where it leads.
+    static QString reachedPath(const QString &path);
 
     // Creates every missing folder of path (the path itself when it ends with "/").
     static bool createPathForFile(const QString &path);

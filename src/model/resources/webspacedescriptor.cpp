@@ -37,7 +37,10 @@ bool WebSpaceDescriptor::load(const QString &name, const CustomConnexionSettings
 
     const CustomConnexionSettings own = settings;
     m_publicationType = own.typePublication();
-    m_localPath = own.localPath();
+    // The dialog stores the folder with its "/"; a record of an older
+    // version, or edited by hand, may hold it without, and the paths of the
+    // published files follow it as they are.
+    m_localPath = own.localPath().isEmpty() ? QString() : withSlash(own.localPath());
 
     HostProviderDefinition preset;
     if (own.usesHostPreset() && !HostConfig::instance().findByCode(own.hostCode(), preset))

@@ -1,14 +1,12 @@
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 
-#include "model/settings/applicationsettings.h"
+#include "publishing/publisher/programownfolders.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "core/foundation/filesystemutil.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -20,8 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <sys/stat.h>
-
 namespace {
 
 // The folder as the system reaches it, every link and ".." followed as it
@@ -29,27 +25,6 @@ namespace {
 QString resolved(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
-}
-
-// Whether the folder at real, a resolved path, is folder or lies below it:
-// each folder on its way up is compared with it by device and inode, so that
-// neither a link, a ".." nor another name the folder is mounted at as well
-// hides it.
-bool liesInside(const QString &real, const QString &folder)
-{
-    struct stat target {};
-    if (real.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &target) != 0)
-        return false;
-    for (QString above = real;;) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(above).constData(), &status) == 0
-            && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
-            return true;
-        const QString parent = QFileInfo(above).path();
-        if (parent == above)
-            return false;
-        above = parent;
-    }
 }
 
 } // namespace
@@ -192,14 +167,7 @@ bool UIWebSiteAdvancedProperties::checkFolder(const QString &path)
         warn(notValid, another);
         return false;
     }
-    // A plain prefix: a sibling whose name begins with the program folder's
-    // name is refused as well.
-    const QString program = resolved(QCoreApplication::applicationDirPath());
-    if (!program.isEmpty() && real.startsWith(program)) {
-        warn(notValid, another);
-        return false;
-    }
-    if (liesInside(real, ApplicationSettings::instance().dataFolder())) {
+    if (ProgramOwnFolders::hold(path)) {
         warn(notValid, another);
         return false;
     }

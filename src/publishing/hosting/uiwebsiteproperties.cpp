@@ -257,12 +257,20 @@ QString UIWebSiteProperties::publicUrl(bool silent, bool withSitePath) const
     } else {
         address = url;
     }
-    if (ui->wGeneral->isLocalPublication())
-        address = QDir::cleanPath(general.value(QStringLiteral("local_path")).toString());
+    const bool local = ui->wGeneral->isLocalPublication();
+    if (local)
+        address = general.value(QStringLiteral("local_path")).toString();
     address = FileSystemUtil::withTrailingSlash(address);
     if (withSitePath && folder.value(QStringLiteral("enabled")).toBool())
         address = FileSystemUtil::withTrailingSlash(
             address + folder.value(QStringLiteral("path")).toString());
+    // A local folder is named as the system reaches it: a ".." after a
+    // link leads beside the link's target, where its letters would not.
+    if (local) {
+        const QString real = FileSystemUtil::reachedPath(address);
+        if (!real.isEmpty())
+            address = FileSystemUtil::withTrailingSlash(real);
+    }
     // The address is shown and handed on: passwords stay out of it.
     return working.composeAddressFromHostPreset(address);
 }

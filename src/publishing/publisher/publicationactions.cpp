@@ -16,6 +16,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -222,6 +223,7 @@ void PublicationActions::showPublishedSite()
         return;
     }
     const QString file = mShownPageFile ? mShownPageFile() : QString();
+    mServedFolder.clear();
     openBrowserLater(CurrentWebSpace::instance().pageUrl(*project, true, file));
 }
 
@@ -243,6 +245,9 @@ void PublicationActions::visitSite()
         // shows it.
         mPreviewRequested = true;
         address = descriptor.localHomePath(webSpace.entry());
+        // Shown from the folder the run wrote into, and nothing above it,
+        // whatever the folders above are named.
+        mServedFolder = QFileInfo(address).path();
     }
     openBrowserLater(address);
 }
@@ -259,8 +264,10 @@ void PublicationActions::openBrowser()
         return;
     if (mPreviewRequested) {
         // The browser opens once the server announces the page's address.
-        if (mHttpServer)
+        if (mHttpServer && mServedFolder.isEmpty())
             mHttpServer->serve(mBrowserUrl);
+        else if (mHttpServer)
+            mHttpServer->serveFrom(mServedFolder, mBrowserUrl);
         return;
     }
     const QString browser = ApplicationSettings::instance().internetBrowser();

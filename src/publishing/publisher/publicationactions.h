@@ -98,6 +98,9 @@ private:
     ShownPageFile mShownPageFile;
     PasswordsCheck mPasswordsGiven;
     QString mBrowserUrl;
+    // The local folder a site was published into, which the local server
+    // shows it from; empty for a preview.
+    QString mServedFolder;
     QString mVisitAddress;
     bool mPreviewRequested = false;
     bool mWindowClosed = false;

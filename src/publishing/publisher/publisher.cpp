@@ -16,6 +16,7 @@
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/commentmailnotice.h"
 #include "publishing/publisher/privatefoldernotice.h"
+#include "publishing/publisher/programownfolders.h"
 #include "publishing/publisher/publishedsiterepair.h"
 #include "publishing/publisher/sitelanguagecheck.h"
 #include "publishing/publisher/unlistedfilesnotice.h"
@@ -904,6 +905,16 @@ bool Publisher::connexion()
         m_lastError = tr("The site's folder %1 leads out of the web space's folder: choose "
                          "another in the web space's settings, then publish again.")
                           .arg(info->mWebSpaceEntry.sitePath());
+        return false;
+    }
+    // The dialog refuses such a folder; a record of an older version, or
+    // edited by hand, may name one all the same.
+    if (m_transport->kind() == TransportKind::LocalFolder
+        && ProgramOwnFolders::hold(m_paths.remoteRoot())) {
+        m_lastError = tr("The publication folder %1 is the program's own folder or its data "
+                         "folder, which holds your sites, or lies inside one: choose another in "
+                         "the web space's settings, then publish again.")
+                          .arg(QDir::toNativeSeparators(m_paths.remoteRoot()));
         return false;
     }
     emit stepStarted(Connecting, m_connectionInfo.host);

@@ -13,7 +13,8 @@ FileCopier::FileCopier(QObject *parent)
 
 FileCopier::~FileCopier() = default;
 
-int FileCopier::copy(const QString &source, const QString &destination, CopyFlags flags)
+int FileCopier::copy(const QString &source, const QString &destination, CopyFlags flags,
+                     int mode)
 {
     QMutexLocker locker(&m_mutex);
     if (m_thread.isBusy() || QFileInfo(source).isDir())
@@ -25,6 +26,8 @@ int FileCopier::copy(const QString &source, const QString &destination, CopyFlag
     request.source = source;
     request.destination = destination;
     request.overwrite = flags.testFlag(Force);
+    request.madeAnew = flags.testFlag(MadeAnew);
+    request.mode = mode;
     if (!m_thread.start({request}))
         return -1;
     m_destinations.insert(request.id, QFileInfo(destination).absoluteFilePath());

@@ -21,6 +21,11 @@ public:
     enum CopyFlag {
         NonInteractive = 0x01, // the copier never asks anything; accepted for callers' clarity
         Force = 0x02, // an existing destination file is replaced
+        // The destination, a name of the caller's own that nothing stands
+        // at, is made and written in place, never through a link nor onto a
+        // file put at the name meanwhile, and takes the mode asked; the
+        // caller removes it where the copy fails.
+        MadeAnew = 0x04,
     };
     Q_DECLARE_FLAGS(CopyFlags, CopyFlag)
 
@@ -31,8 +36,10 @@ public:
     ~FileCopier() override;
 
     // Starts copying source to the destination file; answers the copy's id,
-    // or -1 while another copy runs or when the source is a folder.
-    int copy(const QString &source, const QString &destination, CopyFlags flags = {});
+    // or -1 while another copy runs or when the source is a folder. mode is
+    // the mode of a file made anew.
+    int copy(const QString &source, const QString &destination, CopyFlags flags = {},
+             int mode = 0644);
 
     // Busy while a copy's thread works; may be asked from any thread.
     State state() const;

@@ -385,7 +385,11 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     }
     copyDone = false;
     copyFailed = false;
-    if (copier.copy(source, partFile, FileCopier::NonInteractive) < 0) {
+    // Made anew, as a small file's part file is, and given the published
+    // mode on the file written.
+    if (copier.copy(source, partFile, FileCopier::NonInteractive | FileCopier::MadeAnew,
+                    PublishedFileMode)
+        < 0) {
         copyFailed = true;
         copyDone = true;
     }
@@ -418,7 +422,6 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         }
         return false;
     }
-    setMode(partFile, PublishedFileMode);
     return replaceTarget(partFile, target, reached);
 }
 

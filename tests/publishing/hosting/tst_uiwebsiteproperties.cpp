@@ -162,6 +162,10 @@ void TestUIWebSiteProperties::initTestCase()
                                          QStringLiteral("quillora4"), {QStringLiteral("en")}));
     QVERIFY(QDir::setCurrent(m_dir.path()));
     LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+    // A local folder named through a link, then "..".
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out/deep/inner"))));
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("out/deep/inner")),
+                        m_dir.filePath(QStringLiteral("linked"))));
 }
 
 void TestUIWebSiteProperties::init()
@@ -312,6 +316,11 @@ void TestUIWebSiteProperties::publicAddress_data()
         << "http://";
     QTest::newRow("local folder") << "custom" << "http://a.example" << QString() << "/data/a/../b"
                                   << format.arg("#000000", "/data/b/") << "/data/b/";
+    // The ".." leads beside the link's target, where its letters do not.
+    const QString real = QFileInfo(m_dir.path()).canonicalFilePath();
+    QTest::newRow("local folder, a link then ..")
+        << "custom" << "http://a.example" << QString() << m_dir.filePath("linked/../www")
+        << format.arg("#000000", real + "/out/deep/www/") << real + "/out/deep/www/";
     QTest::newRow("local folder, typed part missing")
         << "alpha" << "" << QString() << "/data/b" << format.arg("#ff0000", "[please type adress]")
         << "";

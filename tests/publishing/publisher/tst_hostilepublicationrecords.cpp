@@ -35,6 +35,8 @@ private slots:
     void deeplyNestedRecordsPublishAnew();
     void siteFolderLeadingOutWritesNothing_data();
     void siteFolderLeadingOutWritesNothing();
+    void localFolderWithoutItsSlash_data();
+    void localFolderWithoutItsSlash();
 
 private:
     using Target = PublishSite::Target;
@@ -225,6 +227,41 @@ void TestHostilePublicationRecords::siteFolderLeadingOutWritesNothing()
              qPrintable(publisher.lastError()));
     QCOMPARE(treeOf(victim).keys(), QStringList{"keep.txt"});
     QCOMPARE(TestFiles::readText(victim + "keep.txt"), QByteArray("decoy"));
+}
+
+void TestHostilePublicationRecords::localFolderWithoutItsSlash_data()
+{
+    QTest::addColumn<QString>("siteFolder");
+    QTest::newRow("the web space's folder") << QString();
+    QTest::newRow("a site's folder in it") << "s1";
+}
+
+// The dialog stores a local folder with its trailing "/"; an older
+// version's record, or one edited by hand, may hold it without. The run
+// writes into that folder all the same, never beside it.
+void TestHostilePublicationRecords::localFolderWithoutItsSlash()
+{
+    QFETCH(QString, siteFolder);
+    const QString folder = m_dir.filePath("www");
+    PublishSite site;
+    CustomConnexionSettings settings = PublishSite::connectionSettings(
+        Target::Folder, folder, 0, QString(), QString(), QString(), QString());
+    if (!siteFolder.isEmpty()) {
+        settings.setEnabledMultisite(true);
+        settings.setNbSites(1);
+        settings.setExtendedSitePath(siteFolder);
+    }
+    PublisherInformations info = site.informations(settings);
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    const bool published = publisher.completeRun();
+    const QStringList beside =
+        QDir(m_dir.path()).entryList({"www?*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QVERIFY2(beside.isEmpty(), qPrintable(beside.join(", ")));
+    QVERIFY2(published, qPrintable(publisher.lastError()));
+    const QString root = siteFolder.isEmpty() ? folder + "/" : folder + "/" + siteFolder + "/";
+    QVERIFY(QFileInfo::exists(root + "trelm_a.html"));
+    QVERIFY(QFileInfo::exists(root + "x/y/deep.html"));
 }
 
 QUILLORA_TEST_MAIN(TestHostilePublicationRecords)

@@ -173,22 +173,32 @@ void TestLinkedMeanwhile::swappedForALinkRightBeforeTheMode()
 
 void TestLinkedMeanwhile::linkAtThePartFilesNameAsItIsMade_data()
 {
-    QTest::addColumn<bool>("copied");
-    QTest::newRow("a written page") << false;
-    QTest::newRow("a small copied file") << true;
+    QTest::addColumn<Operation>("operation");
+    // A link to a name where nothing is yet looks like no file at all.
+    QTest::addColumn<bool>("toNothing");
+    QTest::newRow("a written page") << Operation::WriteData << false;
+    QTest::newRow("a small copied file") << Operation::CopySmallFile << false;
+    QTest::newRow("a large copied file") << Operation::CopyLargeFile << false;
+    QTest::newRow("a written page, link to nothing") << Operation::WriteData << true;
+    QTest::newRow("a small copied file, link to nothing") << Operation::CopySmallFile << true;
+    QTest::newRow("a large copied file, link to nothing") << Operation::CopyLargeFile << true;
 }
 
 void TestLinkedMeanwhile::linkAtThePartFilesNameAsItIsMade()
 {
-    QFETCH(bool, copied);
+    QFETCH(Operation, operation);
+    QFETCH(bool, toNothing);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString site = dir.filePath("site");
     const QString outsideFile = dir.filePath("outside.txt");
+    const QString outsideName = dir.filePath("outside/new.txt");
     const QString source = dir.filePath("source.txt");
     QVERIFY(QDir().mkpath(site));
+    QVERIFY(QDir().mkpath(dir.filePath("outside")));
     QVERIFY(TestFiles::writeText(outsideFile, "secret"));
-    QVERIFY(TestFiles::writeText(source, "copied"));
+    QVERIFY(TestFiles::writeText(
+        source, operation == Operation::CopyLargeFile ? QByteArray(300000, 'x') : "copied"));
     QCOMPARE(::chmod(QFile::encodeName(outsideFile).constData(), 0600), 0);
 
     HeldSystemCalls held;
@@ -198,14 +208,25 @@ void TestLinkedMeanwhile::linkAtThePartFilesNameAsItIsMade()
     std::atomic<bool> sent{false};
     std::thread run([&] {
         // Every opening that may make a file: the part file's is the first.
-        const bool filtered = held.holdThisThread({SYS_openat}, 2, O_CREAT);
+        // A large file is copied on a thread of its own, started once the
+        // run made room for its part file, and which may look at the name
+        // before it makes any file: its start is held instead.
+        const bool filtered = operation == Operation::CopyLargeFile
+                                  ? held.holdThisThread({
+#ifdef SYS_clone3
+                                        SYS_clone3,
+#endif
+                                        SYS_clone})
+                                  : held.holdThisThread({SYS_openat}, 2, O_CREAT);
         holding.set_value(filtered);
+        QEventLoop events;
         VFSLocal vfs;
         VFSConnectionInfo info{QString(), QString()};
         info.setPath(site);
         if (filtered && vfs.connectTo(info)) {
-            sent = copied ? vfs.putFile(source, site + "/page.html", true)
-                          : vfs.putData("new page", site + "/page.html", true);
+            sent = operation == Operation::WriteData
+                       ? vfs.putData("new page", site + "/page.html", true)
+                       : vfs.putFile(source, site + "/page.html", true);
         }
         ended = true;
     });
@@ -216,12 +237,16 @@ void TestLinkedMeanwhile::linkAtThePartFilesNameAsItIsMade()
     bool linked = false;
     held.letEachGoOn([&] { return ended.load(); }, [&](int) {
         if (!linked)
-            linked = QFile::link(outsideFile, site + "/page.html.quillora-part");
+            linked = QFile::link(toNothing ? outsideName : outsideFile,
+                                 site + "/page.html.quillora-part");
     });
     run.join();
 
     QVERIFY(linked);
     QVERIFY2(!sent, "the run wrote through the link");
+    QVERIFY2(QDir(dir.filePath("outside")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                   | QDir::NoDotAndDotDot),
+             "the run wrote beside what the link leads to");
     QCOMPARE(TestFiles::readText(outsideFile), QByteArray("secret"));
     QCOMPARE(int(OthersReading::modeOf(outsideFile)), 0600);
     QVERIFY(!QFileInfo::exists(site + "/page.html"));
