@@ -49,11 +49,12 @@
    box sends the form as the browser sends it (and ticks nothing), and a form kept is sent again as the browser
    sends it: its fields checked, its author's script told, by the button
    it was sent by. A form that opens in another window (not this one's
-   name for itself: its own name, its top or parent where no frame holds
-   it), sent by Enter in its line, by a click on its button or Enter on
-   it, is sent as the page's own part keeps it, or as this part comes: a
-   browser opens a window only while the visitor's action lasts, or a
-   moment after. It keeps to ES5. */
+   name for itself, nor its own name, nor its top or parent: this window,
+   or the one whose page holds it in a frame, which it leaves with them),
+   sent by Enter in its line, by a click on its button or Enter on it, is
+   sent as the page's own part keeps it, or as this part comes: a browser
+   opens a window only while the visitor's action lasts, or a moment
+   after. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -318,14 +319,16 @@
         // A form's field named "target" hides its property.
         return Element.prototype.getAttribute.call(element, name);
     };
-    // The names a window has for itself: none, "_self", its own name (a
-    // link that named it opened it), and on a page no frame holds, its top
-    // and its parent.
+    // The names of the window a form goes to that this page is left for:
+    // none, "_self", its own name (a link that named it opened it), its
+    // top and its parent: this window where no frame holds the page, else
+    // the window whose page holds it, which the page leaves with it. The
+    // browser lets a page the visitor has acted on send a form there
+    // later too.
     var namesThisWindow = function (target) {
         var name = String(target || '').toLowerCase();
         return !name || name === '_self' || (!!window.name && target === window.name)
-            || (name === '_top' && window.top === window)
-            || (name === '_parent' && window.parent === window);
+            || name === '_top' || name === '_parent';
     };
     var opensElsewhere = function (form, by) {
         var base = document.querySelector('base[target]');
