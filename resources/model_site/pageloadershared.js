@@ -330,10 +330,13 @@
         return !name || name === '_self' || (!!window.name && target === window.name)
             || name === '_top' || name === '_parent';
     };
+    // The button's formtarget, even an empty one, stands for the form's
+    // target; the page's base target for an empty one.
     var opensElsewhere = function (form, by) {
         var base = document.querySelector('base[target]');
-        var target = (by && by !== form ? attributeOf(by, 'formtarget') : null)
-            || attributeOf(form, 'target') || (base ? base.getAttribute('target') : '');
+        var target = (by && by !== form && Element.prototype.hasAttribute.call(by, 'formtarget')
+            ? attributeOf(by, 'formtarget') : attributeOf(form, 'target'))
+            || (base ? base.getAttribute('target') : '');
         return !namesThisWindow(target);
     };
     // The button of a form a click kept was made on, or Enter kept on

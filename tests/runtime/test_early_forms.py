@@ -271,6 +271,10 @@ class EarlyForms(WaitingPages):
             ('its send button to this window, the form to another', {'target': '_blank'},
              '<input name="q"><input type="submit" name="do" value="go" formtarget="_self">',
              'button', [SENT_TO + '?q=tea&do=go', 1]),
+            # Named, but by nothing: the page's own window, as no name.
+            ('its send button to no window by name, the form to another', {'target': '_blank'},
+             '<input name="q"><input type="submit" name="do" value="go" formtarget="">',
+             'button', [SENT_TO + '?q=tea&do=go', 1]),
             ("to the window's own name", {'target': WINDOW_NAME},
              '<input name="q"><button>Go</button>', 'enter', [SENT_TO + '?q=tea', 1]))
         for name, attributes, fields, sent_by, expected in rows:
