@@ -51,7 +51,7 @@
    it was sent by. A form that opens in another window (not this one's
    name for itself, nor its own name, nor its top or parent: this window,
    or the one whose page holds it in a frame, which it leaves with them),
-   sent by Enter in its line, by a click on its button or Enter on it, is
+   sent by Enter in its line, by a click on its button or a key on it, is
    sent as the page's own part keeps it, or as this part comes: a browser
    opens a window only while the visitor's action lasts, or a moment
    after. It keeps to ES5. */
@@ -368,6 +368,17 @@
             Object.defineProperty(loader, 'keeping', keeping);
         }
     };
+    // A click on a button, made as the browser makes one. While the
+    // browser makes one there for a key (Enter or Space on the button), it
+    // makes no other there: the page's own click is dispatched then.
+    var clickOn = function (button, e) {
+        if (e.type === 'click' && e.eventPhase !== 0 && typeof MouseEvent === 'function') {
+            button.dispatchEvent(new MouseEvent('click', {
+                bubbles: true, cancelable: true, composed: true, view: window}));
+        } else {
+            button.click();
+        }
+    };
     var sentElsewhere = function (action) {
         if (!action.e || !visitorActs(action.e))
             return false;
@@ -380,7 +391,7 @@
         } else {
             // Clicked as the browser clicks it, its author's script told,
             // the click is not kept again.
-            whileNotKeeping(function () { by.click(); });
+            whileNotKeeping(function () { clickOn(by, action.e); });
         }
         return letGo(action);
     };

@@ -397,6 +397,12 @@ class EarlyForms(WaitingPages):
                 ('Enter on its send button', {'target': '_blank'},
                  '<input name="q"><input type="submit" name="do" value="go">', 'enter on it',
                  '?q=tea&do=go'),
+                ('Enter on its button', {'target': '_blank'},
+                 '<input name="q"><button type="submit" name="do" value="go">Go</button>',
+                 'enter on it', '?q=tea&do=go'),
+                ('Space on its button', {'target': '_blank'},
+                 '<input name="q"><button type="submit" name="do" value="go">Go</button>',
+                 'space on it', '?q=tea&do=go'),
                 # Its send button, which goes on, once a click on a control
                 # the scripts bind is kept.
                 ('its send button to another window, after another action', {},
@@ -414,6 +420,9 @@ class EarlyForms(WaitingPages):
                             self.act(sent_by, self.element('#authors button'))
                         elif sent_by == 'enter on it':
                             self.act('enter', self.element('#authors [type=submit]'))
+                        elif sent_by == 'space on it':
+                            self.js('document.querySelector("#authors [type=submit]").focus();')
+                            ActionChains(self.driver).send_keys(Keys.SPACE).perform()
                         else:
                             self.another_action_kept()
                             self.element('#authors [type=submit]').click()
