@@ -516,9 +516,10 @@
     // Where the runtime does not come, the page's own part gives back what
     // was kept as a page without scripts does: it sends a form and clicks
     // anything else; Enter kept in a form makes act what it makes act in
-    // the browser.
+    // the browser, and so does a click on a form's button, which that part
+    // keeps on the nearest element of a class around it.
     var sendByEnter = function (action) {
-        var by = sentByEnter(action);
+        var by = sentByEnter(action) || sendButtonClicked(action);
         if (by)
             action.c = by;
     };

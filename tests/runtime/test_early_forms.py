@@ -83,9 +83,9 @@ class EarlyForms(WaitingPages):
 
     def put_a_form(self, attributes, fields):
         """A form of fields to the contact page, of the attributes (a name:
-        value mapping), first on the page: forms sent are counted, and
-        those its author's script stops; "tea" is typed in its first
-        line."""
+        value mapping), first on the page, in an element of the class
+        data-around names, if any: forms sent are counted, and those its
+        author's script stops; "tea" is typed in its first line."""
         self.js('var f = document.createElement("form"); f.id = "authors";'
                 ' f.action = "trelm_contact_en.html";'
                 ' for (var name in arguments[1]) f.setAttribute(name, arguments[1][name]);'
@@ -95,6 +95,9 @@ class EarlyForms(WaitingPages):
                 ' addEventListener("submit", function () { ++window.zuSent; }, true);'
                 ' if (f.dataset.stops) f.addEventListener("submit", function (e) {'
                 '  e.preventDefault(); ++window.zuStopped; });'
+                ' if (f.dataset.around) { var around = document.createElement("div");'
+                '  around.className = f.dataset.around; f.parentNode.insertBefore(around, f);'
+                '  around.appendChild(f); }'
                 ' var line = f.querySelector("input"); line.value = "tea"; line.focus();',
                 fields, attributes)
 
@@ -255,6 +258,11 @@ class EarlyForms(WaitingPages):
             ('a button named "submit"', {},
              '<input name="q"><input type="submit" name="submit" value="Send">', 'button',
              [SENT_TO + '?q=tea&submit=Send', 1]),
+            # The nearest element of a class around the button, which the
+            # page's own part keeps the click on, is its component's.
+            ('its button, in a component, after another action', {'data-around': 'zu-comp'},
+             '<input name="q"><button type="submit" name="do" value="go">Go</button>', 'button',
+             [SENT_TO + '?q=tea&do=go', 1]),
             ('a button not to check', {},
              '<input name="q"><textarea name="r" required></textarea>'
              '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]),
