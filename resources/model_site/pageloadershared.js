@@ -63,9 +63,6 @@
     var withoutAnchor = function (address) {
         return String(address).split('#')[0];
     };
-    var inThisWindow = function (element) {
-        return !element.target || element.target === '_self';
-    };
     var linkOf = function (e) {
         return e.target.closest ? e.target.closest('a[href]') : null;
     };
@@ -76,7 +73,8 @@
         if (!link || e.ctrlKey || e.shiftKey || e.metaKey || e.altKey || e.button)
             return null;
         // A mail or a call opens another program: the page stays.
-        if (loader.o.test(link.getAttribute('href')) || !inThisWindow(link)
+        if (loader.o.test(link.getAttribute('href'))
+                || !namesThisWindow(attributeOf(link, 'target'))
                 || link.hasAttribute('download') || link.closest('[onclick*=targ]'))
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
@@ -319,12 +317,12 @@
         // A form's field named "target" hides its property.
         return Element.prototype.getAttribute.call(element, name);
     };
-    // The names of the window a form goes to that this page is left for:
-    // none, "_self", its own name (a link that named it opened it), its
-    // top and its parent: this window where no frame holds the page, else
-    // the window whose page holds it, which the page leaves with it. The
-    // browser lets a page the visitor has acted on send a form there
-    // later too.
+    // The names of the window a link or a form goes to that this page is
+    // left for: none, "_self", its own name (a link that named it opened
+    // it), its top and its parent: this window where no frame holds the
+    // page, else the window whose page holds it, which the page leaves
+    // with it. The browser lets a page the visitor has acted on send a
+    // form there later too.
     var namesThisWindow = function (target) {
         var name = String(target || '').toLowerCase();
         return !name || name === '_self' || (!!window.name && target === window.name)
