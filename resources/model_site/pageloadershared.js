@@ -49,11 +49,12 @@
    box sends the form as the browser sends it (and ticks nothing), and a form kept is sent again as the browser
    sends it: its fields checked, its author's script told, by the button
    it was sent by. A form that opens in another window (not this one's
-   name for itself: its own name, its top or parent where no frame holds
-   it), sent by Enter in its line, by a click on its button or Enter on
-   it, is sent as the page's own part keeps it, or as this part comes: a
-   browser opens a window only while the visitor's action lasts, or a
-   moment after. It keeps to ES5. */
+   name for itself, nor its own name, nor its top or parent: this window,
+   or the one whose page holds it in a frame, which it leaves with them),
+   sent by Enter in its line, by a click on its button or a key on it, is
+   sent as the page's own part keeps it, or as this part comes: a browser
+   opens a window only while the visitor's action lasts, or a moment
+   after. It keeps to ES5. */
 (function (loader) {
     if (!loader)
         return;
@@ -61,9 +62,6 @@
 
     var withoutAnchor = function (address) {
         return String(address).split('#')[0];
-    };
-    var inThisWindow = function (element) {
-        return !element.target || element.target === '_self';
     };
     var linkOf = function (e) {
         return e.target.closest ? e.target.closest('a[href]') : null;
@@ -75,7 +73,8 @@
         if (!link || e.ctrlKey || e.shiftKey || e.metaKey || e.altKey || e.button)
             return null;
         // A mail or a call opens another program: the page stays.
-        if (loader.o.test(link.getAttribute('href')) || !inThisWindow(link)
+        if (loader.o.test(link.getAttribute('href'))
+                || !namesThisWindow(attributeOf(link, 'target'))
                 || link.hasAttribute('download') || link.closest('[onclick*=targ]'))
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
@@ -318,19 +317,24 @@
         // A form's field named "target" hides its property.
         return Element.prototype.getAttribute.call(element, name);
     };
-    // The names a window has for itself: none, "_self", its own name (a
-    // link that named it opened it), and on a page no frame holds, its top
-    // and its parent.
+    // The names of the window a link or a form goes to that this page is
+    // left for: none, "_self", its own name (a link that named it opened
+    // it), its top and its parent: this window where no frame holds the
+    // page, else the window whose page holds it, which the page leaves
+    // with it. The browser lets a page the visitor has acted on send a
+    // form there later too.
     var namesThisWindow = function (target) {
         var name = String(target || '').toLowerCase();
         return !name || name === '_self' || (!!window.name && target === window.name)
-            || (name === '_top' && window.top === window)
-            || (name === '_parent' && window.parent === window);
+            || name === '_top' || name === '_parent';
     };
+    // The button's formtarget, even an empty one, stands for the form's
+    // target; the page's base target for an empty one.
     var opensElsewhere = function (form, by) {
         var base = document.querySelector('base[target]');
-        var target = (by && by !== form ? attributeOf(by, 'formtarget') : null)
-            || attributeOf(form, 'target') || (base ? base.getAttribute('target') : '');
+        var target = (by && by !== form && Element.prototype.hasAttribute.call(by, 'formtarget')
+            ? attributeOf(by, 'formtarget') : attributeOf(form, 'target'))
+            || (base ? base.getAttribute('target') : '');
         return !namesThisWindow(target);
     };
     // The button of a form a click kept was made on, or Enter kept on
@@ -362,6 +366,17 @@
             Object.defineProperty(loader, 'keeping', keeping);
         }
     };
+    // A click on a button, made as the browser makes one. While the
+    // browser makes one there for a key (Enter or Space on the button), it
+    // makes no other there: the page's own click is dispatched then.
+    var clickOn = function (button, e) {
+        if (e.type === 'click' && e.eventPhase !== 0 && typeof MouseEvent === 'function') {
+            button.dispatchEvent(new MouseEvent('click', {
+                bubbles: true, cancelable: true, composed: true, view: window}));
+        } else {
+            button.click();
+        }
+    };
     var sentElsewhere = function (action) {
         if (!action.e || !visitorActs(action.e))
             return false;
@@ -374,7 +389,7 @@
         } else {
             // Clicked as the browser clicks it, its author's script told,
             // the click is not kept again.
-            whileNotKeeping(function () { by.click(); });
+            whileNotKeeping(function () { clickOn(by, action.e); });
         }
         return letGo(action);
     };
@@ -499,9 +514,10 @@
     // Where the runtime does not come, the page's own part gives back what
     // was kept as a page without scripts does: it sends a form and clicks
     // anything else; Enter kept in a form makes act what it makes act in
-    // the browser.
+    // the browser, and so does a click on a form's button, which that part
+    // keeps on the nearest element of a class around it.
     var sendByEnter = function (action) {
-        var by = sentByEnter(action);
+        var by = sentByEnter(action) || sendButtonClicked(action);
         if (by)
             action.c = by;
     };

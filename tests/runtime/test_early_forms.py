@@ -17,6 +17,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
+from scriptgate import ScriptGate
 from test_early_clicks import (ALL_GIVEN_BACK, FIRST_SCRIPT, MESSAGE_SHOWN, RUNTIME_IN,
                                WaitingPages)
 from test_early_order import shared_loader
@@ -38,6 +39,8 @@ COMPOSING = (('composing', True), ('the word just ended', False))
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
 # The name of the visitor's window, where a link that names it opened it.
 WINDOW_NAME = 'shopping'
+# A page of the site that holds the visitor's page in a frame.
+FRAMING = '/trelm_chairs_en.html'
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
 # The scripts come in, but the loader's shared part is missing (a page a
@@ -80,9 +83,9 @@ class EarlyForms(WaitingPages):
 
     def put_a_form(self, attributes, fields):
         """A form of fields to the contact page, of the attributes (a name:
-        value mapping), first on the page: forms sent are counted, and
-        those its author's script stops; "tea" is typed in its first
-        line."""
+        value mapping), first on the page, in an element of the class
+        data-around names, if any: forms sent are counted, and those its
+        author's script stops; "tea" is typed in its first line."""
         self.js('var f = document.createElement("form"); f.id = "authors";'
                 ' f.action = "trelm_contact_en.html";'
                 ' for (var name in arguments[1]) f.setAttribute(name, arguments[1][name]);'
@@ -92,6 +95,9 @@ class EarlyForms(WaitingPages):
                 ' addEventListener("submit", function () { ++window.zuSent; }, true);'
                 ' if (f.dataset.stops) f.addEventListener("submit", function (e) {'
                 '  e.preventDefault(); ++window.zuStopped; });'
+                ' if (f.dataset.around) { var around = document.createElement("div");'
+                '  around.className = f.dataset.around; f.parentNode.insertBefore(around, f);'
+                '  around.appendChild(f); }'
                 ' var line = f.querySelector("input"); line.value = "tea"; line.focus();',
                 fields, attributes)
 
@@ -252,6 +258,11 @@ class EarlyForms(WaitingPages):
             ('a button named "submit"', {},
              '<input name="q"><input type="submit" name="submit" value="Send">', 'button',
              [SENT_TO + '?q=tea&submit=Send', 1]),
+            # The nearest element of a class around the button, which the
+            # page's own part keeps the click on, is its component's.
+            ('its button, in a component, after another action', {'data-around': 'zu-comp'},
+             '<input name="q"><button type="submit" name="do" value="go">Go</button>', 'button',
+             [SENT_TO + '?q=tea&do=go', 1]),
             ('a button not to check', {},
              '<input name="q"><textarea name="r" required></textarea>'
              '<input type="submit" formnovalidate>', 'button', [SENT_TO + '?q=tea&r=', 1]),
@@ -267,6 +278,10 @@ class EarlyForms(WaitingPages):
              'button', [SENT_TO + '?q=tea&do=go', 1]),
             ('its send button to this window, the form to another', {'target': '_blank'},
              '<input name="q"><input type="submit" name="do" value="go" formtarget="_self">',
+             'button', [SENT_TO + '?q=tea&do=go', 1]),
+            # Named, but by nothing: the page's own window, as no name.
+            ('its send button to no window by name, the form to another', {'target': '_blank'},
+             '<input name="q"><input type="submit" name="do" value="go" formtarget="">',
              'button', [SENT_TO + '?q=tea&do=go', 1]),
             ("to the window's own name", {'target': WINDOW_NAME},
              '<input name="q"><button>Go</button>', 'enter', [SENT_TO + '?q=tea', 1]))
@@ -390,6 +405,12 @@ class EarlyForms(WaitingPages):
                 ('Enter on its send button', {'target': '_blank'},
                  '<input name="q"><input type="submit" name="do" value="go">', 'enter on it',
                  '?q=tea&do=go'),
+                ('Enter on its button', {'target': '_blank'},
+                 '<input name="q"><button type="submit" name="do" value="go">Go</button>',
+                 'enter on it', '?q=tea&do=go'),
+                ('Space on its button', {'target': '_blank'},
+                 '<input name="q"><button type="submit" name="do" value="go">Go</button>',
+                 'space on it', '?q=tea&do=go'),
                 # Its send button, which goes on, once a click on a control
                 # the scripts bind is kept.
                 ('its send button to another window, after another action', {},
@@ -407,6 +428,9 @@ class EarlyForms(WaitingPages):
                             self.act(sent_by, self.element('#authors button'))
                         elif sent_by == 'enter on it':
                             self.act('enter', self.element('#authors [type=submit]'))
+                        elif sent_by == 'space on it':
+                            self.js('document.querySelector("#authors [type=submit]").focus();')
+                            ActionChains(self.driver).send_keys(Keys.SPACE).perform()
                         else:
                             self.another_action_kept()
                             self.element('#authors [type=submit]').click()
@@ -424,3 +448,69 @@ class EarlyForms(WaitingPages):
                         self.windows()
                         self.new_visitor()
         self.forget_entries('status of 404')
+
+    def test_a_form_to_the_page_that_frames_it_leaves_behind_what_was_kept(self):
+        # The visitor's page in a frame of another page: its top and its
+        # parent are that page, which the form leaves for, as this page
+        # with it. Sent once the scripts come, or fail, behind what was done
+        # before it, never at once; once the browser no longer takes it for
+        # the visitor's doing, even where another site's page (another
+        # port) holds it.
+        other_site = ScriptGate(self.upstream)
+        self.addCleanup(other_site.close)
+        rows = (('to the top window', {'target': '_top'},
+                 '<input name="q"><button>Go</button>', 'enter', '?q=tea', self.gate),
+                ('to the parent window', {'target': '_parent'},
+                 '<input name="q"><button type="submit" name="do" value="go">Go</button>',
+                 'button', '?q=tea&do=go', self.gate),
+                ('its send button to the top window', {},
+                 '<input name="q"><input type="submit" name="do" value="go" formtarget="_top">',
+                 'button', '?q=tea&do=go', self.gate),
+                ("to the top window, another site's", {'target': '_top'},
+                 '<input name="q"><button>Go</button>', 'enter', '?q=tea', other_site))
+        for name, attributes, fields, sent_by, query, framing in rows:
+            for scripts in SCRIPTS:
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        self.driver.get(framing.address() + FRAMING.lstrip('/'))
+                        self.wait_for(RUNTIME_IN)
+                        self.gate.forget()
+                        if scripts == 'in':
+                            self.gate.hold(FIRST_SCRIPT)
+                        else:
+                            self.gate.hold_scripts(shared_loader(self))
+                        self.js('var f = document.createElement("iframe"); f.name = "visitor";'
+                                ' f.style.width = "900px"; f.style.height = "700px";'
+                                ' f.src = arguments[0];'
+                                ' document.body.insertBefore(f, document.body.firstChild);',
+                                self.url(HERE.lstrip('/')))
+                        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                        self.driver.switch_to.frame(self.element('iframe[name=visitor]'))
+                        self.wait_for('return !!window.ZU_pageLoader && !!ZU_pageLoader.leave')
+                        self.put_a_form(attributes, fields)
+                        self.another_action_kept()
+                        if sent_by == 'enter':
+                            self.js('document.querySelector("#authors input").focus();')
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.element('#authors [type=submit]').click()
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+                        # Given back once the browser no longer takes it
+                        # for the visitor's doing.
+                        self.wait_for(ACTIVATION_OVER, browser.LOAD_TIMEOUT)
+                        self.driver.switch_to.default_content()
+                        self.assertEqual(self.js('return location.pathname;'), FRAMING)
+                        if scripts == 'in':
+                            self.gate.release()
+                        else:
+                            self.gate.refuse()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, SENT_TO)
+                        self.assertEqual([self.js('return location.href;'),
+                                          self.gate.count(SENT_TO.lstrip('/'))],
+                                         [self.url(SENT_TO.lstrip('/')) + query, 1])
+                    finally:
+                        self.driver.switch_to.default_content()
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+

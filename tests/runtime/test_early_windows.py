@@ -10,7 +10,9 @@ article added before it too; when they fail, it runs as on a page without
 scripts. A call of the runtime's link
 function that the page's own code makes before the scripts is kept the
 same way. A program-written link clicked with Ctrl held opens in a new
-tab, before the scripts and after them, and the page stays.
+tab, before the scripts and after them, and the page stays. A link of
+the author's to this window by a name of its own (its top, its parent,
+its name) waits behind an article added before it, as one of no target.
 
 An article added before the scripts on a page then left is kept for the
 next page with the shop; a window opened meanwhile holds a copy of the
@@ -88,6 +90,36 @@ class EarlyWindows(WaitingPages):
         self.wait_for(RUNTIME_IN)
         self.wait_for(COUNTED + ' === "1"')
         self.assertEqual(self.windows(), [OTHER_PAGE])
+
+    def test_a_link_to_this_window_by_a_name_of_its_own_waits_behind_what_was_kept(self):
+        # An article kept for the scripts, then a link of the author's to
+        # another page in this window, named as the window's top, its
+        # parent or its own name: the page stays until the article is in
+        # the cart, then leaves once.
+        for target in ('_top', '_parent', 'shopping'):
+            with self.subTest(target=target):
+                try:
+                    self.open_waiting(PAGE)
+                    self.js('window.name = "shopping"; var a = document.createElement("a");'
+                            ' a.id = "authors"; a.href = arguments[0]; a.target = arguments[1];'
+                            ' a.textContent = "Other";'
+                            ' document.body.insertBefore(a, document.body.firstChild);',
+                            OTHER_PAGE.lstrip('/'), target)
+                    self.act('pointer', self.element('.zu-market-prod + .zu-market-prod-add'))
+                    self.act('pointer', self.element('#authors'))
+                    self.assertEqual(
+                        self.js('return [location.pathname, ZU_pageLoader.kept.length];'),
+                        ['/' + PAGE, 2])
+                    self.gate.release()
+                    self.wait_for('return location.pathname === arguments[0]',
+                                  browser.LOAD_TIMEOUT, OTHER_PAGE)
+                    self.wait_for(RUNTIME_IN)
+                    self.assertEqual([len(self.js(CART)),
+                                      self.gate.count(OTHER_PAGE.lstrip('/'))], [1, 1])
+                    self.assertEqual(self.windows(), [])
+                finally:
+                    self.js('window.name = "";')
+                    self.new_visitor()
 
     def test_a_window_asked_for_behind_a_kept_action_opens_at_the_click(self):
         # An article kept for the scripts, then the window: it does not
