@@ -38,6 +38,11 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
     // that kicks its sessions) is tried on as many. A new connection that
     // falls silent ends the file: each silence waits out its bound.
     const int newConnections = transport.kind() == TransportKind::FtpClient ? 1 : 4;
+    // A server that closes the connection at a password it took before may
+    // be one that drops a refused one (a password changed meanwhile): it
+    // gets the password once more, and where it closes that connection too,
+    // no more in the run.
+    bool atPassword = transport.lostAtPassword();
     log(lost);
     for (int connection = 1;; ++connection) {
         // A server that still holds the lost session (and its part file)
@@ -55,16 +60,19 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
             || transport.errorCode() == VirtualFileSystem::BadCredentials)
             return Outcome::Failed;
         if (connection == newConnections || !transport.lostConnection()
-            || transport.lostToSilence())
+            || transport.lostToSilence() || (atPassword && transport.lostAtPassword()))
             break;
+        atPassword = atPassword || transport.lostAtPassword();
         log(transport.errorString());
     }
     m_lost << target;
     m_triesAgain = false;
     // A new connection that reached the server and was lost again: the
     // server answers, and takes what else is left; unless it stopped
-    // answering once it had the file, which every file would meet.
+    // answering once it had the file, or closed it at the password, which
+    // every file would meet.
     return transport.lostConnection() && !transport.lostToUnansweringServer()
+                   && !transport.lostAtPassword()
                ? Outcome::Lost
                : Outcome::LostForGood;
 }

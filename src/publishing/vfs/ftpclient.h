@@ -130,6 +130,8 @@ public:
     // create file."), and its code; empty and 0 when no answer failed it.
     QString refusal() const { return m_refusal; }
     int refusalCode() const { return m_refusalCode; }
+    // A login sent its password and waits for the answer.
+    bool awaitsPasswordAnswer() const { return m_step == Step::Password; }
     // The running command; during commandFinished() the one that has just finished.
     int currentId() const;
     Command currentCommand() const;

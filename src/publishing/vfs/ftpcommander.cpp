@@ -152,6 +152,7 @@ void FtpCommander::resetRun()
     current = nullptr;
     connectionFailed = false;
     loginRefused = false;
+    passwordDropped = false;
     setupFailed = false;
     answerTooLong = false;
     serverSilent = false;
@@ -420,7 +421,8 @@ void FtpCommander::commandFinished(int id, bool error)
             FtpReplyMeaning::isSessionProcessLost(ftp->refusalCode(), ftp->refusal());
         setupFailed = command != FtpClient::SetTransferMode && !(loggedIn && processLost)
                       && FtpReplyMeaning::isServerFailure(ftp->refusalCode(), ftp->refusal());
-        loginRefused = command == FtpClient::Login && !setupFailed && !(loggedIn && sessionEnded);
+        loginRefused = command == FtpClient::Login && !setupFailed
+                       && !(loggedIn && (sessionEnded || passwordDropped));
         errorText = command == FtpClient::Login && ftp->error() == FtpClient::NoError
                         ? tr("Login or Password incorrect.")
                         : ftp->errorString();
@@ -907,9 +909,12 @@ void FtpCommander::internal_stateChanged(int state)
 {
     if (!ftp || ftp->currentId() != loginId)
         return;
-    // A server that drops the connection in answer to the password refused the login.
+    // A server that drops the connection in answer to the password refused
+    // the login; unless it took the same password before: the connection
+    // was lost, and is not made again for the record.
     autoConnect = state != FtpClient::Unconnected;
     if (state == FtpClient::Unconnected) {
+        passwordDropped = loggedIn && ftp->awaitsPasswordAnswer();
         ftp->abort();
         commandFinished(loginId, true);
     }

@@ -85,6 +85,10 @@ public:
     bool hasConnectionError() const { return connectionFailed; }
     // The server refused the login of the current or last run.
     bool isLoginRefused() const { return loginRefused; }
+    // The server closed the connection with no answer to the password of
+    // a login in the current or last run, though it took the login before
+    // (a connection error, no refusal).
+    bool isPasswordDropped() const { return passwordDropped; }
     // The server could not open the session of the current or last run
     // because of its own setup, as it said at the greeting or the login
     // (see FtpReplyMeaning::isServerFailure(); a connection error too).
@@ -221,6 +225,7 @@ private:
     QString errorText;
     bool connectionFailed = false;
     bool loginRefused = false;
+    bool passwordDropped = false;
     bool setupFailed = false;
     bool answerTooLong = false;
     bool serverSilent = false;

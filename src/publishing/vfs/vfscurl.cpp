@@ -72,6 +72,11 @@ bool VFSCurl::lostToSilence() const
     return lostConnection() && m_lostSilent;
 }
 
+bool VFSCurl::lostAtPassword() const
+{
+    return lostConnection() && m_lostAtPassword;
+}
+
 bool VFSCurl::isSftp() const
 {
     return connectionInfo().protocol == TransferProtocol::Sftp;
@@ -324,6 +329,7 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
     m_connectionLost = false;
     m_lostUnanswered = false;
     m_lostSilent = false;
+    m_lostAtPassword = false;
     m_trust.clearRefusal();
     if (code == CURLE_OK) {
         clearError();
@@ -370,6 +376,8 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     m_connectionLost = failure.lost;
     m_lostUnanswered = failure.unanswered;
     m_lostSilent = failure.silent;
+    m_lostAtPassword = failure.lost && !failure.silent && !isSftp()
+                       && m_reply.lastLine.startsWith(QLatin1String("331 "));
     setError(failure.errorCode, failure.message, report.details(code));
     return true;
 }
@@ -503,10 +511,11 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
         // The look may be the first request of a new connection, the one
         // the library kept having closed: a login it found refused, a setup
         // failing the session or a server fallen silent would meet the
-        // upload's request as well. A connection broken takes a new one.
-        if (CurlFailureKinds::failedBeforeTransfer(found)
+        // upload's request as well. One broken but at the password takes a new one.
+        if ((CurlFailureKinds::failedBeforeTransfer(found)
+             || (m_reply.greetingBegan && !m_reply.loggedIn))
             && setConnectionError(found, Action::Send, target)
-            && (!m_connectionLost || m_lostSilent))
+            && (!m_connectionLost || m_lostSilent || m_lostAtPassword))
             return false;
         learnsMode = learnsMode && found != CURLE_OK
                      && !CurlFailureKinds::mayHaveLostConnection(found)
@@ -662,9 +671,9 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
 void VFSCurl::removePartFile(const QString &partFile, int code)
 {
     // An aborted transport sends nothing more, and a server that could not be
-    // reached or refused the login got nothing; a stale part file is
-    // overwritten by the next upload anyway.
-    if (isAborted() || CurlFailureKinds::failedBeforeTransfer(code))
+    // reached, refused the login or dropped it got nothing; a stale part
+    // file is overwritten by the next upload anyway.
+    if (isAborted() || CurlFailureKinds::failedBeforeTransfer(code) || lostAtPassword())
         return;
     runCommands(VFSCurlRequest::Remove, partFile,
                 {CurlCommands::remove(partFile, false, isSftp())});

@@ -73,6 +73,7 @@ public:
     bool lostConnection() const override;
     bool lostToUnansweringServer() const override;
     bool lostToSilence() const override;
+    bool lostAtPassword() const override;
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool isConnected() const override;
@@ -182,6 +183,9 @@ private:
     bool m_lostUnanswered = false;
     // Lost to a silence of the server or the link (see lostToSilence()).
     bool m_lostSilent = false;
+    // Lost at the password of a login, the server's last word asking for it
+    // (see lostAtPassword()).
+    bool m_lostAtPassword = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // A request reached the server on a connection before the one reconnect()

@@ -82,6 +82,14 @@ bool VFSFTP::lostToSilence() const
     return m_runFellSilent;
 }
 
+bool VFSFTP::lostAtPassword() const
+{
+    if (!lostConnection())
+        return false;
+    QMutexLocker locker(&m_resultsMutex);
+    return m_runPasswordDropped;
+}
+
 bool VFSFTP::connectTo(const VFSConnectionInfo &info)
 {
     setConnectionInfo(info);
@@ -637,6 +645,7 @@ void VFSFTP::internal_finished(bool success)
     m_runError = commander->errorString();
     m_runConnectionFailed = commander->hasConnectionError();
     m_runLoginRefused = commander->isLoginRefused();
+    m_runPasswordDropped = commander->isPasswordDropped();
     m_runSetupFailed = commander->hasServerSetupFailed();
     m_runAnswerTooLong = commander->isAnswerTooLong();
     m_runServerSilent = commander->isServerSilent();

@@ -37,6 +37,7 @@ public:
     bool lostConnection() const override;
     bool lostToUnansweringServer() const override;
     bool lostToSilence() const override;
+    bool lostAtPassword() const override;
     // Stores the record; nothing is sent.
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
@@ -119,6 +120,7 @@ private:
     QString m_runError;
     bool m_runConnectionFailed = false;
     bool m_runLoginRefused = false;
+    bool m_runPasswordDropped = false;
     bool m_runSetupFailed = false;
     bool m_runAnswerTooLong = false;
     bool m_runServerSilent = false;

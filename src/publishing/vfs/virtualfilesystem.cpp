@@ -53,6 +53,11 @@ bool VirtualFileSystem::lostToSilence() const
     return false;
 }
 
+bool VirtualFileSystem::lostAtPassword() const
+{
+    return false;
+}
+
 TransportKind VirtualFileSystem::kind() const
 {
     return m_kind;

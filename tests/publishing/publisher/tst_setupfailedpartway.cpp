@@ -192,6 +192,12 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime_data()
             << QStringLiteral("^(127\\.0\\.0\\.1 stopped answering while logging in|"
                               "The connection to 127\\.0\\.0\\.1 was lost while )")
             << 3;
+        // Dropped with no answer to every later password, as a server that
+        // drops a refused one does: the run took the password, so the
+        // connection was lost, and the password goes to such a server
+        // twice more at most, on the file's connection and on one more.
+        QTest::newRow(name + "dropped at the password")
+            << target.target << ScriptedFtpServer::Close << lost << 3;
     }
 }
 

@@ -483,6 +483,16 @@ void TestFtpLoginFailures::laterLoginEndedBySession_data()
             << QStringLiteral("^Login refused for user user on host 127\\.0\\.0\\.1 "
                               "\\(\"530 Login incorrect\\.\"\\): check the login and the "
                               "password");
+        // Closed with no answer to the password the first session took:
+        // lost, not refused; a new connection takes the file, and a server
+        // that closes every one so (as some drop a refused password) gets
+        // the password twice more, never without end.
+        QTest::newRow(client + "dropped at the password once")
+            << transport.protocol << ScriptedFtpServer::Close << 1
+            << LostConnectionRetry::Outcome::Sent << QString();
+        QTest::newRow(client + "dropped at every later password")
+            << transport.protocol << ScriptedFtpServer::Close << 0
+            << LostConnectionRetry::Outcome::LostForGood << lost;
         // A server that falls silent at every later login: two silences,
         // as the own client meets them, never one more for the file.
         QTest::newRow(client + "silent at every later login")
@@ -583,6 +593,9 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
         QVERIFY2(server.connectionCount() <= 2, qPrintable(QString::number(server.connectionCount())));
         QCOMPARE(server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size(), 2);
     }
+    if (answer == ScriptedFtpServer::Close)
+        QVERIFY2(server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size() <= 3,
+                 qPrintable(server.commands().join(QLatin1Char(','))));
     // Each silence waits out its bound: the first connection, and the two
     // that fell silent.
     if (answer == ScriptedFtpServer::Silence)
