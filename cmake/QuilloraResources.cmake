@@ -41,6 +41,7 @@ function(quillora_add_resources floor)
     target_link_libraries(quillora_resources PUBLIC Qt5::Core)
     quillora_add_shop_installer_data(quillora_resources)
     quillora_add_country_names(quillora_resources)
+    quillora_add_minified_loader(quillora_resources)
     target_sources(${floor} PRIVATE $<TARGET_OBJECTS:quillora_resources>)
 endfunction()
 
@@ -109,6 +110,36 @@ function(quillora_add_shop_installer_data target)
         COMMAND Qt5::rcc --name shop_installer -o ${source} ${qrc}
         DEPENDS ${qrc} ${lists}
         COMMENT "Compiling the shop installer's resources"
+        VERBATIM)
+    set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${source})
+endfunction()
+
+# The page loader's shared part, which every page whose scripts wait
+# fetches before its other scripts, is compiled in minified by esbuild as
+# the runtime's scripts are published (comments, spaces and long local
+# names taken out, ES5 kept): ":/model_site/pageloadershared.js".
+function(quillora_add_minified_loader target)
+    find_program(QUILLORA_ESBUILD esbuild PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+    set(script ${CMAKE_SOURCE_DIR}/resources/model_site/pageloadershared.js)
+    set(folder ${CMAKE_BINARY_DIR}/page_loader)
+    set(minified ${folder}/model_site/pageloadershared.js)
+    set(qrc ${folder}/page_loader.qrc)
+    set(source ${folder}/qrc_page_loader.cpp)
+    file(WRITE ${qrc}.in "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
+        "    <qresource prefix=\"/\">\n        <file>model_site/pageloadershared.js</file>\n"
+        "    </qresource>\n</RCC>\n")
+    configure_file(${qrc}.in ${qrc} COPYONLY)
+    add_custom_command(OUTPUT ${minified}
+        COMMAND ${QUILLORA_ESBUILD} ${script} --minify --target=es5,ie9 --log-level=warning
+                --outfile=${minified}
+        DEPENDS ${script}
+        COMMENT "Minifying the page loader's shared part"
+        VERBATIM)
+    add_custom_command(OUTPUT ${source}
+        COMMAND Qt5::rcc --name page_loader -o ${source} ${qrc}
+        DEPENDS ${qrc} ${minified}
+        COMMENT "Compiling the page loader's shared part"
         VERBATIM)
     set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
     target_sources(${target} PRIVATE ${source})
