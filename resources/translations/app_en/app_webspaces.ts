@@ -4,6 +4,14 @@
     <context>
         <name>FileCopyThread</name>
         <message>
+            <source>Cannot create %1: %2</source>
+            <translation>Cannot create %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Cannot write %1: %2</translation>
+        </message>
+        <message>
             <source>Cannot create the folder %1</source>
             <translation>Cannot create the folder %1</translation>
         </message>

@@ -4,6 +4,14 @@
     <context>
         <name>Publisher</name>
         <message>
+            <source>The site's folder %1 leads out of the web space's folder: choose another in the web space's settings, then publish again.</source>
+            <translation>The site's folder %1 leads out of the web space's folder: choose another in the web space's settings, then publish again.</translation>
+        </message>
+        <message>
+            <source>The publication folder %1 is the program's own folder or its data folder, which holds your sites, or lies inside one: choose another in the web space's settings, then publish again.</source>
+            <translation>The publication folder %1 is the program's own folder or its data folder, which holds your sites, or lies inside one: choose another in the web space's settings, then publish again.</translation>
+        </message>
+        <message>
             <source>Error when publishing</source>
             <translation>Error when publishing</translation>
         </message>
