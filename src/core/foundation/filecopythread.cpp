@@ -122,32 +122,16 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
         return false;
     }
 
-    const int id = request.id;
-    QElapsedTimer sinceReport;
-    sinceReport.start();
     qint64 copied = 0;
-    QByteArray buffer;
-    for (;;) {
-        if (m_cancelled)
-            return false; // the save file is dropped: the destination stays as it was
-        buffer = input.read(ChunkSize);
-        if (buffer.isEmpty())
-            break;
-        if (output.write(buffer) != buffer.size()) {
-            setError(output.errorString());
-            return false;
-        }
-        copied += buffer.size();
-        if (sinceReport.elapsed() >= m_progressInterval) {
-            post([this, id, copied] { emit dataTransferProgress(id, copied); });
-            sinceReport.restart();
-        }
-    }
-    if (input.error() != QFileDevice::NoError) {
-        setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
+    // Cancelled or failed, the save file is dropped: the destination stays
+    // as it was.
+    const bool whole = copyChunks(request, input, &copied, [this, &output](const QByteArray &chunk) {
+        if (output.write(chunk) == chunk.size())
+            return true;
+        setError(output.errorString());
         return false;
-    }
-    if (m_cancelled)
+    });
+    if (!whole)
         return false;
     if (!output.commit()) {
         setError(output.errorString());
@@ -158,6 +142,7 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
     struct stat source {};
     if (::fstat(input.handle(), &source) == 0)
         UnfollowedModeChange::apply(request.destination, int(source.st_mode & 0777));
+    const int id = request.id;
     post([this, id, copied] { emit dataTransferProgress(id, copied); });
     return true;
 }
@@ -181,31 +166,15 @@ bool FileCopyThread::copyIntoNewFile(const FileCopyRequest &request, QFile &inpu
         if (!closed)
             ::close(descriptor);
     });
-    const int id = request.id;
-    QElapsedTimer sinceReport;
-    sinceReport.start();
     qint64 copied = 0;
-    for (;;) {
-        if (m_cancelled)
-            return false;
-        const QByteArray buffer = input.read(ChunkSize);
-        if (buffer.isEmpty())
-            break;
-        if (!FileSystemUtil::writeWhole(descriptor, buffer.constData(), buffer.size())) {
+    const bool whole =
+        copyChunks(request, input, &copied, [this, &request, descriptor](const QByteArray &chunk) {
+            if (FileSystemUtil::writeWhole(descriptor, chunk.constData(), chunk.size()))
+                return true;
             setError(tr("Cannot write %1: %2").arg(request.destination, qt_error_string(errno)));
             return false;
-        }
-        copied += buffer.size();
-        if (sinceReport.elapsed() >= m_progressInterval) {
-            post([this, id, copied] { emit dataTransferProgress(id, copied); });
-            sinceReport.restart();
-        }
-    }
-    if (input.error() != QFileDevice::NoError) {
-        setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
-        return false;
-    }
-    if (m_cancelled)
+        });
+    if (!whole)
         return false;
     // A file system without modes keeps the file as it is.
     ::fchmod(descriptor, mode_t(request.mode));
@@ -214,8 +183,37 @@ bool FileCopyThread::copyIntoNewFile(const FileCopyRequest &request, QFile &inpu
         setError(tr("Cannot write %1: %2").arg(request.destination, qt_error_string(errno)));
         return false;
     }
+    const int id = request.id;
     post([this, id, copied] { emit dataTransferProgress(id, copied); });
     return true;
+}
+
+bool FileCopyThread::copyChunks(const FileCopyRequest &request, QFile &input, qint64 *copied,
+                                const std::function<bool(const QByteArray &)> &write)
+{
+    const int id = request.id;
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    for (;;) {
+        if (m_cancelled)
+            return false;
+        const QByteArray chunk = input.read(ChunkSize);
+        if (chunk.isEmpty())
+            break;
+        if (!write(chunk))
+            return false;
+        *copied += chunk.size();
+        if (sinceReport.elapsed() >= m_progressInterval) {
+            const qint64 sent = *copied;
+            post([this, id, sent] { emit dataTransferProgress(id, sent); });
+            sinceReport.restart();
+        }
+    }
+    if (input.error() != QFileDevice::NoError) {
+        setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
+        return false;
+    }
+    return !m_cancelled;
 }
 
 bool FileCopyThread::makeLink(const FileCopyRequest &request)

@@ -80,6 +80,11 @@ private:
     bool run(const QList<FileCopyRequest> &requests);
     bool copyFile(const FileCopyRequest &request);
     bool copyIntoNewFile(const FileCopyRequest &request, QFile &input);
+    // Reads input to its end in chunks, each given to write, reporting the
+    // bytes copied as it goes; false once cancelled, once write failed or
+    // once input could not be read (the failure set).
+    bool copyChunks(const FileCopyRequest &request, QFile &input, qint64 *copied,
+                    const std::function<bool(const QByteArray &)> &write);
     bool makeLink(const FileCopyRequest &request);
     void setError(const QString &text);
     void post(std::function<void()> report);
