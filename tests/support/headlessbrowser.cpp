@@ -1,5 +1,6 @@
 #include "headlessbrowser.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
 #include <QTcpServer>
@@ -56,13 +57,32 @@ HeadlessBrowser::Result HeadlessBrowser::dumpDom(const QString &url,
     result.started = browser.waitForStarted();
     if (!result.started)
         return result;
-    // A busy machine can take long to start the browser.
-    result.finished = browser.waitForFinished(120000);
+    // A busy machine can take long to start the browser. A page that is
+    // never loaded and drawn would keep the first-frame hold, and with it
+    // the browser's virtual time, for ever: past HoldBound the hold is let
+    // go (closing the listener refuses what waits in its queue), so that the
+    // budget runs out and the document shows where the page stood.
+    constexpr qint64 HoldBound = 60000;
+    constexpr qint64 BrowserBound = 120000;
+    QElapsedTimer waited;
+    waited.start();
+    while (browser.state() != QProcess::NotRunning && waited.elapsed() < BrowserBound) {
+        browser.waitForFinished(1000);
+        if (silent.isListening() && waited.elapsed() > HoldBound) {
+            silent.close();
+            qWarning("The page was not drawn within %lld s: its first-frame hold is let go.",
+                     HoldBound / 1000);
+        }
+    }
+    result.finished = browser.state() == QProcess::NotRunning;
     if (!result.finished) {
         browser.kill();
         browser.waitForFinished();
     }
     result.dom = QString::fromUtf8(browser.readAllStandardOutput());
     result.log = QString::fromUtf8(browser.readAllStandardError());
+    if (!result.finished)
+        qWarning("The browser did not end within %lld s; what it wrote last:\n%s",
+                 BrowserBound / 1000, qPrintable(result.log.right(3000)));
     return result;
 }

@@ -27,8 +27,8 @@ public:
     // and a busy machine can draw that frame only after the whole budget
     // has passed: a page whose scripts wait to be drawn first (the site's
     // loader) would then be read without them. It holds a request to a
-    // listener that never answers, which dumpDom keeps, and lets it go at
-    // that frame. Plain ES5 without '<' or '&', so that an XHTML page stays
+    // listener that never answers, which dumpDom keeps (for a minute at
+    // most, should the page never be drawn), and lets it go at that frame. Plain ES5 without '<' or '&', so that an XHTML page stays
     // well-formed.
     static QString firstFrameHold();
 };

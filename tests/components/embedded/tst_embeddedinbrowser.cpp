@@ -152,28 +152,24 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
 
     // Once the page is read and before its scripts are in, the buttons are
     // clicked and the page is scrolled to its anchor: a click into the
-    // frame is followed at once, the author's script runs once they are,
-    // and nothing moves when they arrive.
+    // frame is followed at once, the author's script runs once they are
+    // (on a busy machine well after they have come: the report waits for
+    // it), and nothing has moved then.
     const HeadlessBrowser::Result browser = PageScriptProbe::show(
         site.preview() + "index.html",
         QStringLiteral(
             "(function () {"
             "  var frame = document.querySelector('iframe');"
             "  var img = document.getElementById('att');"
-            "  var lines = ['frame ' + frame.name,"
-            "               'image ' + img.naturalWidth + 'x' + img.naturalHeight,"
-            "               'clicked before the runtime ' + window.zuClickedEarly];"
-            "  setTimeout(function () {"
-            "    var report = document.getElementById('report');"
-            "    var target = document.getElementById('anchor-intro');"
-            "    var inFrame = frame.contentDocument.getElementById('other');"
-            "    report.textContent += '\\nin frame ' + (inFrame ? inFrame.textContent : 'nothing')"
-            // Given back once the page has started.
-            "      + '\\nauthor script ' + document.body.getAttribute('data-author')"
-            "      + '\\nanchor ' + Math.round(target.getBoundingClientRect().top)"
-            "      + ' scrolled ' + (window.scrollY > 1000);"
-            "  }, 2000);"
-            "  return lines.join('\\n'); })()"),
+            "  var target = document.getElementById('anchor-intro');"
+            "  var inFrame = frame.contentDocument.getElementById('other');"
+            "  return ['frame ' + frame.name,"
+            "          'image ' + img.naturalWidth + 'x' + img.naturalHeight,"
+            "          'clicked before the runtime ' + window.zuClickedEarly,"
+            "          'in frame ' + (inFrame ? inFrame.textContent : 'nothing'),"
+            "          'author script ' + document.body.getAttribute('data-author'),"
+            "          'anchor ' + Math.round(target.getBoundingClientRect().top)"
+            "            + ' scrolled ' + (window.scrollY > 1000)].join('\\n'); })()"),
         {},
         QStringLiteral("window.zuClickedEarly = typeof initializeZU_JQuery === 'undefined';"
                        "var buttons = document.querySelectorAll('[onclick]');"
@@ -182,7 +178,9 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
                        "  if (code.indexOf('frm-Side_news') >= 0 || code.indexOf('data-author') >= 0)"
                        "    buttons[i].click();"
                        "}"
-                       "location.hash = 'anchor-intro';"));
+                       "location.hash = 'anchor-intro';"),
+        // Given back once the page has started.
+        QStringLiteral("document.body.hasAttribute('data-author')"));
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
