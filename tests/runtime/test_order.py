@@ -318,3 +318,39 @@ class TestEarlierPrintedOrderTakesThisCheckoutsOrder(OrderSteps, browser.Browser
                                  '"form.zu-print-paypal input[name=amount]").value'), '20')
         self.assertNoSevere()
         self.assertEqual(len(self.site.mails()), 2)
+
+
+class TestEarlierCheckoutBesideThisOrderFile(OrderSteps, browser.BrowserTestCase):
+    """A publication cut short sent the order's file of the shop's scripts
+    but not yet the checkout's form beside it, which is larger: the form of
+    the earlier version (tests/market/data/earliershop/) runs on this
+    version's order file, under the name it gives the rounding. A buyer of
+    the shop in yen orders, and the order is taken and printed as the
+    checkout showed it."""
+    fixture = 'checkout_yen'
+    publish = True
+    server = 'php'
+
+    def test_the_order_is_sent_and_taken(self):
+        source = os.path.join(browser.HERE, '..', 'market', 'data', 'earliershop',
+                              'quillora_market_checkout.js')
+        with open(source, encoding='utf-8') as earlier:
+            form = earlier.read()
+        self.assertIn('internal.cents', form)
+        with open(os.path.join(self.site.output, 'zu_market', 'quillora_market_checkout.js'),
+                  'w', encoding='utf-8') as replaced:
+            replaced.write(form)
+        self.site.clear_mails()
+        self.put_in_cart(1)
+        self.check_out('paypal', 'summer')
+        self.open_printed_order()
+        printed = self.js(PRINTED)
+        yen = ' \u00a5'
+        self.assertEqual(printed['lines'], [['Tea pot', '1', '12.00' + yen, '12.00' + yen]])
+        amounts = {'sub_total': '12.00', 'shipping': '7.00', 'promotion': '1.00', 'tax': '2.00',
+                   'total': '20.00'}
+        self.assertEqual(printed['amounts'], {key: value + yen for key, value in amounts.items()})
+        self.assertEqual(self.js('return document.querySelector('
+                                 '"form.zu-print-paypal input[name=amount]").value'), '20')
+        self.assertNoSevere()
+        self.assertEqual(len(self.site.mails()), 2)

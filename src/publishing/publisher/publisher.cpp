@@ -332,6 +332,10 @@ void Publisher::queueWork()
     // files) goes before every page; then the pages the server lacks, which
     // the pages it holds may come to link to; then the pages it holds in an
     // older version; and the files no page names any more are removed last.
+    // Of what pages name, the PHP scripts go first: a page's script of this
+    // run posts to scripts of this run only, which take what earlier pages
+    // post too (a page kept open does after any run), where earlier ones
+    // may not (the shop's printed order, a checkout's figures).
     QSet<QString> targets;
     for (const SynchroElement &transfer : qAsConst(m_transfers))
         targets.insert(transfer.remotePath());
@@ -355,19 +359,21 @@ void Publisher::queueWork()
         (blocksAFolder(removal.remotePath()) ? first : last).append(element);
     }
     m_queue = first;
+    QList<PublishedElementInfo> pageFiles;
     QList<PublishedElementInfo> newPages;
     QList<PublishedElementInfo> replacedPages;
     for (const SynchroElement &transfer : qAsConst(m_transfers)) {
         const PublishedElementInfo element{transfer.localPath(), transfer.remotePath(),
                                            transfer.name(), transfer.id(), false,
                                            PublishedElementInfo::Operation::Send};
-        if (!m_generator->isPageDocument(transfer.name()))
+        if (m_generator->isPageDocument(transfer.name()))
+            (m_remoteStatus.contains(transfer.name()) ? replacedPages : newPages).append(element);
+        else if (transfer.name().endsWith(QLatin1String(".php")))
             m_queue.append(element);
-        else if (m_remoteStatus.contains(transfer.name()))
-            replacedPages.append(element);
         else
-            newPages.append(element);
+            pageFiles.append(element);
     }
+    m_queue.append(pageFiles);
     m_queue.append(newPages);
     m_queue.append(replacedPages);
     m_queue.append(last);

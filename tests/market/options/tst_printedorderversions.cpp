@@ -117,6 +117,19 @@ void TestPrintedOrderVersions::earlierPageBesideTheseRulesTakesItsOrders_data()
 
     QTest::newRow("euro, cheque") << QStringList() << "check" << QStringList() << QStringList()
                                   << QStringLiteral("67,00 \u20ac") << QString();
+    // Three scarves at 4.996 euros: 5.00 each on either checkout, 65.00 as
+    // this version's sums the lines, 64.99 as the earlier summed the prices.
+    const QStringList euroCents{product("Scarf") + "5,=>" + product("Scarf") + "4.996,"};
+    QTest::newRow("euro, wire, a price below the cent, this version's checkout")
+        << euroCents << "wire"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=65.00", "tax=12.00", "total=79.00"}
+        << QStringLiteral("79,00 \u20ac") << QString();
+    QTest::newRow("euro, wire, a price below the cent, an earlier checkout")
+        << euroCents << "wire"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=64.99", "tax=12.00", "total=78.99"}
+        << QStringLiteral("78,99 \u20ac") << QString();
     // Its own checkout posted the tax and the total in cents; the page
     // asks PayPal the total in whole yen, as it did.
     QTest::newRow("yen, PayPal, a tax of a quarter yen")
@@ -211,6 +224,12 @@ void TestPrintedOrderVersions::earlierPageBesideTheseRulesRefusesOtherFigures_da
                           "['GB'],p:20}=>['GB'],p:20.5}"};
     QTest::newRow("yen, whole figures below the shop's")
         << yen << QStringList() << QStringList{"total=66.00"};
+    // This version's sum of the lines, with the total of the earlier
+    // prices' sum.
+    QTest::newRow("euro, a price below the cent, the lines' sum with the prices' total")
+        << QStringList{product("Scarf") + "5,=>" + product("Scarf") + "4.996,"}
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=65.00", "tax=12.00", "total=78.99"};
     const QStringList taiwan{"\"currency_code\":\"EUR\"=>\"currency_code\":\"TWD\"",
                              product("Scarf") + "5,=>" + product("Scarf") + "4.6,"};
     QTest::newRow("Taiwan dollar, a price in whole dollars below the shop's")

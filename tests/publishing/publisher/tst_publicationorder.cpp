@@ -1,5 +1,6 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
+#include "publishing/shoponpage.h"
 
 #include "support/publishedsitenames.h"
 #include "support/testaccount.h"
@@ -7,6 +8,7 @@
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
+#include "market/options/marketprintform.h"
 #include "model/output/projectgeneration.h"
 #include "model/resources/imageresource.h"
 #include "model/settings/usersettings.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,8 +71,13 @@ private slots:
     void cleanupTestCase();
     void cutRunLeavesEveryPageWhole_data();
     void cutRunLeavesEveryPageWhole();
+    void cutRunLeavesTheShopsScriptsTheirOrderScripts();
 
 private:
+    // The installation's shop scripts, order rules and printed order as
+    // this build's, each marked as of version; false when a file could not
+    // be written.
+    bool setShopVersion(int version);
     // The site in version: new pictures for every page, and a page more
     // (linked from the home page) in the odd versions. False when a file
     // could not be written.
@@ -253,6 +261,115 @@ void TestPublicationOrder::cutRunLeavesEveryPageWhole()
     qInfo("%d runs cut, every %d uploads", cuts, step);
     QVERIFY2(cuts * step >= 100, qPrintable(QString::number(cuts)));
     QCOMPARE(PublishedSiteNames::missingNamedFiles(liveFolder(target)), QStringList());
+}
+
+namespace {
+
+// The shop's files whose versions a cut may part: its scripts, which the
+// pages and the checkout fetch, and the order rules and printed order they
+// post to.
+const QStringList ShopScripts{"zu_market/quillora_market.js",
+                              "zu_market/quillora_market_products.js",
+                              "zu_market/quillora_market_windows.js",
+                              "zu_market/quillora_market_grid.js",
+                              "zu_market/quillora_market_order.js",
+                              "zu_market/quillora_market_checkout.js"};
+const QString OrderRules = QStringLiteral("zu_market_order_rules.php");
+const QString PrintedOrder = QStringLiteral("zu_market_print_form.php");
+
+// The version a file of the live folder was marked with; -1 for none.
+int versionOf(const QString &file)
+{
+    static const QRegularExpression mark(QStringLiteral("quillora test version (\\d+)"));
+    const QRegularExpressionMatch found = mark.match(QString::fromUtf8(TestFiles::readText(file)));
+    return found.hasMatch() ? found.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+bool TestPublicationOrder::setShopVersion(int version)
+{
+    const QString built = QLatin1String(TestPaths::BinaryDir) + "/datas/resources_project/";
+    const QString marked = QStringLiteral("quillora test version %1").arg(version);
+    for (const QString &script : ShopScripts) {
+        if (!TestFiles::writeText(LibrariesResource::fileResourcesFolder() + script,
+                                  TestFiles::readText(built + "file_resources/" + script)
+                                      + "\n// " + marked.toUtf8() + "\n"))
+            return false;
+    }
+    const QString form = QStringLiteral("templates/market_global_form.html");
+    const QString templates = QFileInfo(MarketPrintForm::pageTemplatePath()).path() + '/';
+    return TestFiles::writeText(LibrariesResource::fileResourcesFolder() + OrderRules,
+                                TestFiles::readText(built + "file_resources/" + OrderRules)
+                                    + "\n// " + marked.toUtf8() + "\n")
+           && TestFiles::writeText(templates + PrintedOrder,
+                                   TestFiles::readText(built + "market_print_form/" + PrintedOrder)
+                                       + "<!-- " + marked.toUtf8() + " -->\n")
+           && TestFiles::writeText(templates + form,
+                                   TestFiles::readText(built + "market_print_form/" + form));
+}
+
+void TestPublicationOrder::cutRunLeavesTheShopsScriptsTheirOrderScripts()
+{
+    // A shop's scripts and the printed order with its rules, which take
+    // what the checkout posts, go from one version to the next; the run is
+    // cut at each of its files in turn. After every cut, a script of the
+    // new version on the server posts to the printed order and the rules of
+    // the new version, which also take what the earlier scripts post (a
+    // page kept open posts so after any run), and the new printed order
+    // has its new rules beside it.
+    const QString live = liveFolder(PublishSite::Target::Folder);
+    QDir(live).removeRecursively();
+    QVERIFY(QDir().mkpath(live));
+    int version = 0;
+    QVERIFY(setShopVersion(version));
+    m_site = std::make_unique<PublishSite>();
+    addShopOnPage(*m_site);
+    bool published = false;
+    publish(PublishSite::Target::Folder, Cut::StoppedRun, 0, &published);
+    QVERIFY(published);
+    for (const QString &name : ShopScripts + QStringList{OrderRules, PrintedOrder})
+        QVERIFY2(versionOf(live + name) == version, qPrintable(name));
+
+    QStringList problems;
+    int cuts = 0;
+    for (int cutAt = 1;; ++cutAt) {
+        QVERIFY(setShopVersion(++version));
+        m_site->site.project.staticFiles()->rebuild();
+        GenerationResource *printedOrder = m_site->site.project.globalResource(PrintedOrder);
+        QVERIFY(printedOrder);
+        printedOrder->touch();
+        const int uploads = publish(PublishSite::Target::Folder, Cut::StoppedRun, cutAt,
+                                    &published);
+        if (cutAt > uploads)
+            break;
+        ++cuts;
+        QStringList newer;
+        for (const QString &script : ShopScripts) {
+            if (versionOf(live + script) == version)
+                newer << script;
+        }
+        const bool rules = versionOf(live + OrderRules) == version;
+        const bool printed = versionOf(live + PrintedOrder) == version;
+        const QString cut = QStringLiteral("cut at upload %1: ").arg(cutAt);
+        if (!newer.isEmpty() && !(rules && printed))
+            problems << cut + newer.join(' ') + " beside an earlier "
+                            + (rules ? PrintedOrder : OrderRules);
+        if (printed && !rules)
+            problems << cut + PrintedOrder + " beside the earlier " + OrderRules;
+        publish(PublishSite::Target::Folder, Cut::StoppedRun, 0, &published);
+        if (!published)
+            problems << QStringLiteral("version %1 not published after its cut").arg(version);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+    // Every file of the shop went in each run, cut at each of them.
+    qInfo("%d runs cut", cuts);
+    QVERIFY2(cuts >= ShopScripts.size() + 2, qPrintable(QString::number(cuts)));
+    for (const QString &name : ShopScripts + QStringList{OrderRules, PrintedOrder})
+        QVERIFY2(versionOf(live + name) == version, qPrintable(name));
+    m_site.reset();
+    QVERIFY(QDir(LibrariesResource::fileResourcesFolder() + "zu_market").removeRecursively());
+    QVERIFY(QFile::remove(LibrariesResource::fileResourcesFolder() + OrderRules));
 }
 
 QUILLORA_TEST_MAIN(TestPublicationOrder)

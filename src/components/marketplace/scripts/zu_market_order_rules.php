@@ -491,23 +491,28 @@ function zu_order_promotion_amount($value, $subTotal)
 }
 
 // The sub total of an order the printed order of an earlier version
-// (see zu_order_whole_units) prices in whole units: this version's
-// checkout posts the sum of the lines as printed, each its price in whole
-// units times its quantity, where that page passes the sum of the prices
-// themselves (subTotal), which its own checkout posted rounded. That one
-// when it is posted and every price and figure of the order in cents is
-// whole, as that checkout then posts them: the same figures in either
-// rounding. subTotal as it stands for any other order.
+// works out (see zu_order_whole_units): that page passes the sum of the
+// prices themselves (subTotal), which its own checkout posted rounded,
+// where this version's checkout posts the sum of the lines as printed,
+// each its rounded price times its quantity. In cents, the one of the
+// two that is posted. In whole units, subTotal when it is posted and
+// every price and figure of the order in cents is whole, as that
+// checkout then posts them: the same figures in either rounding; the
+// lines' sum otherwise. subTotal as it stands for any other page.
 function zu_order_earlier_page_sub_total($subTotal, $weight, $country, $pickUp, $promotion)
 {
     global $zu_order_lines, $zu_order_lang;
-    if (defined('ZU_ORDER_PRICES_WHOLE_UNITS') || !zu_order_whole_units()
-        || !is_array($zu_order_lines))
+    if (defined('ZU_ORDER_PRICES_WHOLE_UNITS') || !is_array($zu_order_lines))
         return $subTotal;
     $lines = 0.0;
+    foreach ($zu_order_lines as $line)
+        $lines += zu_order_number($line['total']);
+    $posted = isset($_POST['sub_total']) && is_string($_POST['sub_total'])
+        ? trim($_POST['sub_total']) : '';
+    if (!zu_order_whole_units())
+        return $posted === zu_order_amount($lines) ? $lines : $subTotal;
     $whole = true;
     foreach ($zu_order_lines as $line) {
-        $lines += zu_order_number($line['total']);
         $products = zu_order_products($line['comp'],
                                       is_string($zu_order_lang) ? $zu_order_lang : '');
         $unit = $products !== null && isset($products[$line['unid']])
@@ -515,8 +520,6 @@ function zu_order_earlier_page_sub_total($subTotal, $weight, $country, $pickUp, 
         $whole = $whole && is_finite($unit)
             && zu_order_amount($unit, false) === zu_order_amount($unit, true);
     }
-    $posted = isset($_POST['sub_total']) && is_string($_POST['sub_total'])
-        ? trim($_POST['sub_total']) : '';
     if (!$whole || $posted !== zu_order_amount($subTotal, false))
         return $lines;
     foreach (zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, false) as $figure) {

@@ -271,6 +271,10 @@
     internal.list = list;
     internal.contains = contains;
     internal.rounded = rounded;
+    // As the checkout's form of an earlier version names it: a run cut
+    // short after this file leaves that form beside it (the smaller file
+    // goes first), and it rounds each line's price so.
+    internal.cents = rounded;
     internal.linesTotal = linesTotal;
     internal.amountText = amountText;
     internal.promotionValue = promotionValue;
