@@ -157,6 +157,13 @@ bool VFSLocal::setPublishedMode(const QString &path)
     case UnfollowedModeChange::Outcome::Changed:
     case UnfollowedModeChange::Outcome::LeftAsLink:
         return true;
+    case UnfollowedModeChange::Outcome::LeftAsShared:
+        setError(SharedFile,
+                 tr("%1 is a file that other names lead to as well: its mode, which is theirs "
+                    "too, was left as it is.")
+                     .arg(QDir::toNativeSeparators(entry)),
+                 QString());
+        return false;
     case UnfollowedModeChange::Outcome::Failed:
         break;
     }
