@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -400,8 +401,14 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         copyFailed = true;
         copyDone = true;
     }
-    while (!copyDone)
-        waitProcessingEvents(copier.progressInterval());
+    // Woken by the copy's end, not at the next report's time: a file just
+    // above the limit takes a few milliseconds, a run sends hundreds.
+    QEventLoop waiting;
+    const QMetaObject::Connection woken =
+        connect(&copier, &FileCopier::done, &waiting, &QEventLoop::quit);
+    if (!copyDone)
+        waiting.exec();
+    QObject::disconnect(woken);
 
     // The folder held may have been moved or removed while the copy ran:
     // what was copied then takes no place in the folder where it went.
