@@ -282,7 +282,7 @@ bool MiniHttpServer::serve(const QString &path)
     }
     if (root.isEmpty())
         return false;
-    return serveAt(root, relative);
+    return serveAt(root, relative, ServedFolder::Kind::ByName);
 }
 
 bool MiniHttpServer::serveFrom(const QString &folder, const QString &path)
@@ -298,12 +298,13 @@ bool MiniHttpServer::serveFrom(const QString &folder, const QString &path)
                                                                    Qt::SkipEmptyParts));
     if (QFileInfo(page).isDir() && !relative.isEmpty())
         relative += QLatin1Char('/');
-    return serveAt(root, relative);
+    return serveAt(root, relative, ServedFolder::Kind::OwnFolder);
 }
 
-bool MiniHttpServer::serveAt(const QString &root, const QString &relative)
+bool MiniHttpServer::serveAt(const QString &root, const QString &relative,
+                             ServedFolder::Kind kind)
 {
-    if (isRunning() && !m_documentRoot.isEmpty() && m_documentRoot == root) {
+    if (isRunning() && !m_documentRoot.isEmpty() && m_documentRoot == root && m_rootKind == kind) {
         m_urlPath = relative;
         emit serverStarted(url());
         return true;
@@ -311,6 +312,7 @@ bool MiniHttpServer::serveAt(const QString &root, const QString &relative)
     resetAndStop();
     m_port = FirstPort;
     m_documentRoot = root;
+    m_rootKind = kind;
     m_urlPath = relative;
     startOnFreePort();
     return isRunning();
@@ -332,7 +334,7 @@ bool MiniHttpServer::start(int port)
         return false;
     }
 
-    m_servedFolder = std::make_unique<const ServedFolder>(m_documentRoot);
+    m_servedFolder = std::make_unique<const ServedFolder>(m_documentRoot, m_rootKind);
     const QByteArray root = m_documentRoot.toUtf8();
     const QByteArray ports = m_address.toLatin1() + ':' + QByteArray::number(port);
     const char *options[] = {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "http_server/servedfolder.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-class ServedFolder;
 struct mg_context;
 
 // The local preview server: serves a generated site over HTTP on the
@@ -50,14 +51,15 @@ signals:
 
 private:
     QString url() const;
-    // Serves the page at the address relative from root.
-    bool serveAt(const QString &root, const QString &relative);
+    // Serves the page at the address relative from root, of kind.
+    bool serveAt(const QString &root, const QString &relative, ServedFolder::Kind kind);
 
     mg_context *m_context = nullptr;
     // What the server's threads answer from; replaced only while no server
     // runs.
     std::unique_ptr<const ServedFolder> m_servedFolder;
     QString m_documentRoot;
+    ServedFolder::Kind m_rootKind = ServedFolder::Kind::ByName;
     QString m_urlPath;
     bool m_startFailed = false;
     int m_port = 8080;

@@ -78,13 +78,14 @@ ServedFolder::Answer fileAt(const QString &path)
 
 const QString ServedFolder::previewFolderName = QStringLiteral("$preview");
 
-ServedFolder::ServedFolder(const QString &root)
+ServedFolder::ServedFolder(const QString &root, Kind kind)
     : m_root(QFileInfo(root).canonicalFilePath())
 {
     if (!m_root.isEmpty() && !QFileInfo(m_root).isDir())
         m_root.clear();
     const QString given = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
-    if (m_root.isEmpty() || QFileInfo(given).fileName() != previewFolderName)
+    if (m_root.isEmpty() || kind == Kind::OwnFolder
+        || QFileInfo(given).fileName() != previewFolderName)
         return;
     // A site's preview folder, and its files folder, are served only where
     // they lie inside the site's folder.

@@ -30,6 +30,11 @@ public:
         NotFound,
     };
 
+    // How the folder's name is read: a folder named like a site's preview
+    // folder is one, unless it is served as a folder of its own, whatever
+    // its owner named it (a publication into a local folder).
+    enum class Kind { ByName, OwnFolder };
+
     struct Answer
     {
         Outcome outcome = Outcome::NotFound;
@@ -37,7 +42,7 @@ public:
     };
 
     // root: the folder to deliver; its real path is taken once here.
-    explicit ServedFolder(const QString &root);
+    explicit ServedFolder(const QString &root, Kind kind = Kind::ByName);
 
     // False when the folder does not exist.
     bool isValid() const { return !m_root.isEmpty(); }

@@ -101,6 +101,8 @@ private slots:
     void folderOfAnotherKindIsItsOwnRoot();
     void missingPreviewFolderServesNothing();
     void publishedFolderIsItsOwnRoot();
+    void publishedFolderNamedLikeAPreview_data();
+    void publishedFolderNamedLikeAPreview();
     void endlessRequestIsCutOff_data();
     void endlessRequestIsCutOff();
     void stopFreesThePort();
@@ -411,6 +413,37 @@ void TestMiniHttpServer::publishedFolderIsItsOwnRoot()
     const Reply beside = fetch(base + QStringLiteral("../private.html"));
     QVERIFY2(!beside.body.contains("secret"), beside.body.constData());
     QCOMPARE(fetch(base + QStringLiteral("private.html")).status, 404);
+}
+
+// A publication folder the owner named "$preview" is a folder like any
+// other: nothing beside it is served as a site's files, and a link the
+// owner made to it is followed.
+void TestMiniHttpServer::publishedFolderNamedLikeAPreview_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("folder") << false;
+    QTest::newRow("link to a folder elsewhere") << true;
+}
+
+void TestMiniHttpServer::publishedFolderNamedLikeAPreview()
+{
+    QFETCH(bool, linked);
+    const QString owner = m_spaces.path() + QStringLiteral("/owner/")
+                          + QLatin1String(QTest::currentDataTag()).left(4) + QLatin1Char('/');
+    QVERIFY(TestFiles::writeText(owner + QStringLiteral("resources/trelmatic_files/notes.txt"),
+                                 "secret beside"));
+    const QString folder = owner + QStringLiteral("$preview/");
+    const QString written = linked ? m_spaces.path() + QStringLiteral("/elsewhere/www/") : folder;
+    QVERIFY(TestFiles::writeText(written + QStringLiteral("index.html"), "published home"));
+    if (linked)
+        QVERIFY(QFile::link(QDir::cleanPath(written), QDir::cleanPath(folder)));
+
+    QVERIFY(m_server.serveFrom(folder, folder + QStringLiteral("index.html")));
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(m_server.port());
+    QCOMPARE(fetch(m_lastUrl).body, QByteArray("published home"));
+    const Reply beside = fetch(base + QStringLiteral("resources/trelmatic_files/notes.txt"));
+    QVERIFY2(!beside.body.contains("secret"), beside.body.constData());
+    QCOMPARE(beside.status, 404);
 }
 
 void TestMiniHttpServer::endlessRequestIsCutOff_data()

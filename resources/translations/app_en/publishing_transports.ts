@@ -29,6 +29,10 @@
     <context>
         <name>VFSLocal</name>
         <message>
+            <source>%1 is a file that other names lead to as well: its mode, which is theirs too, was left as it is.</source>
+            <translation>%1 is a file that other names lead to as well: its mode, which is theirs too, was left as it is.</translation>
+        </message>
+        <message>
             <source>%1 could not be written (%2).</source>
             <translation>%1 could not be written (%2).</translation>
         </message>

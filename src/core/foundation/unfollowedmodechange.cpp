@@ -51,6 +51,10 @@ UnfollowedModeChange::Outcome UnfollowedModeChange::apply(const QString &path, i
         return Outcome::Failed;
     if (S_ISLNK(opened.st_mode))
         return Outcome::LeftAsLink;
+    // Its mode is theirs too; what is changed is what was opened, whatever
+    // names it gets meanwhile.
+    if (S_ISREG(opened.st_mode) && opened.st_nlink > 1)
+        return Outcome::LeftAsShared;
     // The mode of a descriptor opened as a path is changed through the
     // system's own view of it, which leads to what was opened.
     if (procAvailable()) {

@@ -1,11 +1,11 @@
 #include "model/resources/webspacedescriptor.h"
 
+#include "core/foundation/filesystemutil.h"
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/hostconfig.h"
 #include "model/publication/hostproviderdefinition.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -185,10 +185,11 @@ QString WebSpaceDescriptor::localHomePath(const WebSpaceEntry &entry) const
     // The folder a run writes the site into, as the owner named it: a ".."
     // after a link leads beside the link's target. The address is read by
     // its letters (by the preview server, by a browser), which would take
-    // such a ".." elsewhere, so a folder that is there is named as the
-    // system reaches it.
+    // such a ".." elsewhere, so the folder is named as the system reaches
+    // it, or will once the run has made it (the run's dialog names it
+    // before the first run).
     const QString folder = m_localPath + entry.sitePath();
-    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString real = FileSystemUtil::reachedPath(folder);
     return withSlash(real.isEmpty() ? folder : real) + homePageName();
 }
 

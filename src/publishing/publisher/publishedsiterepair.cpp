@@ -76,6 +76,9 @@ void PublishedSiteRepair::repair(const Site &site)
         m_sentButNotListed.append(element);
         m_log(QStringLiteral("# sent, but not in the server's listing: ") + site.root + name);
     }
+    for (const QString &path : repair.shared())
+        m_log(QStringLiteral("# a file other names lead to as well, its mode left as it is: ")
+              + path);
     m_unreadable = repair.unreadable();
     m_modeRefusal = repair.refusal();
     if (!m_unreadable.isEmpty())

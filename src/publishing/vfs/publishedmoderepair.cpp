@@ -87,6 +87,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
     m_markedLeftoverTargets.clear();
     m_removedLeftovers.clear();
     m_keptLeftovers.clear();
+    m_shared.clear();
     m_names = names;
     m_absent.clear();
     m_goneFolders.clear();
@@ -219,14 +220,14 @@ bool PublishedModeRepair::repairFolders(const QString &root, const QStringList &
                     ((mode & 0010) != 0 ? m_groupLinks : m_closedLinks).append(path + name);
                 continue;
             }
-            if (mendModes && leftOwnerOnly(entry) && !mendMode(path + name))
+            if (mendModes && leftOwnerOnly(entry) && !mendMode(path + name, folder + name))
                 return false;
         }
     }
     return true;
 }
 
-bool PublishedModeRepair::mendMode(const QString &path)
+bool PublishedModeRepair::mendMode(const QString &path, const QString &name)
 {
     if (m_modesRefused) {
         m_unreadable.append(path);
@@ -238,6 +239,13 @@ bool PublishedModeRepair::mendMode(const QString &path)
     }
     if (m_transport.isAborted() || m_transport.hasConnectionError())
         return false;
+    // Not the publication's own file: the name takes one again.
+    if (m_transport.errorCode() == VirtualFileSystem::SharedFile) {
+        m_shared.append(path);
+        m_absent.insert(name);
+        m_transport.clearError();
+        return true;
+    }
     m_modesRefused = true;
     m_refusal = m_transport.errorString();
     m_unreadable.append(path);

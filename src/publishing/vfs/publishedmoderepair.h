@@ -92,17 +92,22 @@ public:
     // the transport took them.
     QStringList removedLeftovers() const { return m_removedLeftovers; }
     QMap<QString, QString> keptLeftovers() const { return m_keptLeftovers; }
+    // The published files left to their owner alone whose mode was not set
+    // as other names lead to them as well (a hard link), which the
+    // transport tells (VirtualFileSystem::SharedFile), as the transport
+    // took them: they are missing too.
+    QStringList shared() const { return m_shared; }
     // The published names (as repair() got them) that the listings did not
-    // show, in the order repair() got them.
+    // show, or showed as shared(), in the order repair() got them.
     QStringList missing() const;
 
 private:
     // Lists each of the folders, removes the leftovers it holds and, with
     // mendModes, mends its modes; false where the repair stops.
     bool repairFolders(const QString &root, const QStringList &folders, bool mendModes);
-    // Whether the entry's mode is put right or told; false where the
-    // connection is lost.
-    bool mendMode(const QString &path);
+    // Whether the entry's mode, of the published name, is put right or
+    // told; false where the connection is lost.
+    bool mendMode(const QString &path, const QString &name);
     // Removes a leftover; false where the connection is lost.
     bool removeLeftover(const QString &path);
     void collectLeftovers(const QString &folder, const QString &name);
@@ -132,6 +137,7 @@ private:
     QStringList m_removedLeftovers;
     QMap<QString, QString> m_keptLeftovers;
     QStringList m_repaired;
+    QStringList m_shared;
     QStringList m_unreadable;
     QString m_refusal;
     QStringList m_closedLinks;

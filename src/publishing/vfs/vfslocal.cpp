@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -157,6 +158,13 @@ bool VFSLocal::setPublishedMode(const QString &path)
     case UnfollowedModeChange::Outcome::Changed:
     case UnfollowedModeChange::Outcome::LeftAsLink:
         return true;
+    case UnfollowedModeChange::Outcome::LeftAsShared:
+        setError(SharedFile,
+                 tr("%1 is a file that other names lead to as well: its mode, which is theirs "
+                    "too, was left as it is.")
+                     .arg(QDir::toNativeSeparators(entry)),
+                 QString());
+        return false;
     case UnfollowedModeChange::Outcome::Failed:
         break;
     }
@@ -393,8 +401,14 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         copyFailed = true;
         copyDone = true;
     }
-    while (!copyDone)
-        waitProcessingEvents(copier.progressInterval());
+    // Woken by the copy's end, not at the next report's time: a file just
+    // above the limit takes a few milliseconds, a run sends hundreds.
+    QEventLoop waiting;
+    const QMetaObject::Connection woken =
+        connect(&copier, &FileCopier::done, &waiting, &QEventLoop::quit);
+    if (!copyDone)
+        waiting.exec();
+    QObject::disconnect(woken);
 
     // The folder held may have been moved or removed while the copy ran:
     // what was copied then takes no place in the folder where it went.

@@ -68,6 +68,10 @@ public:
     virtual int errorCode() const;
     // The code of a login the server refused.
     static constexpr int BadCredentials = 3;
+    // The code of a mode not set on a file that other names lead to as
+    // well (a hard link), whose mode is theirs too: sent again, the name
+    // gets a file of its own.
+    static constexpr int SharedFile = 4;
 
     virtual VFSInformations getInformations();
     virtual VirtualFileList list(const QString &path) = 0;

@@ -432,9 +432,11 @@ void TestWebSpaceDescriptor::localPaths()
     QVERIFY(local.load("space", settings));
     QVERIFY(local.isLocalPublication());
     QCOMPARE(local.localSitePath(2), QStringLiteral("C:/out/trelmatic2/index.html"));
-    // Not there: named as the run writes it, ".." and all.
+    // Not there, and relative here: named where the run makes it, from the
+    // current folder, its "sites" made and left again by "..".
     QCOMPARE(local.localHomePath(local.sites().at(1)),
-             QStringLiteral("C:/out/./sites/../s2/index.html"));
+             QFileInfo(QDir::currentPath()).canonicalFilePath()
+                 + QStringLiteral("/C:/out/s2/index.html"));
 
     settings.setTypePublication(0);
     WebSpaceDescriptor remote;
@@ -455,6 +457,11 @@ void TestWebSpaceDescriptor::localHomePageWhereTheSiteWent_data()
     QTest::newRow("a site's folder across a link")
         << "sites/../www/" << "s(x)" << "elsewhere/www/s1/index.html";
     QTest::newRow("blanks and a back-slash") << " my\\site /" << "" << " my\\site /index.html";
+    // Still to be made, as on the first run: named where the run will make it.
+    QTest::newRow("not there yet, across a link, with ..")
+        << "sites/../new/" << "" << "elsewhere/new/index.html";
+    QTest::newRow("not there yet, with .. below a folder to be made")
+        << "new/deeper/../www/" << "s(x)" << "new/www/s1/index.html";
 }
 
 // The local home page is the one the run wrote, however the owner named the

@@ -76,6 +76,7 @@ private slots:
     void unchangedPublicationMendsModes();
     void refusedModesAreTold_data();
     void refusedModesAreTold();
+    void fileOfOtherNamesKeepsItsMode();
 
 private:
     QString remoteFolder(Target target) const;
@@ -330,6 +331,42 @@ void TestPublishedModes::refusedModesAreTold()
         if (run == 2)
             QCOMPARE(publisher.transfers().size(), 0);
     }
+}
+
+// A published name that an earlier run left to its owner alone and that
+// someone who may write into the folder made a hard link to a file of the
+// owner's elsewhere: the repair gives that file no mode, and the name gets
+// the published file back, of its own and readable.
+void TestPublishedModes::fileOfOtherNamesKeepsItsMode()
+{
+    const ProcessUmask ownerOnly(077);
+    const QString remote = remoteFolder(Target::Folder);
+    PublishSite site;
+    PublisherInformations info = site.informations(Target::Folder, remote, 0, QString(), QString());
+    QString error;
+    QVERIFY(!publish(info, Target::Folder, &error).isEmpty());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString page = remote + "x/y/deep.html";
+    QFile published(page);
+    QVERIFY(published.open(QIODevice::ReadOnly));
+    const QByteArray content = published.readAll();
+    published.close();
+
+    const QString secret = m_dir.filePath("secret.txt");
+    QVERIFY(TestFiles::writeText(secret, "the owner's own"));
+    QVERIFY(::chmod(QFile::encodeName(secret).constData(), 0600) == 0);
+    QVERIFY(QFile::remove(page));
+    QVERIFY(::link(QFile::encodeName(secret).constData(), QFile::encodeName(page).constData()) == 0);
+
+    Publisher publisher(nullptr, &info);
+    publisher.prepareRun();
+    QVERIFY2(publisher.completeRun(), qPrintable(publisher.lastError()));
+    QCOMPARE(int(modeOf(secret)), 0600);
+    QCOMPARE(TestFiles::readText(secret), QByteArray("the owner's own"));
+    QCOMPARE(int(modeOf(page)), 0644);
+    QVERIFY(published.open(QIODevice::ReadOnly));
+    QCOMPARE(published.readAll(), content);
+    QCOMPARE(publisher.status(), int(Publisher::Published));
 }
 
 QUILLORA_TEST_MAIN(TestPublishedModes)
