@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -62,6 +63,9 @@ public:
     virtual bool isConnected() const;
     virtual bool isAborted() const;
     virtual bool reconnect() = 0;
+    // Waits that long, or until abort() comes from another thread; false
+    // when the transport was aborted.
+    bool waitUnlessAborted(int milliseconds);
 
     virtual QString errorString() const;
     virtual QString errorDetails() const;
@@ -143,6 +147,9 @@ private:
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_cancelled{false};
     std::atomic<bool> m_aborted{false};
+    // Wakes waitUnlessAborted() at an abort.
+    QMutex m_abortMutex;
+    QWaitCondition m_abortWoken;
     VFSInformations m_informations;
     QString m_errorMessage;
     QString m_errorDetails;

@@ -836,11 +836,13 @@ void TestPublishingRun::failureNamesItsCause()
     // A server gone for good: tried once more, the file is named as not
     // sent, with the files left for the next run.
     if (failure == "stopped") {
-        QVERIFY2(outcome.error.startsWith(message + QStringLiteral(" Each file it happened to "
-                                                                   "was tried once more, on a "
-                                                                   "new connection, in vain. "
-                                                                   "Not sent: ")
-                                          + underWay),
+        // The server gone, the new connection reaches nothing: one.
+        const QString tried = target == Target::Ftp ? QStringLiteral("new connections")
+                                                    : QStringLiteral("a new connection");
+        QVERIFY2(outcome.error.startsWith(
+                     message
+                     + QStringLiteral(" %1 was sent again on %2, in vain. Not sent: %1")
+                           .arg(underWay, tried)),
                  qPrintable(outcome.error));
         QVERIFY2(outcome.error.contains(QStringLiteral("wait for the next publication")),
                  qPrintable(outcome.error));
