@@ -35,6 +35,10 @@ public:
     // public keys (lines of an authorized_keys file), never with its
     // password; empty, with its password only.
     void setAcceptedKeys(const QByteArray &publicKeys) { m_acceptedKeys = publicKeys; }
+    // Of a server started with accepted keys: from now on, the logins take
+    // these instead, as after the owner of the account changed them. False
+    // when they could not be written.
+    bool replaceAcceptedKeys(const QByteArray &publicKeys);
     // From the next start(): the SFTP server makes files and folders with
     // this umask (as "077"), whatever the client asks for.
     void setUmask(const QByteArray &umask) { m_umask = umask; }
