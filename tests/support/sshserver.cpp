@@ -51,6 +51,18 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
     QByteArray keyLogin = "PasswordAuthentication yes\n"
                           "PubkeyAuthentication no\n"
                           "AuthorizedKeysFile none\n";
+    if (!m_loginDrop.isEmpty()) {
+        // The command runs from the login's privileged process, which it
+        // kills: the session's other process ends with it. sshd takes only
+        // a command on a path no other user may write to, with its
+        // arguments.
+        keyLogin = "PasswordAuthentication yes\n"
+                   "PubkeyAuthentication yes\n"
+                   "AuthorizedKeysFile none\n"
+                   "AuthorizedKeysCommandUser root\n"
+                   "AuthorizedKeysCommand /bin/sh -c \"test ! -e "
+                   + QFile::encodeName(m_loginDrop) + " || kill -9 $PPID\"\n";
+    }
     if (!m_acceptedKeys.isEmpty()) {
         const QString keysFile = m_dir.filePath(QStringLiteral("authorized_keys"));
         if (!replaceAcceptedKeys(m_acceptedKeys)) {

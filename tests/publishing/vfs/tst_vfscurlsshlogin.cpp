@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -14,6 +15,8 @@
 
 #include <optional>
 #endif
+
+#include <memory>
 
 #include "support/sshagent.h"
 #include "support/sshserver.h"
@@ -40,6 +43,7 @@ private slots:
     void keyLogin();
     void laterLoginRefused_data();
     void laterLoginRefused();
+    void laterLoginDropped();
 
 private:
     // Makes a key pair of the kind ("ed25519", "ecdsa", "rsa") in the
@@ -287,22 +291,29 @@ void TestVfsCurlSshLogin::laterLoginRefused_data()
 {
     // The login refused from then on: the password changed (on a server
     // that takes passwords), or the key withdrawn (on one that takes keys
-    // only); and the line of sshd's log that tells each refusal.
+    // only); the server's session ended between two files, or while the
+    // next one's upload waits for its answer; and the line of sshd's log
+    // that tells each refusal.
     QTest::addColumn<bool>("keyWithdrawn");
+    QTest::addColumn<bool>("atTheUpload");
     QTest::addColumn<QByteArray>("refused");
-    QTest::newRow("password changed") << false << QByteArray("Failed password for ");
-    QTest::newRow("key withdrawn") << true << QByteArray("Failed publickey for ");
+    QTest::newRow("password changed")
+        << false << false << QByteArray("Failed password for ");
+    QTest::newRow("password changed, dropped at the upload")
+        << false << true << QByteArray("Failed password for ");
+    QTest::newRow("key withdrawn") << true << false << QByteArray("Failed publickey for ");
 }
 
 // The owner changes the account's password, or withdraws the key, on the
 // server while a publication runs, and the server ends its session: the
 // file's new connection meets a refused login, which ends the run, told as
-// such, and goes to the server once, never again on more connections (a
-// host that locks an account after a few refusals would lock the owner
-// out).
+// such, and goes to the server once, never again on more connections nor
+// by the looks into the upload's failure (a host that locks an account
+// after a few refusals would lock the owner out).
 void TestVfsCurlSshLogin::laterLoginRefused()
 {
     QFETCH(bool, keyWithdrawn);
+    QFETCH(bool, atTheUpload);
     QFETCH(QByteArray, refused);
 
     QTemporaryDir home;
@@ -318,6 +329,8 @@ void TestVfsCurlSshLogin::laterLoginRefused()
         QVERIFY(QFile::copy(key + QStringLiteral(".pub"), target + QStringLiteral(".pub")));
     } else {
         passwords.setLogged(true);
+        // The relay holds the upload's answer back until the session ends.
+        passwords.setRelayed(atTheUpload);
         QVERIFY2(passwords.start(m_account), qPrintable(passwords.errorString()));
         server = &passwords;
     }
@@ -353,7 +366,11 @@ void TestVfsCurlSshLogin::laterLoginRefused()
         QVERIFY(m_ssh.replaceAcceptedKeys(TestFiles::readText(m_keys.filePath(QStringLiteral("ecdsa.pub")))));
     else
         QVERIFY(changePassword(m_account.password() + QStringLiteral("-changed")));
-    m_account.endSessions();
+    // The open of the next file's part file (SSH_FXP_OPEN).
+    if (atTheUpload)
+        QVERIFY(server->setSilentRequest(3));
+    else
+        m_account.endSessions();
 
     const QString source = m_local.filePath(QStringLiteral("b.txt"));
     {
@@ -363,8 +380,28 @@ void TestVfsCurlSshLogin::laterLoginRefused()
     }
     LostConnectionRetry retry;
     retry.start();
-    const LostConnectionRetry::Outcome ended = retry.send(
-        vfs, source, QStringLiteral("site/b.txt"), [] { return false; }, [](const QString &) {});
+    LostConnectionRetry::Outcome ended = LostConnectionRetry::Outcome::Sent;
+    // In a thread of its own, as a publication's, while this one ends the
+    // session once the upload waits.
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        ended = retry.send(vfs, source, QStringLiteral("site/b.txt"), [] { return false; },
+                           [](const QString &) {});
+    }));
+    worker->start();
+    bool dropped = !atTheUpload;
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            if (!dropped && server->isSilentRequestMet()) {
+                dropped = true;
+                m_account.endSessions();
+            }
+            return worker->isFinished();
+        },
+        60000);
+    if (!finished)
+        worker->wait();
+    QVERIFY(finished);
+    QVERIFY(dropped);
     QVERIFY2(ended == LostConnectionRetry::Outcome::Failed,
              qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString()));
     QCOMPARE(vfs.errorCode(), int(VirtualFileSystem::BadCredentials));
@@ -373,6 +410,60 @@ void TestVfsCurlSshLogin::laterLoginRefused()
              qPrintable(vfs.errorString()));
     QTRY_COMPARE(refusals(), refusedBefore + 1);
     QVERIFY(!QFile::exists(m_account.rootPath() + QStringLiteral("/site/b.txt")));
+}
+
+// The server's session ends in the middle of a later login, as a
+// connection dropped there: with the key file offered, before the
+// password. Nothing refused the login: the connection was lost, and the
+// owner is told so, not to check the password.
+void TestVfsCurlSshLogin::laterLoginDropped()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
+    const QString key = m_keys.filePath(QStringLiteral("other"));
+    const QString target = home.filePath(QStringLiteral(".ssh/id_ed25519"));
+    QVERIFY(QFile::copy(key, target));
+    QVERIFY(QFile::copy(key + QStringLiteral(".pub"), target + QStringLiteral(".pub")));
+    qunsetenv("SSH_AUTH_SOCK");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString dropFlag = home.filePath(QStringLiteral("drop"));
+    SshServer server;
+    server.setLoginDrop(dropFlag);
+    server.setLogged(true);
+    QVERIFY2(server.start(m_account), qPrintable(server.errorString()));
+    const QString knownHosts = home.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server.recordHostKey(knownHosts));
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("first", QStringLiteral("site/a.txt"), true),
+             qPrintable(vfs.errorString()));
+
+    const auto logins = [&server] { return server.log().count("Accepted password for "); };
+    const int loginsBefore = logins();
+    {
+        QFile flag(dropFlag);
+        QVERIFY(flag.open(QIODevice::WriteOnly));
+    }
+    m_account.endSessions();
+    const bool sent = vfs.putData("second", QStringLiteral("site/b.txt"), true);
+    QVERIFY(!sent);
+    // The server never got to the password.
+    QCOMPARE(logins(), loginsBefore);
+    // libssh2's failure is lost on the way: libcurl goes on to the
+    // password on the connection closed, and answers a refused login.
+    QEXPECT_FAIL("", "libcurl tells a login its connection lost as refused", Continue);
+    QVERIFY2(vfs.lostConnection(), qPrintable(vfs.errorString() + QLatin1Char(' ')
+                                              + vfs.errorDetails() + QLatin1Char('\n')
+                                              + QString::fromUtf8(server.log())));
+    QEXPECT_FAIL("", "libcurl tells a login its connection lost as refused", Continue);
+    QVERIFY2(vfs.errorCode() != int(VirtualFileSystem::BadCredentials),
+             qPrintable(vfs.errorString()));
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurlSshLogin)
