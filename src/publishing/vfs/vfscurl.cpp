@@ -240,13 +240,16 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
                      || connectionInfo().protocol == TransferProtocol::ImplicitFtps;
     m_sockets.setClosingGracefully(tls && request.kind == VFSCurlRequest::Put && !isAborted());
     const int code = m_sshLogin.perform(handle, [this, &request](void *easyHandle) {
+        m_sockets.clearClosedByServer();
         return m_transfers.perform(easyHandle, &request.silence);
     });
+    const bool closedByServer = m_sockets.closedByServer();
     m_sockets.setClosingGracefully(false);
     CurlRequestOptions::release(handle);
     m_trust.setRefusedHostKey(request.refusedHostKey);
     const int outcome = CurlRequestOutcome(*this, m_reachedServer, m_silence, m_greetingCheck)
                             .read(request, code, &m_reply, &m_loginFolder);
+    m_reply.closedByServer = closedByServer;
     // Whatever the request was for, a look into another's failure among
     // them: the refusal is the run's.
     if (outcome == CURLE_LOGIN_DENIED) {
@@ -403,8 +406,9 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     m_connectionLost = failure.lost;
     m_lostUnanswered = failure.unanswered;
     m_lostSilent = failure.silent;
-    m_lostAtPassword = failure.lost && !failure.silent && !isSftp()
-                       && m_reply.lastLine.startsWith(QLatin1String("331 "));
+    m_lostAtPassword = failure.lost && !failure.silent
+                       && (isSftp() ? code == CURLE_LOGIN_DENIED
+                                    : m_reply.lastLine.startsWith(QLatin1String("331 ")));
     setError(failure.errorCode, failure.message,
              m_refusal.isEmpty() ? report.details(code) : m_refusalDetails);
     return true;

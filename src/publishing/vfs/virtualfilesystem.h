@@ -47,9 +47,10 @@ public:
     // the bound of a silent server (lostToUnansweringServer() among them),
     // rather than the connection breaking.
     virtual bool lostToSilence() const;
-    // Of a connection lost: its server closed it with no answer to the
-    // password of a login, as a server that drops a refused password does,
-    // though a session of the transport's may have taken it before.
+    // Of a connection lost: its server closed it in the middle of a login
+    // (over FTP with no answer to the password), as a server that drops a
+    // refused password does, though a session of the transport's may have
+    // taken it before.
     virtual bool lostAtPassword() const;
     // The kind the transport stored; None for the libcurl transport.
     virtual TransportKind kind() const;

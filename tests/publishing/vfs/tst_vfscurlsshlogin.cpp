@@ -352,7 +352,8 @@ void TestVfsCurlSshLogin::laterLoginRefused()
     const auto changePassword = [this](const QString &password) {
         QProcess chpasswd;
         chpasswd.start(QStringLiteral("chpasswd"), QStringList());
-        chpasswd.write((m_account.name() + QLatin1Char(':') + password + QLatin1Char('\n')).toUtf8());
+        chpasswd.write(
+            (m_account.name() + QLatin1Char(':') + password + QLatin1Char('\n')).toUtf8());
         chpasswd.closeWriteChannel();
         return chpasswd.waitForFinished(30000) && chpasswd.exitCode() == 0;
     };
@@ -363,7 +364,8 @@ void TestVfsCurlSshLogin::laterLoginRefused()
             changePassword(m_account.password());
     });
     if (keyWithdrawn)
-        QVERIFY(m_ssh.replaceAcceptedKeys(TestFiles::readText(m_keys.filePath(QStringLiteral("ecdsa.pub")))));
+        QVERIFY(m_ssh.replaceAcceptedKeys(
+            TestFiles::readText(m_keys.filePath(QStringLiteral("ecdsa.pub")))));
     else
         QVERIFY(changePassword(m_account.password() + QStringLiteral("-changed")));
     // The open of the next file's part file (SSH_FXP_OPEN).
@@ -412,10 +414,12 @@ void TestVfsCurlSshLogin::laterLoginRefused()
     QVERIFY(!QFile::exists(m_account.rootPath() + QStringLiteral("/site/b.txt")));
 }
 
-// The server's session ends in the middle of a later login, as a
+// The server's session ends in the middle of every later login, as a
 // connection dropped there: with the key file offered, before the
 // password. Nothing refused the login: the connection was lost, and the
-// owner is told so, not to check the password.
+// owner is told so, not to check the password; the file gets one new
+// connection, as a server that drops a refused password would close that
+// one too.
 void TestVfsCurlSshLogin::laterLoginDropped()
 {
     QTemporaryDir home;
@@ -451,19 +455,27 @@ void TestVfsCurlSshLogin::laterLoginDropped()
         QVERIFY(flag.open(QIODevice::WriteOnly));
     }
     m_account.endSessions();
-    const bool sent = vfs.putData("second", QStringLiteral("site/b.txt"), true);
-    QVERIFY(!sent);
+    // The file's new connection meets the same: the run ends there, the
+    // file told lost.
+    const QString source = m_local.filePath(QStringLiteral("b.txt"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write("second") == 6);
+    }
+    LostConnectionRetry retry;
+    retry.start();
+    const LostConnectionRetry::Outcome ended = retry.send(
+        vfs, source, QStringLiteral("site/b.txt"), [] { return false; }, [](const QString &) {});
+    QVERIFY2(ended == LostConnectionRetry::Outcome::LostForGood,
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString()));
     // The server never got to the password.
     QCOMPARE(logins(), loginsBefore);
-    // libssh2's failure is lost on the way: libcurl goes on to the
-    // password on the connection closed, and answers a refused login.
-    QEXPECT_FAIL("", "libcurl tells a login its connection lost as refused", Continue);
-    QVERIFY2(vfs.lostConnection(), qPrintable(vfs.errorString() + QLatin1Char(' ')
-                                              + vfs.errorDetails() + QLatin1Char('\n')
-                                              + QString::fromUtf8(server.log())));
-    QEXPECT_FAIL("", "libcurl tells a login its connection lost as refused", Continue);
-    QVERIFY2(vfs.errorCode() != int(VirtualFileSystem::BadCredentials),
-             qPrintable(vfs.errorString()));
+    QVERIFY(vfs.lostConnection());
+    QVERIFY(vfs.lostAtPassword());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The connection to 127.0.0.1 was lost while logging in: publish again "
+                            "once the server answers."));
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurlSshLogin)
