@@ -51,17 +51,24 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
     QByteArray keyLogin = "PasswordAuthentication yes\n"
                           "PubkeyAuthentication no\n"
                           "AuthorizedKeysFile none\n";
+    if (!m_loginDrop.isEmpty()) {
+        // The command runs from the login's privileged process, which it
+        // kills: the session's other process ends with it. sshd takes only
+        // a command on a path no other user may write to, with its
+        // arguments.
+        keyLogin = "PasswordAuthentication yes\n"
+                   "PubkeyAuthentication yes\n"
+                   "AuthorizedKeysFile none\n"
+                   "AuthorizedKeysCommandUser root\n"
+                   "AuthorizedKeysCommand /bin/sh -c \"test ! -e "
+                   + QFile::encodeName(m_loginDrop) + " || kill -9 $PPID\"\n";
+    }
     if (!m_acceptedKeys.isEmpty()) {
         const QString keysFile = m_dir.filePath(QStringLiteral("authorized_keys"));
-        QFile keys(keysFile);
-        if (!keys.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || keys.write(m_acceptedKeys) != m_acceptedKeys.size()) {
+        if (!replaceAcceptedKeys(m_acceptedKeys)) {
             m_error = QStringLiteral("Cannot write %1").arg(keysFile);
             return false;
         }
-        keys.close();
-        keys.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                            | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                 | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                                 | QFileDevice::ExeOther);
@@ -171,6 +178,22 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
         m_error = m_daemon.errorString();
     }
     return false;
+}
+
+bool SshServer::replaceAcceptedKeys(const QByteArray &publicKeys)
+{
+    // sshd reads the file at each login: written whole, then put in place.
+    const QString keysFile = m_dir.filePath(QStringLiteral("authorized_keys"));
+    QFile keys(keysFile + QStringLiteral(".new"));
+    if (!keys.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || keys.write(publicKeys) != publicKeys.size())
+        return false;
+    keys.close();
+    keys.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    return ::rename(QFile::encodeName(keys.fileName()).constData(),
+                    QFile::encodeName(keysFile).constData())
+           == 0;
 }
 
 bool SshServer::setSilentRequest(int type, qint64 writtenBefore, int trickleMilliseconds)

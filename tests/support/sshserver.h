@@ -35,6 +35,15 @@ public:
     // public keys (lines of an authorized_keys file), never with its
     // password; empty, with its password only.
     void setAcceptedKeys(const QByteArray &publicKeys) { m_acceptedKeys = publicKeys; }
+    // Of a server started with accepted keys: from now on, the logins take
+    // these instead, as after the owner of the account changed them. False
+    // when they could not be written.
+    bool replaceAcceptedKeys(const QByteArray &publicKeys);
+    // From the next start(), with password logins: the server takes key
+    // logins too (accepting none), and while the file dropFlag exists, a
+    // login that offers a key has its session's processes killed, as a
+    // connection dropped in the middle of the login.
+    void setLoginDrop(const QString &dropFlag) { m_loginDrop = dropFlag; }
     // From the next start(): the SFTP server makes files and folders with
     // this umask (as "077"), whatever the client asks for.
     void setUmask(const QByteArray &umask) { m_umask = umask; }
@@ -92,6 +101,7 @@ private:
     QByteArray m_publicHostKey;
     QByteArray m_acceptedKeys;
     QByteArray m_umask;
+    QString m_loginDrop;
     bool m_logged = false;
     bool m_transfersLogged = false;
     bool m_relayed = false;

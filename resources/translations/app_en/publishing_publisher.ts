@@ -57,8 +57,23 @@
     <context>
         <name>UnsentFilesNotice</name>
         <message>
-            <source>%1 Each file it happened to was tried once more, on a new connection, in vain. Not sent: %2.</source>
-            <translation>%1 Each file it happened to was tried once more, on a new connection, in vain. Not sent: %2.</translation>
+            <source>%1 %2 was sent again on new connections, in vain.</source>
+            <translation>%1 %2 was sent again on new connections, in vain.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 %2 was sent again on %n new connection(s), in vain.</source>
+            <translation>
+                <numerusform>%1 %2 was sent again on a new connection, in vain.</numerusform>
+                <numerusform>%1 %2 was sent again on %n new connections, in vain.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The next file lost was not sent again: the run stopped there.</source>
+            <translation>The next file lost was not sent again: the run stopped there.</translation>
+        </message>
+        <message>
+            <source>Not sent: %1.</source>
+            <translation>Not sent: %1.</translation>
         </message>
         <message numerus="yes">
             <source>%n file(s) that may need them, the pages among them, wait for the next publication: the server's pages stay as they are until then.</source>

@@ -2,6 +2,7 @@
 
 #include "publishing/publisher/unsentfilesnotice.h"
 
+#include "core/foundation/environmentbound.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 void LostConnectionRetry::start()
@@ -9,12 +10,13 @@ void LostConnectionRetry::start()
     m_lost.clear();
     m_firstLoss.clear();
     m_triesAgain = true;
+    m_newConnections = 0;
     m_left = 0;
 }
 
 QString LostConnectionRetry::notice() const
 {
-    return UnsentFilesNotice::notice(m_firstLoss, m_lost, m_left);
+    return UnsentFilesNotice::notice(m_firstLoss, m_lost, m_newConnections, m_ownClient, m_left);
 }
 
 LostConnectionRetry::Outcome LostConnectionRetry::send(
@@ -37,7 +39,14 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
     // reached the server and was broken as well (a flaky link, a server
     // that kicks its sessions) is tried on as many. A new connection that
     // falls silent ends the file: each silence waits out its bound.
-    const int newConnections = transport.kind() == TransportKind::FtpClient ? 1 : 4;
+    m_ownClient = transport.kind() == TransportKind::FtpClient;
+    const int newConnections = m_ownClient ? 1 : 4;
+    // The first new connection goes at once; a server that ended the lost
+    // session may count it as open for a while (a "421 too many
+    // connections"), a flaky link come back a moment later: each further
+    // one waits as long as the own client waits between its tries, or
+    // until the run is stopped.
+    const int pause = EnvironmentBound::value("QUILLORA_FTP_RETRY_MILLISECONDS", 2000, 0, 60000);
     // A server that closes the connection at a password it took before may
     // be one that drops a refused one (a password changed meanwhile): it
     // gets the password once more, and where it closes that connection too,
@@ -48,8 +57,11 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
         // A server that still holds the lost session (and its part file)
         // takes the file from a new one: every upload writes a part file of
         // its own.
+        if (connection > 1 && !transport.waitUnlessAborted(pause))
+            return Outcome::Failed;
         log(tr("%1 is sent once more, on a new connection.").arg(target));
         transport.reconnect();
+        m_newConnections = connection;
         if (!aborted() && transport.putFile(source, target, true))
             return Outcome::Sent;
         // Refused this time: the server's reason is the run's. A login it

@@ -58,5 +58,9 @@ private:
     QStringList m_lost;
     QString m_firstLoss;
     bool m_triesAgain = true;
+    // The new connections the first file lost was sent on, and whether
+    // the own FTP client took them, which makes its own again by itself.
+    int m_newConnections = 0;
+    bool m_ownClient = false;
     int m_left = 0;
 };

@@ -1,10 +1,20 @@
 #include "publishing/publisher/unsentfilesnotice.h"
 
-QString UnsentFilesNotice::notice(const QString &lost, const QStringList &unsent, int left)
+QString UnsentFilesNotice::notice(const QString &lost, const QStringList &unsent,
+                                  int newConnections, bool ownClient, int left)
 {
-    QString told = tr("%1 Each file it happened to was tried once more, on a new connection, in "
-                      "vain. Not sent: %2.")
-                       .arg(lost, unsent.join(QStringLiteral(", ")));
+    // The first file lost went again on new connections (the own client's
+    // each made again by itself as well); a file lost after it was not:
+    // the run stopped there.
+    const QString first = unsent.value(0);
+    QString told =
+        ownClient ? tr("%1 %2 was sent again on new connections, in vain.").arg(lost, first)
+                  : tr("%1 %2 was sent again on %n new connection(s), in vain.", "", newConnections)
+                        .arg(lost, first);
+    if (unsent.size() > 1)
+        told += QLatin1Char(' ')
+                + tr("The next file lost was not sent again: the run stopped there.");
+    told += QLatin1Char(' ') + tr("Not sent: %1.").arg(unsent.join(QStringLiteral(", ")));
     // The pages the server holds never name a file it lacks.
     if (left > 0)
         told += QLatin1Char(' ')

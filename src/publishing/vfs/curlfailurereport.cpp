@@ -101,6 +101,14 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
         return fail(1, TransportMessages::cannotConnect(
                            info.host, m_reply.failureText.isEmpty() ? description
                                                                     : m_reply.failureText));
+    // libcurl tells a later login whose connection the server closed in
+    // the middle as refused: nothing refused it, the connection was lost
+    // (a server that drops a refused password closes it so too, which the
+    // file's new connection tells).
+    if (code == CURLE_LOGIN_DENIED && isSftp() && m_sessionBefore && m_reply.closedByServer)
+        return {1, TransportMessages::connectionLost(info.host, TransportMessages::loggingIn(),
+                                                     info.use),
+                true};
     if (code == CURLE_LOGIN_DENIED && isSftp()) {
         QString message = TransportMessages::sshLoginRefused(
             info.login, info.host, m_sshLogin.offeredMethods(), m_sshLogin.tried());

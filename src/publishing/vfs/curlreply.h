@@ -41,4 +41,7 @@ struct CurlReply
     long silentSeconds = 0;
     // The file of an upload changed on this computer while it was sent.
     bool fileChanged = false;
+    // The server closed the last connection the request made before the
+    // library did.
+    bool closedByServer = false;
 };

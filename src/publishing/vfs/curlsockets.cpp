@@ -50,9 +50,16 @@ void CurlSockets::install(void *handle)
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
 }
 
+void CurlSockets::clearClosedByServer()
+{
+    m_closedByServer = false;
+    m_cut = false;
+}
+
 void CurlSockets::cut()
 {
     QMutexLocker locker(&m_mutex);
+    m_cut = true;
     for (const int socket : qAsConst(m_open))
         ::shutdown(socket, SHUT_RDWR);
 }
@@ -61,6 +68,7 @@ void CurlSockets::refuseAll()
 {
     QMutexLocker locker(&m_mutex);
     m_refused = true;
+    m_cut = true;
     m_closingGracefully = false;
     for (const int socket : qAsConst(m_open))
         ::shutdown(socket, SHUT_RDWR);
@@ -149,6 +157,12 @@ qint64 CurlSockets::unsentBytes()
 int CurlSockets::close(int socket)
 {
     constexpr int WaitMilliseconds = 2000;
+    // Looked at before this side waits for the server's end of it; the
+    // last connection closed tells (a dead one the library found kept
+    // goes before the new one it makes).
+    pollfd ended{socket, POLLRDHUP, 0};
+    m_closedByServer = ::poll(&ended, 1, 0) > 0
+                       && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) && !m_cut;
     if (m_closingGracefully && ::shutdown(socket, SHUT_WR) == 0) {
         // Still listed: a cut ends the wait.
         QElapsedTimer waited;

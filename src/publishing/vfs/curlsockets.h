@@ -30,6 +30,11 @@ public:
     // were handed (see SocketSendQueue), the data connection a server made
     // in active mode among them while it lasts; -1 when it tells of none.
     qint64 unsentBytes();
+    // Whether the last connection closed since clearClosedByServer() had
+    // been closed by the server first, its end of the connection shut
+    // before the library closed it (and no cut shut it here).
+    bool closedByServer() const { return m_closedByServer; }
+    void clearClosedByServer();
     // Whether a connection open now that holds nothing to send has bytes of
     // the server's waiting to be read: over FTP, the server answered on the
     // control connection while the data connection still carries an upload.
@@ -74,4 +79,7 @@ private:
     Accepted m_accepted;
     bool m_refused = false;
     std::atomic<bool> m_closingGracefully{false};
+    std::atomic<bool> m_closedByServer{false};
+    // A cut shut the connections here since clearClosedByServer().
+    std::atomic<bool> m_cut{false};
 };

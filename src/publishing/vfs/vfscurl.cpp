@@ -100,6 +100,8 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     setConnected(false);
     m_reachedServer = false;
     m_sessionBefore = false;
+    m_refusal.clear();
+    m_refusalDetails.clear();
     m_connectionFailed = false;
     m_connectionLost = false;
     m_lostUnanswered = false;
@@ -178,10 +180,15 @@ bool VFSCurl::isConnected() const
 
 bool VFSCurl::reconnect()
 {
-    // What a new connection meets is read knowing the run's sessions before.
+    // What a new connection meets is read knowing the run's sessions
+    // before, and a login refused in the run is not sent again.
     const bool sessionBefore = m_reachedServer || m_sessionBefore;
+    const QString refusal = m_refusal;
+    const QString refusalDetails = m_refusalDetails;
     const bool connected = connectTo(connectionInfo());
     m_sessionBefore = sessionBefore;
+    m_refusal = refusal;
+    m_refusalDetails = refusalDetails;
     return connected;
 }
 
@@ -207,6 +214,10 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     CURL *handle = easy(m_handle.load());
     if (!handle)
         return CURLE_BAD_FUNCTION_ARGUMENT;
+    // A server that refused the run's login refuses it again: a host that
+    // locks an account after a few refusals would lock its owner out.
+    if (!m_refusal.isEmpty())
+        return CURLE_LOGIN_DENIED;
 
     // A command acts on a name inside the folder the library goes to. Over
     // SFTP the folder must exist after the command too, or the library's
@@ -229,13 +240,28 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
                      || connectionInfo().protocol == TransferProtocol::ImplicitFtps;
     m_sockets.setClosingGracefully(tls && request.kind == VFSCurlRequest::Put && !isAborted());
     const int code = m_sshLogin.perform(handle, [this, &request](void *easyHandle) {
+        m_sockets.clearClosedByServer();
         return m_transfers.perform(easyHandle, &request.silence);
     });
+    const bool closedByServer = m_sockets.closedByServer();
     m_sockets.setClosingGracefully(false);
     CurlRequestOptions::release(handle);
     m_trust.setRefusedHostKey(request.refusedHostKey);
-    return CurlRequestOutcome(*this, m_reachedServer, m_silence, m_greetingCheck)
-        .read(request, code, &m_reply, &m_loginFolder);
+    const int outcome = CurlRequestOutcome(*this, m_reachedServer, m_silence, m_greetingCheck)
+                            .read(request, code, &m_reply, &m_loginFolder);
+    m_reply.closedByServer = closedByServer;
+    // Whatever the request was for, a look into another's failure among
+    // them: the refusal is the run's.
+    if (outcome == CURLE_LOGIN_DENIED) {
+        const CurlFailureReport report = failureReport();
+        const CurlFailureReport::Failure failure =
+            report.connectionFailure(outcome, Action::LookUp, QString(), [] { return true; });
+        if (failure.errorCode == BadCredentials) {
+            m_refusal = failure.message;
+            m_refusalDetails = report.details(outcome);
+        }
+    }
+    return outcome;
 }
 
 int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList &commands)
@@ -370,15 +396,21 @@ bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
     if (failure.message.isEmpty())
         failure = report.connectionFailure(code, action, object,
                                            [this] { return sessionSurvived(); });
+    // A login refused in the run, by this request or by the look into its
+    // failure, is what it met.
+    if (!m_refusal.isEmpty())
+        failure = {BadCredentials, m_refusal};
     if (failure.message.isEmpty())
         return false;
     m_connectionFailed = true;
     m_connectionLost = failure.lost;
     m_lostUnanswered = failure.unanswered;
     m_lostSilent = failure.silent;
-    m_lostAtPassword = failure.lost && !failure.silent && !isSftp()
-                       && m_reply.lastLine.startsWith(QLatin1String("331 "));
-    setError(failure.errorCode, failure.message, report.details(code));
+    m_lostAtPassword = failure.lost && !failure.silent
+                       && (isSftp() ? code == CURLE_LOGIN_DENIED
+                                    : m_reply.lastLine.startsWith(QLatin1String("331 ")));
+    setError(failure.errorCode, failure.message,
+             m_refusal.isEmpty() ? report.details(code) : m_refusalDetails);
     return true;
 }
 

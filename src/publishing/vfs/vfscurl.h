@@ -186,6 +186,11 @@ private:
     // Lost at the password of a login, the server's last word asking for it
     // (see lostAtPassword()).
     bool m_lostAtPassword = false;
+    // The login the server refused in this run, as told, and its account
+    // for the log: told again for every request after it, which sends
+    // nothing (see runRequest()); empty while none was refused.
+    QString m_refusal;
+    QString m_refusalDetails;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // A request reached the server on a connection before the one reconnect()

@@ -6,6 +6,7 @@
 #include "publishing/vfs/vfsftp.h"
 #include "publishing/vfs/vfslocal.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
 VirtualFileSystem::VirtualFileSystem(QObject *parent)
@@ -125,7 +126,20 @@ VFSInformations VirtualFileSystem::getInformations()
 
 void VirtualFileSystem::abort()
 {
-    m_aborted = true;
+    {
+        QMutexLocker locker(&m_abortMutex);
+        m_aborted = true;
+    }
+    m_abortWoken.wakeAll();
+}
+
+bool VirtualFileSystem::waitUnlessAborted(int milliseconds)
+{
+    QMutexLocker locker(&m_abortMutex);
+    const QDeadlineTimer deadline(milliseconds);
+    while (!m_aborted && !deadline.hasExpired())
+        m_abortWoken.wait(&m_abortMutex, deadline);
+    return !m_aborted;
 }
 
 void VirtualFileSystem::reset()

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -46,9 +47,10 @@ public:
     // the bound of a silent server (lostToUnansweringServer() among them),
     // rather than the connection breaking.
     virtual bool lostToSilence() const;
-    // Of a connection lost: its server closed it with no answer to the
-    // password of a login, as a server that drops a refused password does,
-    // though a session of the transport's may have taken it before.
+    // Of a connection lost: its server closed it in the middle of a login
+    // (over FTP with no answer to the password), as a server that drops a
+    // refused password does, though a session of the transport's may have
+    // taken it before.
     virtual bool lostAtPassword() const;
     // The kind the transport stored; None for the libcurl transport.
     virtual TransportKind kind() const;
@@ -62,6 +64,9 @@ public:
     virtual bool isConnected() const;
     virtual bool isAborted() const;
     virtual bool reconnect() = 0;
+    // Waits that long, or until abort() comes from another thread; false
+    // when the transport was aborted.
+    bool waitUnlessAborted(int milliseconds);
 
     virtual QString errorString() const;
     virtual QString errorDetails() const;
@@ -147,6 +152,9 @@ private:
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_cancelled{false};
     std::atomic<bool> m_aborted{false};
+    // Wakes waitUnlessAborted() at an abort.
+    QMutex m_abortMutex;
+    QWaitCondition m_abortWoken;
     VFSInformations m_informations;
     QString m_errorMessage;
     QString m_errorDetails;

@@ -836,11 +836,22 @@ void TestPublishingRun::failureNamesItsCause()
     // A server gone for good: tried once more, the file is named as not
     // sent, with the files left for the next run.
     if (failure == "stopped") {
-        QVERIFY2(outcome.error.startsWith(message + QStringLiteral(" Each file it happened to "
-                                                                   "was tried once more, on a "
-                                                                   "new connection, in vain. "
-                                                                   "Not sent: ")
-                                          + underWay),
+        // The server gone, the new connection reaches nothing: one (in the
+        // program's English plural, or its source). The own client goes
+        // on to the next file, which it finds lost as well.
+        const QString tried = target == Target::Ftp
+                                  ? QStringLiteral("new connections")
+                                  : QStringLiteral("(a new connection|1 new connection\\(s\\))");
+        const QString next = target == Target::Ftp
+                                 ? QStringLiteral(" The next file lost was not sent again: the "
+                                                  "run stopped there\\.")
+                                 : QString();
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^%1 %2 was sent again on %3, in vain\\.%4 Not sent: %2")
+                         .arg(QRegularExpression::escape(message),
+                              QRegularExpression::escape(underWay), tried, next))
+                     .match(outcome.error)
+                     .hasMatch(),
                  qPrintable(outcome.error));
         QVERIFY2(outcome.error.contains(QStringLiteral("wait for the next publication")),
                  qPrintable(outcome.error));

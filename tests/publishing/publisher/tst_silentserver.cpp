@@ -639,8 +639,10 @@ QString TestSilentServer::judgeStall(StallRow &row, qint64 endedAt) const
                              "the connection to the Internet, then publish again.");
     if (!publisher.lastError().startsWith(
             stopped.arg(row.largeFile).arg(Seconds)
-            + QStringLiteral(" Each file it happened to was tried once more, on a new "
-                             "connection, in vain. Not sent: %1.")
+            + (row.target == Target::Ftp
+                   ? QStringLiteral(" %1 was sent again on new connections, in vain. Not sent: %1.")
+                   : QStringLiteral(" %1 was sent again on a new connection, in vain. Not sent: "
+                                    "%1."))
                   .arg(row.largeFile)))
         return QStringLiteral("said \"%1\"").arg(publisher.lastError());
     if (row.largeSent <= 0)

@@ -9,12 +9,14 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "support/proftpdserver.h"
 #include "support/pureftpdserver.h"
@@ -48,6 +50,8 @@ private slots:
     void stockRefusalsAreLogins();
     void laterLoginEndedBySession_data();
     void laterLoginEndedBySession();
+    void lostSessionCountedAWhile_data();
+    void lostSessionCountedAWhile();
 
 private:
     TestAccount m_account;
@@ -578,9 +582,10 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     retry.start();
     LostConnectionRetry::Outcome ended = LostConnectionRetry::Outcome::Sent;
     QString text;
+    QStringList logged;
     QVERIFY(inWorker([&] {
         ended = retry.send(*vfs, source, QStringLiteral("b.html"), [] { return false; },
-                           [](const QString &) {});
+                           [&logged](const QString &line) { logged << line; });
         text = vfs->errorString();
     }));
     // The first connection, and those of the file's two tries at most.
@@ -606,6 +611,107 @@ void TestFtpLoginFailures::laterLoginEndedBySession()
     }
     QVERIFY(vfs->hasConnectionError());
     QVERIFY2(QRegularExpression(message).match(text).hasMatch(), qPrintable(text));
+    if (outcome == LostConnectionRetry::Outcome::Failed)
+        return;
+    // The end of the run tells the file's new connections as they went:
+    // over libcurl as many as were made, the own client's each made again
+    // by itself as well (in the program's English plurals, or their
+    // sources).
+    const int tries = logged.filter(QStringLiteral("b.html is sent once more")).size();
+    const QString told = TransferProtocol(protocol) == TransferProtocol::Ftp
+                             ? QStringLiteral("new connections")
+                         : tries == 1
+                             ? QStringLiteral("(a new connection|1 new connection\\(s\\))")
+                             : QStringLiteral("%1 new connection(s|\\(s\\))").arg(tries);
+    QVERIFY2(QRegularExpression(QStringLiteral(" b\\.html was sent again on %1, in vain\\. Not "
+                                               "sent: b\\.html\\.")
+                                    .arg(told))
+                 .match(retry.notice())
+                 .hasMatch(),
+             qPrintable(QString::number(tries) + QLatin1Char(' ') + retry.notice()));
+}
+
+void TestFtpLoginFailures::lostSessionCountedAWhile_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTP Optimized") << int(TransferProtocol::CurlFtp);
+    QTest::newRow("FTPS") << int(TransferProtocol::ExplicitFtps);
+}
+
+// A server that lost the run's session counts it as open for a while, and
+// ends each new session at its login meanwhile, as vsftpd's limit of
+// sessions from one address does ("421 There are too many connections
+// from your internet address.") until the lost one's process is gone.
+// Over libcurl the file's first new connection goes at once, the next
+// ones a while later, as the own client's tries: one comes once the
+// server takes it, and the file is sent.
+void TestFtpLoginFailures::lostSessionCountedAWhile()
+{
+    QFETCH(int, protocol);
+
+    // The pause before a later new connection, twice the while the server
+    // counts the lost session: four at once would all meet it.
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "3000");
+    const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
+    constexpr int CountedMilliseconds = 1500;
+    ScriptedFtpServer server;
+    if (TransferProtocol(protocol) == TransferProtocol::ExplicitFtps)
+        server.setTls(ScriptedFtpServer::Tls::Explicit, &m_certificates);
+    const QByteArray taken = "230 Login successful.";
+    server.setAnswers(
+        "PASS", {taken, "421 There are too many connections from your internet address."});
+    QVERIFY(server.listen());
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString source = local.filePath(QStringLiteral("b.html"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<p>b</p>") == 8);
+    }
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    const auto logins = [&server] {
+        return server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size();
+    };
+    // The transport runs in a thread of its own, as a publication's does,
+    // while this one answers for the scripted server; from its first
+    // refusal, the server counts the lost session that long.
+    bool forgetting = false;
+    const auto inWorker = [&](const std::function<void()> &work) {
+        const std::unique_ptr<QThread> worker(QThread::create(work));
+        worker->start();
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                if (logins() >= 2 && !std::exchange(forgetting, true))
+                    QTimer::singleShot(CountedMilliseconds, &server,
+                                       [&server, taken] { server.setAnswers("PASS", {taken}); });
+                return worker->isFinished();
+            },
+            60000);
+        if (!ended)
+            worker->wait();
+        return ended;
+    };
+    bool firstSent = false;
+    QVERIFY(inWorker([&] { firstSent = vfs.putData("<p>a</p>", QStringLiteral("a.html"), true); }));
+    QVERIFY2(firstSent, qPrintable(vfs.errorString()));
+    server.dropConnection();
+
+    LostConnectionRetry retry;
+    retry.start();
+    LostConnectionRetry::Outcome ended = LostConnectionRetry::Outcome::Failed;
+    QVERIFY(inWorker([&] {
+        ended = retry.send(vfs, source, QStringLiteral("b.html"), [] { return false; },
+                           [](const QString &) {});
+    }));
+    QVERIFY2(ended == LostConnectionRetry::Outcome::Sent,
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString() + ' '
+                        + server.commands().join(QLatin1Char(','))));
+    QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
 }
 
 QUILLORA_TEST_MAIN(TestFtpLoginFailures)

@@ -1,10 +1,13 @@
+#include "publishing/publisher/lostconnectionretry.h"
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/vfscurl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -12,6 +15,8 @@
 
 #include <optional>
 #endif
+
+#include <memory>
 
 #include "support/sshagent.h"
 #include "support/sshserver.h"
@@ -36,6 +41,9 @@ private slots:
 
     void keyLogin_data();
     void keyLogin();
+    void laterLoginRefused_data();
+    void laterLoginRefused();
+    void laterLoginDropped();
 
 private:
     // Makes a key pair of the kind ("ed25519", "ecdsa", "rsa") in the
@@ -46,6 +54,8 @@ private:
 
     TestAccount m_account;
     SshServer m_ssh;
+    // The public keys m_ssh accepts.
+    QByteArray m_accepted;
     QTemporaryDir m_keys;
     QTemporaryDir m_local;
     QByteArray m_savedHome;
@@ -91,7 +101,9 @@ void TestVfsCurlSshLogin::initTestCase()
     QVERIFY(!protectedKey.isEmpty());
     accepted += TestFiles::readText(protectedKey + QStringLiteral(".pub"));
     QVERIFY(!makeKey(QStringLiteral("other"), QStringLiteral("ed25519")).isEmpty());
+    m_accepted = accepted;
     m_ssh.setAcceptedKeys(accepted);
+    m_ssh.setLogged(true);
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
     // The user accepted the server's key.
     QVERIFY(m_ssh.recordHostKey(m_local.filePath(QStringLiteral("known_hosts"))));
@@ -273,6 +285,197 @@ void TestVfsCurlSshLogin::keyLogin()
                                     .replace(QLatin1String("<home>"), home.path())
                                     .replace(QLatin1String("<keys>"), m_keys.path()));
     QVERIFY(!QFile::exists(stored));
+}
+
+void TestVfsCurlSshLogin::laterLoginRefused_data()
+{
+    // The login refused from then on: the password changed (on a server
+    // that takes passwords), or the key withdrawn (on one that takes keys
+    // only); the server's session ended between two files, or while the
+    // next one's upload waits for its answer; and the line of sshd's log
+    // that tells each refusal.
+    QTest::addColumn<bool>("keyWithdrawn");
+    QTest::addColumn<bool>("atTheUpload");
+    QTest::addColumn<QByteArray>("refused");
+    QTest::newRow("password changed")
+        << false << false << QByteArray("Failed password for ");
+    QTest::newRow("password changed, dropped at the upload")
+        << false << true << QByteArray("Failed password for ");
+    QTest::newRow("key withdrawn") << true << false << QByteArray("Failed publickey for ");
+}
+
+// The owner changes the account's password, or withdraws the key, on the
+// server while a publication runs, and the server ends its session: the
+// file's new connection meets a refused login, which ends the run, told as
+// such, and goes to the server once, never again on more connections nor
+// by the looks into the upload's failure (a host that locks an account
+// after a few refusals would lock the owner out).
+void TestVfsCurlSshLogin::laterLoginRefused()
+{
+    QFETCH(bool, keyWithdrawn);
+    QFETCH(bool, atTheUpload);
+    QFETCH(QByteArray, refused);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
+    qunsetenv("SSH_AUTH_SOCK");
+    SshServer passwords;
+    SshServer *server = &m_ssh;
+    if (keyWithdrawn) {
+        const QString key = m_keys.filePath(QStringLiteral("ed25519"));
+        const QString target = home.filePath(QStringLiteral(".ssh/id_ed25519"));
+        QVERIFY(QFile::copy(key, target));
+        QVERIFY(QFile::copy(key + QStringLiteral(".pub"), target + QStringLiteral(".pub")));
+    } else {
+        passwords.setLogged(true);
+        // The relay holds the upload's answer back until the session ends.
+        passwords.setRelayed(atTheUpload);
+        QVERIFY2(passwords.start(m_account), qPrintable(passwords.errorString()));
+        server = &passwords;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString knownHosts = home.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server->recordHostKey(knownHosts));
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server->port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("first", QStringLiteral("site/a.txt"), true),
+             qPrintable(vfs.errorString()));
+    const auto refusals = [&] { return server->log().count(refused); };
+    const int refusedBefore = refusals();
+
+    const auto changePassword = [this](const QString &password) {
+        QProcess chpasswd;
+        chpasswd.start(QStringLiteral("chpasswd"), QStringList());
+        chpasswd.write(
+            (m_account.name() + QLatin1Char(':') + password + QLatin1Char('\n')).toUtf8());
+        chpasswd.closeWriteChannel();
+        return chpasswd.waitForFinished(30000) && chpasswd.exitCode() == 0;
+    };
+    const auto restore = qScopeGuard([&] {
+        if (keyWithdrawn)
+            m_ssh.replaceAcceptedKeys(m_accepted);
+        else
+            changePassword(m_account.password());
+    });
+    if (keyWithdrawn)
+        QVERIFY(m_ssh.replaceAcceptedKeys(
+            TestFiles::readText(m_keys.filePath(QStringLiteral("ecdsa.pub")))));
+    else
+        QVERIFY(changePassword(m_account.password() + QStringLiteral("-changed")));
+    // The open of the next file's part file (SSH_FXP_OPEN).
+    if (atTheUpload)
+        QVERIFY(server->setSilentRequest(3));
+    else
+        m_account.endSessions();
+
+    const QString source = m_local.filePath(QStringLiteral("b.txt"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write("second") == 6);
+    }
+    LostConnectionRetry retry;
+    retry.start();
+    LostConnectionRetry::Outcome ended = LostConnectionRetry::Outcome::Sent;
+    // In a thread of its own, as a publication's, while this one ends the
+    // session once the upload waits.
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        ended = retry.send(vfs, source, QStringLiteral("site/b.txt"), [] { return false; },
+                           [](const QString &) {});
+    }));
+    worker->start();
+    bool dropped = !atTheUpload;
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            if (!dropped && server->isSilentRequestMet()) {
+                dropped = true;
+                m_account.endSessions();
+            }
+            return worker->isFinished();
+        },
+        60000);
+    if (!finished)
+        worker->wait();
+    QVERIFY(finished);
+    QVERIFY(dropped);
+    QVERIFY2(ended == LostConnectionRetry::Outcome::Failed,
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString()));
+    QCOMPARE(vfs.errorCode(), int(VirtualFileSystem::BadCredentials));
+    QVERIFY2(vfs.errorString().startsWith(
+                 QStringLiteral("Login refused for user %1 on host 127.0.0.1").arg(info.login)),
+             qPrintable(vfs.errorString()));
+    QTRY_COMPARE(refusals(), refusedBefore + 1);
+    QVERIFY(!QFile::exists(m_account.rootPath() + QStringLiteral("/site/b.txt")));
+}
+
+// The server's session ends in the middle of every later login, as a
+// connection dropped there: with the key file offered, before the
+// password. Nothing refused the login: the connection was lost, and the
+// owner is told so, not to check the password; the file gets one new
+// connection, as a server that drops a refused password would close that
+// one too.
+void TestVfsCurlSshLogin::laterLoginDropped()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
+    const QString key = m_keys.filePath(QStringLiteral("other"));
+    const QString target = home.filePath(QStringLiteral(".ssh/id_ed25519"));
+    QVERIFY(QFile::copy(key, target));
+    QVERIFY(QFile::copy(key + QStringLiteral(".pub"), target + QStringLiteral(".pub")));
+    qunsetenv("SSH_AUTH_SOCK");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString dropFlag = home.filePath(QStringLiteral("drop"));
+    SshServer server;
+    server.setLoginDrop(dropFlag);
+    server.setLogged(true);
+    QVERIFY2(server.start(m_account), qPrintable(server.errorString()));
+    const QString knownHosts = home.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server.recordHostKey(knownHosts));
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("first", QStringLiteral("site/a.txt"), true),
+             qPrintable(vfs.errorString()));
+
+    const auto logins = [&server] { return server.log().count("Accepted password for "); };
+    const int loginsBefore = logins();
+    {
+        QFile flag(dropFlag);
+        QVERIFY(flag.open(QIODevice::WriteOnly));
+    }
+    m_account.endSessions();
+    // The file's new connection meets the same: the run ends there, the
+    // file told lost.
+    const QString source = m_local.filePath(QStringLiteral("b.txt"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write("second") == 6);
+    }
+    LostConnectionRetry retry;
+    retry.start();
+    const LostConnectionRetry::Outcome ended = retry.send(
+        vfs, source, QStringLiteral("site/b.txt"), [] { return false; }, [](const QString &) {});
+    QVERIFY2(ended == LostConnectionRetry::Outcome::LostForGood,
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString()));
+    // The server never got to the password.
+    QCOMPARE(logins(), loginsBefore);
+    QVERIFY(vfs.lostConnection());
+    QVERIFY(vfs.lostAtPassword());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The connection to 127.0.0.1 was lost while logging in: publish again "
+                            "once the server answers."));
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurlSshLogin)
