@@ -222,6 +222,12 @@ void TestSilentServer::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
     QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
+    // The run reports an upload's bytes a few times a second: unbounded,
+    // vsftpd took the large file whole between two reports, and the rows
+    // that suspend it once 5 MB went found it done. At this rate the file
+    // takes seconds, the reports land while it goes.
+    for (VsftpdServer *server : {&m_explicitTls, &m_implicitTls})
+        server->setMoreSettings("local_max_rate=10000000\n");
     QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
              qPrintable(m_explicitTls.errorString()));
     QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
