@@ -165,6 +165,8 @@ void ScriptedFtpServer::onNewConnection()
         ++m_connections;
         m_connectionCommands = 0;
         connect(socket, &QIODevice::readyRead, this, &ScriptedFtpServer::onReadyRead);
+        connect(socket, &QAbstractSocket::disconnected, this,
+                &ScriptedFtpServer::controlConnectionEnded);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         if (socket->property("heldHandshake").toBool())
             continue;

@@ -139,6 +139,9 @@ signals:
     void uploadReadingStopped();
     // The client closed an upload's data connection, its bytes all taken.
     void uploadReceived();
+    // A control connection ended: the client left it, or its next
+    // connection took its place.
+    void controlConnectionEnded();
 
 private:
     void sendEndless(QTcpSocket *socket, const QPair<QByteArray, QByteArray> &answer);

@@ -7,9 +7,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <optional>
 
 namespace {
 
@@ -20,6 +24,33 @@ QString rootFor(qint64 pid)
 {
     return QStringLiteral("/run/quillora-test-%1").arg(pid);
 }
+
+// Held while the accounts change: useradd, chpasswd and userdel each wait
+// for the system's lock on the account files a while, then fail ("cannot
+// lock /etc/passwd; try again later"), and the tests that run at once on a
+// busy machine kept it from one another longer than that. Here each waits
+// until the one before is done; the lock goes with the process that held
+// it, however it ended.
+class AccountChangesLock
+{
+public:
+    AccountChangesLock()
+        : m_file(::open("/run/quillora-test-accounts.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_file >= 0)
+            ::flock(m_file, LOCK_EX);
+    }
+    ~AccountChangesLock()
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    AccountChangesLock(const AccountChangesLock &) = delete;
+    AccountChangesLock &operator=(const AccountChangesLock &) = delete;
+
+private:
+    const int m_file;
+};
 
 bool run(const QString &program, const QStringList &arguments, QString *output,
          const QByteArray &input = QByteArray())
@@ -70,6 +101,7 @@ TestAccount::~TestAccount()
 bool TestAccount::create()
 {
     remove();
+    std::optional<AccountChangesLock> lock(std::in_place);
     removeStaleAccounts();
 
     const qint64 pid = QCoreApplication::applicationPid();
@@ -109,6 +141,7 @@ bool TestAccount::create()
               QStringLiteral("--sha-rounds"), QStringLiteral("1000")},
              &output, name.toLatin1() + ':' + password + '\n')) {
         m_error = QStringLiteral("chpasswd failed: %1").arg(output);
+        lock.reset();
         remove();
         return false;
     }
@@ -119,6 +152,7 @@ void TestAccount::remove()
 {
     if (m_name.isEmpty())
         return;
+    const AccountChangesLock lock;
     run(QStringLiteral("userdel"), {QStringLiteral("-f"), m_name}, nullptr);
     QDir(m_root).removeRecursively();
     m_name.clear();

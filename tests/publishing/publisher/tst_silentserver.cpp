@@ -222,6 +222,12 @@ void TestSilentServer::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
     QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
+    // The run reports an upload's bytes a few times a second: unbounded,
+    // vsftpd took the large file whole between two reports, and the rows
+    // that suspend it once 5 MB went found it done. At this rate the file
+    // takes seconds, the reports land while it goes.
+    for (VsftpdServer *server : {&m_explicitTls, &m_implicitTls})
+        server->setMoreSettings("local_max_rate=10000000\n");
     QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
              qPrintable(m_explicitTls.errorString()));
     QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
@@ -390,6 +396,10 @@ struct TestSilentServer::TransferRow : PublicationRow
     std::unique_ptr<ScriptedFtpServer> server;
     // When the first file's transfer began, from the rows' start on.
     qint64 firstStoreAt = -1;
+    // When the server took each upload whole, and when each control
+    // connection ended, from the rows' start on.
+    QList<qint64> uploadsTakenAt;
+    QList<qint64> connectionsEndedAt;
 };
 
 // The row of unansweredRenameCostsTwoBounds().
@@ -524,6 +534,11 @@ void TestSilentServer::runRowsOfTheBound()
             continue;
         }
         row.info = row.site->informations(target, QString(), row.server->port(), "user", "secret");
+        TransferRow *watched = &row;
+        connect(row.server.get(), &ScriptedFtpServer::uploadReceived, this,
+                [watched, &operations] { watched->uploadsTakenAt << operations.elapsed(); });
+        connect(row.server.get(), &ScriptedFtpServer::controlConnectionEnded, this,
+                [watched, &operations] { watched->connectionsEndedAt << operations.elapsed(); });
         row.addRun(operations);
     }
 
@@ -866,7 +881,7 @@ void TestSilentServer::transferWithoutEndCostsTwoBounds_data()
 
 // The server takes every file whole, and never ends a transfer: the first
 // file meets the bound, then once more on a new connection, and the run
-// ends there, failed, naming it, within the two bounds. No other file is
+// ends there, failed, naming it, each try within its bound. No other file is
 // sent to wait the bound again: each would meet the same. The rows, each
 // with a server of its own, run at once (see runRowsOfTheBound()).
 void TestSilentServer::transferWithoutEndCostsTwoBounds()
@@ -891,9 +906,30 @@ QString TestSilentServer::judgeTransfer(const TransferRow &row, qint64 endedAt) 
           took);
     if (sent.size() != 2)
         return QStringLiteral("sent %1 times, not twice").arg(sent.size());
-    if (took > 2000 * Seconds + 1000)
-        return QStringLiteral("the run ended %1 ms after the first file's transfer began")
-            .arg(took);
+    if (row.uploadsTakenAt.size() != 2)
+        return QStringLiteral("the server took %1 uploads whole, not two")
+            .arg(row.uploadsTakenAt.size());
+    // Each try waits one bound for the transfer's end, as the server sees
+    // it: from the file taken whole to the client leaving the connection,
+    // and to the run's end. What comes between (a new connection, the
+    // login, the file again) takes what the machine gives it.
+    qint64 firstLeft = -1;
+    for (const qint64 ended : row.connectionsEndedAt) {
+        if (ended >= row.uploadsTakenAt.first()) {
+            firstLeft = ended;
+            break;
+        }
+    }
+    if (firstLeft < 0 || firstLeft > row.uploadsTakenAt.last())
+        return QStringLiteral("the first try's connection stayed open");
+    const qint64 firstWait = firstLeft - row.uploadsTakenAt.first();
+    const qint64 lastWait = endedAt - row.uploadsTakenAt.last();
+    qInfo("%s: the tries waited %lld and %lld ms for the transfer's end", qPrintable(file),
+          firstWait, lastWait);
+    if (qMax(firstWait, lastWait) > 1000 * Seconds + 1000)
+        return QStringLiteral("the tries waited %1 and %2 ms for the transfer's end")
+            .arg(firstWait)
+            .arg(lastWait);
     if (row.publisher->status() != int(Publisher::Failed))
         return QStringLiteral("the run did not fail");
     if (!error.startsWith(QStringLiteral("127.0.0.1 stopped answering while sending "))
