@@ -12,7 +12,8 @@
    opens in another tab (a key held with the click) and an address that
    another program opens (the loader's one list of them, ZU_pageLoader.o)
    go on at once; a program-written link opened so is the browser's alone, its
-   link call does not follow it in this window. Where the runtime does
+   link call does not follow it in this window. A link call that names
+   this window by a name of its own waits as one of no target does. Where the runtime does
    not come, it runs the author's script of a lightbox picture's link
    (zuLaunchFunction) as the link is followed: the page's own part keeps
    every click on such a link until then. Space on an entry of a menu's
@@ -204,6 +205,30 @@
     var watch = function (action, left) {
         setTimeout(function () { goOn(action); }, left);
     };
+
+    // --- a link call to this window -----------------------------------------
+
+    // The page's own part opens at once the window a link call names, as
+    // it must another one; one that names this window by a name of its
+    // own (its top, its parent, itself, its name) leaves the page as a
+    // call of no target does, and waits as that one does: behind what was
+    // kept before it, or for its author's script. Given back, or where it
+    // does not wait, the page's own part's call goes there. The runtime's
+    // call, once it is in, takes this one's place.
+    var pageCall = window.zuOnClick;
+    if (typeof pageCall === 'function') {
+        window.zuOnClick = function (url, options) {
+            var target = options ? options.targ : null;
+            var script = options ? options.js : null;
+            var waits = !!target && namesThisWindow(target) && !!loader.keeping
+                && (kept.length && !loader.o.test(url) ? !!url || !!script : !!script);
+            if (!waits)
+                return pageCall.apply(this, arguments);
+            kept.push({call: [url, {js: script, targ: target}]});
+            loader.fetch();
+            return false;
+        };
+    }
 
     // --- a double click -----------------------------------------------------
 

@@ -92,34 +92,88 @@ class EarlyWindows(WaitingPages):
         self.assertEqual(self.windows(), [OTHER_PAGE])
 
     def test_a_link_to_this_window_by_a_name_of_its_own_waits_behind_what_was_kept(self):
-        # An article kept for the scripts, then a link of the author's to
-        # another page in this window, named as the window's top, its
-        # parent or its own name: the page stays until the article is in
-        # the cart, then leaves once.
-        for target in ('_top', '_parent', 'shopping'):
-            with self.subTest(target=target):
-                try:
-                    self.open_waiting(PAGE)
-                    self.js('window.name = "shopping"; var a = document.createElement("a");'
-                            ' a.id = "authors"; a.href = arguments[0]; a.target = arguments[1];'
-                            ' a.textContent = "Other";'
-                            ' document.body.insertBefore(a, document.body.firstChild);',
-                            OTHER_PAGE.lstrip('/'), target)
-                    self.act('pointer', self.element('.zu-market-prod + .zu-market-prod-add'))
-                    self.act('pointer', self.element('#authors'))
-                    self.assertEqual(
-                        self.js('return [location.pathname, ZU_pageLoader.kept.length];'),
-                        ['/' + PAGE, 2])
-                    self.gate.release()
-                    self.wait_for('return location.pathname === arguments[0]',
-                                  browser.LOAD_TIMEOUT, OTHER_PAGE)
-                    self.wait_for(RUNTIME_IN)
-                    self.assertEqual([len(self.js(CART)),
-                                      self.gate.count(OTHER_PAGE.lstrip('/'))], [1, 1])
-                    self.assertEqual(self.windows(), [])
-                finally:
-                    self.js('window.name = "";')
-                    self.new_visitor()
+        # An article kept for the scripts, then a link to another page in
+        # this window, named as the window's top, its parent, itself or
+        # its own name: the author's, or one the program writes (whose
+        # call names the window, with the author's script or without):
+        # the page stays until the article is in the cart, then leaves
+        # once, the author's script run once.
+        for kind in ('author', 'program', 'program with script'):
+            for target in ('_top', '_parent', '_self', 'shopping'):
+                with self.subTest(link=kind, target=target):
+                    try:
+                        self.open_waiting(PAGE)
+                        self.put_a_link(kind, target)
+                        self.act('pointer', self.element(ADD))
+                        self.act('pointer', self.element('#authors'))
+                        self.assertEqual(
+                            self.js('return [location.pathname, ZU_pageLoader.kept.length,'
+                                    ' sessionStorage.getItem("zuRan")];'),
+                            ['/' + PAGE, 2, None])
+                        self.gate.release()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for(RUNTIME_IN)
+                        self.assertEqual([len(self.js(CART)),
+                                          self.gate.count(OTHER_PAGE.lstrip('/')),
+                                          self.js('return sessionStorage.getItem("zuRan");')],
+                                         [1, 1, '1' if kind == 'program with script' else None])
+                        self.assertEqual(self.windows(), [])
+                    finally:
+                        self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                        self.new_visitor()
+
+    def test_a_link_to_this_window_with_the_authors_script_runs_it_as_it_leaves(self):
+        # Nothing kept before it: the link the program writes to this
+        # window by a name of its own waits for the scripts as one of no
+        # target does, to run its author's script once before it leaves;
+        # where the scripts fail, it runs as on a page without them.
+        for target in ('_top', 'shopping'):
+            for scripts in ('in', 'refused'):
+                with self.subTest(target=target, scripts=scripts):
+                    try:
+                        if scripts == 'in':
+                            self.open_waiting(PAGE)
+                        else:
+                            # The loader's shared part in, the others held.
+                            self.gate.hold_scripts(shared_loader(self))
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                        self.put_a_link('program with script', target)
+                        self.act('pointer', self.element('#authors'))
+                        self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
+                        if scripts == 'in':
+                            self.gate.release()
+                        else:
+                            self.gate.refuse()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for('return document.readyState === "complete"')
+                        self.assertEqual([self.gate.count(OTHER_PAGE.lstrip('/')),
+                                          self.js('return sessionStorage.getItem("zuRan");')],
+                                         [1, '1'])
+                        self.assertEqual(self.windows(), [])
+                    finally:
+                        self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def put_a_link(self, kind, target):
+        """A link to the other page, first on the page, of the window named
+        "shopping": the author's, with target; or as the program writes
+        one to that target, whose author's script, with kind "program with
+        script", counts its runs in the session's storage ("zuRan")."""
+        script = ("'js':function(){sessionStorage.setItem('zuRan',"
+                  " String(Number(sessionStorage.getItem('zuRan') || 0) + 1));}")
+        call = "return zuOnClick('%s',{'targ':'%s'%s})" % (
+            OTHER_PAGE.lstrip('/'), target, ',' + script if kind == 'program with script' else '')
+        self.js('window.name = "shopping"; var a = document.createElement("a");'
+                ' a.id = "authors"; a.href = arguments[0]; a.textContent = "Other";'
+                ' if (arguments[2] === "author") a.target = arguments[1];'
+                ' else a.setAttribute("onclick", arguments[3]);'
+                ' document.body.insertBefore(a, document.body.firstChild);',
+                OTHER_PAGE.lstrip('/'), target, kind, call)
 
     def test_a_window_asked_for_behind_a_kept_action_opens_at_the_click(self):
         # An article kept for the scripts, then the window: it does not
