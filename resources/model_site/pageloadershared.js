@@ -75,7 +75,7 @@
             return null;
         // A mail or a call opens another program: the page stays.
         if (loader.o.test(link.getAttribute('href'))
-                || !namesThisWindow(attributeOf(link, 'target'))
+                || !namesThisWindow(attributeOf(link, 'target') || baseTarget())
                 || link.hasAttribute('download') || link.closest('[onclick*=targ]'))
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
@@ -353,13 +353,17 @@
         return !name || name === '_self' || (!!window.name && target === window.name)
             || name === '_top' || name === '_parent';
     };
+    // Where a link or a form names no window (or an empty name), the
+    // page's base target names it, wherever on the page its element is.
+    var baseTarget = function () {
+        var base = document.querySelector('base[target]');
+        return base ? base.getAttribute('target') : '';
+    };
     // The button's formtarget, even an empty one, stands for the form's
     // target; the page's base target for an empty one.
     var opensElsewhere = function (form, by) {
-        var base = document.querySelector('base[target]');
         var target = (by && by !== form && Element.prototype.hasAttribute.call(by, 'formtarget')
-            ? attributeOf(by, 'formtarget') : attributeOf(form, 'target'))
-            || (base ? base.getAttribute('target') : '');
+            ? attributeOf(by, 'formtarget') : attributeOf(form, 'target')) || baseTarget();
         return !namesThisWindow(target);
     };
     // The button of a form a click kept was made on, or Enter kept on

@@ -159,19 +159,57 @@ class EarlyWindows(WaitingPages):
                         self.new_visitor()
         self.forget_entries('status of 404')
 
+    def test_a_link_to_the_pages_base_target_opens_it_at_the_click(self):
+        # An article kept for the scripts, then a link of the author's with
+        # no target of its own (none, or an empty one), on a page whose
+        # author's block sets the base target another window: the window
+        # opens at the click, long before the scripts, and the page stays;
+        # a link's own target to this window waits behind the article.
+        rows = (('no target', None, 'a window'), ('an empty target', '', 'a window'),
+                ('its own target this window', '_self', 'this window'))
+        for name, target, goes_to in rows:
+            with self.subTest(link=name):
+                try:
+                    self.open_waiting(PAGE)
+                    self.js('var block = document.createElement("div");'
+                            ' block.innerHTML = "<base target=_blank>";'
+                            ' document.body.appendChild(block);')
+                    self.put_a_link('author', target)
+                    self.act('pointer', self.element(ADD))
+                    self.act('pointer', self.element('#authors'))
+                    self.wait_for(ACTIVATION_OVER)
+                    if goes_to == 'a window':
+                        self.assertEqual(self.windows(), [OTHER_PAGE])
+                    self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
+                    self.gate.release()
+                    if goes_to == 'a window':
+                        self.wait_for(RUNTIME_IN)
+                        self.wait_for('return quilloraMarket.cart.lines().length === 1')
+                        self.assertEqual(self.windows(), [OTHER_PAGE])
+                    else:
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for(RUNTIME_IN)
+                        self.assertEqual([len(self.js(CART)), self.windows()], [1, []])
+                    self.assertEqual(self.gate.count(OTHER_PAGE.lstrip('/')), 1)
+                finally:
+                    self.tearDownWindows()
+                    self.new_visitor()
+
     def put_a_link(self, kind, target):
         """A link to the other page, first on the page, of the window named
-        "shopping": the author's, with target; or as the program writes
-        one to that target, whose author's script, with kind "program with
-        script", counts its runs in the session's storage ("zuRan")."""
+        "shopping": the author's, with target (None: none); or as the
+        program writes one to that target, whose author's script, with kind
+        "program with script", counts its runs in the session's storage
+        ("zuRan")."""
         script = ("'js':function(){sessionStorage.setItem('zuRan',"
                   " String(Number(sessionStorage.getItem('zuRan') || 0) + 1));}")
         call = "return zuOnClick('%s',{'targ':'%s'%s})" % (
             OTHER_PAGE.lstrip('/'), target, ',' + script if kind == 'program with script' else '')
         self.js('window.name = "shopping"; var a = document.createElement("a");'
                 ' a.id = "authors"; a.href = arguments[0]; a.textContent = "Other";'
-                ' if (arguments[2] === "author") a.target = arguments[1];'
-                ' else a.setAttribute("onclick", arguments[3]);'
+                ' if (arguments[2] !== "author") a.setAttribute("onclick", arguments[3]);'
+                ' else if (arguments[1] !== null) a.target = arguments[1];'
                 ' document.body.insertBefore(a, document.body.firstChild);',
                 OTHER_PAGE.lstrip('/'), target, kind, call)
 
