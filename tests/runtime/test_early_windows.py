@@ -199,13 +199,15 @@ class EarlyWindows(WaitingPages):
     def put_a_link(self, kind, target):
         """A link to the other page, first on the page, of the window named
         "shopping": the author's, with target (None: none); or as the
-        program writes one to that target, whose author's script, with kind
-        "program with script", counts its runs in the session's storage
-        ("zuRan")."""
+        program writes one to that target (None: none), whose author's
+        script, with kind "program with script", counts its runs in the
+        session's storage ("zuRan")."""
         script = ("'js':function(){sessionStorage.setItem('zuRan',"
                   " String(Number(sessionStorage.getItem('zuRan') || 0) + 1));}")
-        call = "return zuOnClick('%s',{'targ':'%s'%s})" % (
-            OTHER_PAGE.lstrip('/'), target, ',' + script if kind == 'program with script' else '')
+        parameters = [] if target is None else ["'targ':'%s'" % target]
+        if kind == 'program with script':
+            parameters.append(script)
+        call = "return zuOnClick('%s',{%s})" % (OTHER_PAGE.lstrip('/'), ','.join(parameters))
         self.js('window.name = "shopping"; var a = document.createElement("a");'
                 ' a.id = "authors"; a.href = arguments[0]; a.textContent = "Other";'
                 ' if (arguments[2] !== "author") a.setAttribute("onclick", arguments[3]);'
@@ -260,25 +262,85 @@ class EarlyWindows(WaitingPages):
         self.forget_entries('status of 404')
 
     def test_a_link_clicked_with_ctrl_opens_in_a_new_tab(self):
-        for scripts in ('held', 'in'):
-            with self.subTest(scripts=scripts):
+        # A program-written button, without its author's script or with
+        # it (which runs once, the scripts in), clicked with Ctrl held.
+        rows = [(page, button, scripts)
+                for page, button in ((OTHER_PAGE, SHOP_BUTTON), ('/' + PAGE, WINDOW_BUTTON))
+                for scripts in ('held', 'in')]
+        for page, button, scripts in rows:
+            with self.subTest(button=button, scripts=scripts):
                 try:
                     if scripts == 'held':
-                        self.open_waiting(OTHER_PAGE.lstrip('/'))
+                        self.open_waiting(page.lstrip('/'))
                         self.wait_for(SHARED_IN)
                         self.driver.execute_async_script(TWO_TURNS)
                     else:
-                        self.open_ready(OTHER_PAGE.lstrip('/'))
+                        self.open_ready(page.lstrip('/'))
                     ActionChains(self.driver).key_down(Keys.CONTROL) \
-                        .click(self.element(SHOP_BUTTON)).key_up(Keys.CONTROL).perform()
+                        .click(self.element(button)).key_up(Keys.CONTROL).perform()
                     end = time.time() + browser.LOAD_TIMEOUT
                     while len(self.driver.window_handles) < 2 and time.time() < end:
                         time.sleep(0.05)
-                    self.assertEqual(self.windows(), ['/index_en.html'])
-                    self.assertEqual(self.js('return location.pathname;'), OTHER_PAGE)
+                    opened = '/index_en.html' if button == SHOP_BUTTON else OTHER_PAGE
+                    self.assertEqual(self.windows(), [opened])
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    if button == WINDOW_BUTTON:
+                        self.wait_for(COUNTED + ' === "1"')
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.assertEqual([self.js('return location.pathname;'), self.windows(),
+                                      self.js(COUNTED)],
+                                     [page, [opened], None if button == SHOP_BUTTON else '1'])
                 finally:
                     self.tearDownWindows()
                     self.new_visitor()
+
+    def test_a_link_with_the_authors_script_clicked_with_ctrl_opens_in_a_new_tab(self):
+        # A program-written link whose author's script waits for the
+        # scripts, clicked with Ctrl held, before them: its page opens in a
+        # new tab at the click (or as the loader's shared part comes, just
+        # after it), as once they are in, and the page stays; the author's
+        # script runs once, once they are in or where they fail.
+        for scripts in ('in', 'in, the shared part late', 'refused'):
+            with self.subTest(scripts=scripts):
+                try:
+                    if scripts == 'in':
+                        self.open_waiting(PAGE)
+                    elif scripts == 'in, the shared part late':
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    else:
+                        self.gate.hold_scripts(shared_loader(self))
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                        self.wait_for('return !!ZU_pageLoader.leave')
+                    self.put_a_link('program with script', None)
+                    ActionChains(self.driver).key_down(Keys.CONTROL) \
+                        .click(self.element('#authors')).key_up(Keys.CONTROL).perform()
+                    if scripts == 'in, the shared part late':
+                        self.gate.let_through(shared_loader(self))
+                        self.wait_for('return !!ZU_pageLoader.leave')
+                    # Once the browser no longer opens a window for it,
+                    # the scripts come or fail.
+                    self.wait_for(ACTIVATION_OVER)
+                    if scripts != 'refused':
+                        self.assertEqual(self.windows(), [OTHER_PAGE])
+                        self.gate.release()
+                        self.wait_for(RUNTIME_IN)
+                    else:
+                        self.gate.refuse()
+                        self.wait_for('return !ZU_pageLoader.keeping')
+                    self.wait_for('return sessionStorage.getItem("zuRan") === "1"')
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.assertEqual([self.js('return location.pathname;'), self.windows(),
+                                      self.js('return sessionStorage.getItem("zuRan");')],
+                                     ['/' + PAGE, [OTHER_PAGE], '1'])
+                finally:
+                    self.tearDownWindows()
+                    self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                    self.new_visitor()
+        self.forget_entries('status of 404')
 
     def test_an_article_kept_for_the_next_pages_is_added_once_in_any_window(self):
         # Which window reaches the shop first, and whether the page was
