@@ -10,9 +10,13 @@ article added before it too; when they fail, it runs as on a page without
 scripts. A call of the runtime's link
 function that the page's own code makes before the scripts is kept the
 same way. A program-written link clicked with Ctrl held opens in a new
-tab, before the scripts and after them, and the page stays. A link of
-the author's to this window by a name of its own (its top, its parent,
-its name) waits behind an article added before it, as one of no target.
+tab at the click, before the scripts and after them, and the page stays;
+its author's script runs once. A link of the author's or of the program
+to this window by a name of its own (its top, its parent, itself, its
+name) waits behind an article added before it, or for its author's
+script, as one of no target. A link of no target, on a page whose
+author's block makes another window its base target, opens that window
+at the click.
 
 An article added before the scripts on a page then left is kept for the
 next page with the shop; a window opened meanwhile holds a copy of the
