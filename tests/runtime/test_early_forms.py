@@ -401,6 +401,14 @@ class EarlyForms(WaitingPages):
                  'enter', '?q=tea&do=go'),
                 ('Enter in its only line', {'target': '_blank'}, '<input name="q">', 'enter',
                  '?q=tea'),
+                # Of no target, or an empty one, on a page whose author's
+                # block sets another window as the base target.
+                ("Enter, the page's base target another window", {},
+                 '<base target="_blank"><input name="q"><button>Go</button>', 'enter', '?q=tea'),
+                ("a click, its button's empty formtarget to the base target", {},
+                 '<base target="_blank"><input name="q">'
+                 '<button name="do" value="go" formtarget="">Go</button>', 'pointer',
+                 '?q=tea&do=go'),
                 # As a visitor on the keyboard reaches it.
                 ('Enter on its send button', {'target': '_blank'},
                  '<input name="q"><input type="submit" name="do" value="go">', 'enter on it',
