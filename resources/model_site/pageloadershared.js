@@ -11,15 +11,15 @@
    this page, a link that opens in another window or that the visitor
    opens in another tab (a key held with the click) and an address that
    another program opens (the loader's one list of them, ZU_pageLoader.o)
-   go on at once; a program-written link opened so is the browser's alone, its
-   link call does not follow it in this window but for its author's
-   script, which runs or waits for the scripts (where the page's own part
-   kept the click for that script, this part opens the link as the
-   browser does, while the visitor's action lasts). A link call that
+   go on at once; a program-written link opened so is the browser's
+   alone, its link call does not follow it in this window but for its
+   author's script, which runs or waits for the scripts (where the page's
+   own part kept the click for that script, this part opens the link as
+   the browser does, while the visitor's action lasts). A link call that
    names this window by a name of its own waits as one of no target
    does; a link or a form that names no window goes to the page's base
-   target. Where the runtime does
-   not come, it runs the author's script of a lightbox picture's link
+   target. Where the runtime does not come, it runs the author's script
+   of a lightbox picture's link
    (zuLaunchFunction) as the link is followed: the page's own part keeps
    every click on such a link until then. Space on an entry of a menu's
    bar that opens no sub-menu follows it, as the menu does once it is
