@@ -117,23 +117,33 @@ endfunction()
 
 # The page loader's shared part, which every page whose scripts wait
 # fetches before its other scripts, is compiled in minified by esbuild as
-# the runtime's scripts are published (comments, spaces and long local
-# names taken out, ES5 kept): ":/model_site/pageloadershared.js".
+# the runtime's scripts are published, through the same copy
+# (CopyDataFiles.cmake): comments, spaces and long local names taken out,
+# and a newer syntax than ES5 stops the build, which esbuild would rewrite
+# with helpers among the page's global names.
+# ":/model_site/pageloadershared.js".
 function(quillora_add_minified_loader target)
     find_program(QUILLORA_ESBUILD esbuild PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
     set(script ${CMAKE_SOURCE_DIR}/resources/model_site/pageloadershared.js)
     set(folder ${CMAKE_BINARY_DIR}/page_loader)
     set(minified ${folder}/model_site/pageloadershared.js)
+    set(listing ${folder}/page_loader.files)
     set(qrc ${folder}/page_loader.qrc)
     set(source ${folder}/qrc_page_loader.cpp)
+    file(WRITE ${listing}.new "model_site/pageloadershared.js|${script}|js\n")
+    configure_file(${listing}.new ${listing} COPYONLY)
     file(WRITE ${qrc}.in "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
         "    <qresource prefix=\"/\">\n        <file>model_site/pageloadershared.js</file>\n"
         "    </qresource>\n</RCC>\n")
     configure_file(${qrc}.in ${qrc} COPYONLY)
+    # The copy leaves a file that did not change as it was: touched, it is
+    # newer than what it is made of.
     add_custom_command(OUTPUT ${minified}
-        COMMAND ${QUILLORA_ESBUILD} ${script} --minify --target=es5,ie9 --log-level=warning
-                --outfile=${minified}
-        DEPENDS ${script}
+        COMMAND ${CMAKE_COMMAND} -DLISTING=${listing} -DDESTINATION=${folder}
+                -DMINIFIER=${QUILLORA_ESBUILD} -DMANIFEST=${folder}/page_loader.copied
+                -P ${QUILLORA_COPY_DATA_SCRIPT}
+        COMMAND ${CMAKE_COMMAND} -E touch ${minified}
+        DEPENDS ${script} ${listing} ${QUILLORA_COPY_DATA_SCRIPT}
         COMMENT "Minifying the page loader's shared part"
         VERBATIM)
     add_custom_command(OUTPUT ${source}

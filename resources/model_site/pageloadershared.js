@@ -11,9 +11,15 @@
    this page, a link that opens in another window or that the visitor
    opens in another tab (a key held with the click) and an address that
    another program opens (the loader's one list of them, ZU_pageLoader.o)
-   go on at once; a program-written link opened so is the browser's alone, its
-   link call does not follow it in this window. Where the runtime does
-   not come, it runs the author's script of a lightbox picture's link
+   go on at once; a program-written link opened so is the browser's
+   alone, its link call does not follow it in this window but for its
+   author's script, which runs or waits for the scripts (where the page's
+   own part kept the click for that script, this part opens the link as
+   the browser does, while the visitor's action lasts). A link call that
+   names this window by a name of its own waits as one of no target
+   does; a link or a form that names no window goes to the page's base
+   target. Where the runtime does not come, it runs the author's script
+   of a lightbox picture's link
    (zuLaunchFunction) as the link is followed: the page's own part keeps
    every click on such a link until then. Space on an entry of a menu's
    bar that opens no sub-menu follows it, as the menu does once it is
@@ -74,7 +80,7 @@
             return null;
         // A mail or a call opens another program: the page stays.
         if (loader.o.test(link.getAttribute('href'))
-                || !namesThisWindow(attributeOf(link, 'target'))
+                || !namesThisWindow(attributeOf(link, 'target') || baseTarget())
                 || link.hasAttribute('download') || link.closest('[onclick*=targ]'))
             return null;
         return withoutAnchor(link.href) === withoutAnchor(location.href) ? null : link;
@@ -88,10 +94,15 @@
 
     var keep = function (e) {
         // Ctrl, Shift or Cmd held: the browser opens the link in another
-        // tab or window, which a link call would not.
-        if (e.type === 'click' && (e.ctrlKey || e.shiftKey || e.metaKey) && linkOf(e)
-                && e.target.closest('[onclick*="zuOnClick("]')) {
+        // tab or window, which a link call would not; the call's author's
+        // script runs, or waits for the scripts.
+        var caller = asksAnotherTab(e) && linkOf(e)
+            ? e.target.closest('[onclick*="zuOnClick("]') : null;
+        if (caller) {
             e.stopImmediatePropagation();
+            var call = reopening ? null : callMadeBy(caller, e);
+            if (call && call[1].js)
+                keepOrRun(call[1].js, caller);
             return;
         }
         if (!loader.keeping || !kept.length)
@@ -203,6 +214,96 @@
     };
     var watch = function (action, left) {
         setTimeout(function () { goOn(action); }, left);
+    };
+
+    // --- a link call ---------------------------------------------------------
+
+    // A click made with a key held that asks for another tab or window
+    // (Ctrl, Shift, Cmd): on a link, the browser opens its address there.
+    var asksAnotherTab = function (e) {
+        return !!e && e.type === 'click' && (e.ctrlKey || e.shiftKey || e.metaKey);
+    };
+    // The program's link call an element's click handler makes: its
+    // address and options, read from the handler without calling it.
+    var ProgramCall = /^\s*return\s+zuOnClick\(/;
+    var callMadeBy = function (caller, e) {
+        if (!ProgramCall.test(caller.getAttribute('onclick') || '')
+                || typeof caller.onclick !== 'function')
+            return null;
+        var call = null;
+        var current = window.zuOnClick;
+        window.zuOnClick = function (url, options) {
+            call = [url, options || {}];
+            return false;
+        };
+        try {
+            caller.onclick.call(caller, e);
+        } finally {
+            window.zuOnClick = current;
+        }
+        return call;
+    };
+    // A link's author's script on its own, as a link call of no address
+    // runs it: kept while what is done on its control waits, else at once.
+    var keepOrRun = function (script, control) {
+        if (loader.keeping && (!loader.holds || loader.holds(control))) {
+            kept.push({call: ['', {js: script}]});
+            loader.fetch();
+        } else {
+            script();
+        }
+    };
+
+    // The page's own part opens at once the window a link call names, as
+    // it must another one; one that names this window by a name of its
+    // own (its top, its parent, itself, its name) leaves the page as a
+    // call of no target does, and waits as that one does: behind what was
+    // kept before it, or for its author's script. Given back, or where it
+    // does not wait, the page's own part's call goes there. The runtime's
+    // call, once it is in, takes this one's place.
+    var pageCall = window.zuOnClick;
+    if (typeof pageCall === 'function') {
+        window.zuOnClick = function (url, options) {
+            var target = options ? options.targ : null;
+            var script = options ? options.js : null;
+            var waits = !!target && namesThisWindow(target) && !!loader.keeping
+                && (kept.length && !loader.o.test(url) ? !!url || !!script : !!script);
+            if (!waits)
+                return pageCall.apply(this, arguments);
+            kept.push({call: [url, {js: script, targ: target}]});
+            loader.fetch();
+            return false;
+        };
+    }
+
+    // The page's own part keeps a click on a link whose call waits for its
+    // author's script, with a key held that asks for another tab too, and
+    // the browser opens nothing: this part opens the link as the browser
+    // opens it, while the visitor's action lasts (or as this part comes,
+    // if that is within the moment after it), and keeps in the click's
+    // place the author's script alone.
+    var reopening = false;
+    var openedElsewhere = function (action) {
+        var e = action.e;
+        var link = asksAnotherTab(e) && visitorActs(e) ? linkOf(e) : null;
+        var call = link && typeof MouseEvent === 'function'
+            && !/^javascript:/i.test(link.getAttribute('href'))
+            ? callMadeBy(link, e) : null;
+        if (!call)
+            return null;
+        reopening = true;
+        try {
+            whileNotKeeping(function () {
+                link.dispatchEvent(new MouseEvent('click', {
+                    bubbles: true, cancelable: true, composed: true, view: window,
+                    ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, metaKey: e.metaKey,
+                    altKey: e.altKey, button: e.button}));
+            });
+        } finally {
+            reopening = false;
+        }
+        letGo(action);
+        return call[1].js ? {call: ['', {js: call[1].js}]} : {};
     };
 
     // --- a double click -----------------------------------------------------
@@ -328,13 +429,17 @@
         return !name || name === '_self' || (!!window.name && target === window.name)
             || name === '_top' || name === '_parent';
     };
+    // Where a link or a form names no window (or an empty name), the
+    // page's base target names it, wherever on the page its element is.
+    var baseTarget = function () {
+        var base = document.querySelector('base[target]');
+        return base ? base.getAttribute('target') : '';
+    };
     // The button's formtarget, even an empty one, stands for the form's
     // target; the page's base target for an empty one.
     var opensElsewhere = function (form, by) {
-        var base = document.querySelector('base[target]');
         var target = (by && by !== form && Element.prototype.hasAttribute.call(by, 'formtarget')
-            ? attributeOf(by, 'formtarget') : attributeOf(form, 'target'))
-            || (base ? base.getAttribute('target') : '');
+            ? attributeOf(by, 'formtarget') : attributeOf(form, 'target')) || baseTarget();
         return !namesThisWindow(target);
     };
     // The button of a form a click kept was made on, or Enter kept on
@@ -430,6 +535,9 @@
             var action = arguments[i];
             if (repeats(action) || isInputMethods(action) || sentElsewhere(action))
                 continue;
+            action = openedElsewhere(action) || action;
+            if (!action.call && !action.e)
+                continue;
             noted(action, now);
             push.call(kept, action);
         }
@@ -440,9 +548,12 @@
         var now = performance.now();
         var before = kept.splice(0, kept.length);
         for (var i = 0; i < before.length; ++i) {
-            if (!repeats(before[i]) && !isInputMethods(before[i]) && !sentElsewhere(before[i])) {
-                noted(before[i], now);
-                push.call(kept, before[i]);
+            if (repeats(before[i]) || isInputMethods(before[i]) || sentElsewhere(before[i]))
+                continue;
+            var action = openedElsewhere(before[i]) || before[i];
+            if (action.call || action.e) {
+                noted(action, now);
+                push.call(kept, action);
             }
         }
     }());

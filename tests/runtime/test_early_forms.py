@@ -9,7 +9,9 @@ as the browser sends it on the live page: Enter that ends a word an input
 method composes sends nothing; Enter on a tick box sends its form by its
 button, as on the live page, and ticks nothing; a field the form requires left empty keeps
 it (unless the form says it is not to be checked); the author's own script
-may stop it; the button it is sent by names what it does. Once the scripts
+may stop it; the button it is sent by names what it does. A form, or a
+link the program writes, to the window of the page that holds the
+visitor's page in a frame waits behind what was kept. Once the scripts
 are in, Enter that ends an input method's word in the site's own search
 box or form is not taken for a search or a form sent."""
 
@@ -401,6 +403,14 @@ class EarlyForms(WaitingPages):
                  'enter', '?q=tea&do=go'),
                 ('Enter in its only line', {'target': '_blank'}, '<input name="q">', 'enter',
                  '?q=tea'),
+                # Of no target, or an empty one, on a page whose author's
+                # block sets another window as the base target.
+                ("Enter, the page's base target another window", {},
+                 '<base target="_blank"><input name="q"><button>Go</button>', 'enter', '?q=tea'),
+                ("a click, its button's empty formtarget to the base target", {},
+                 '<base target="_blank"><input name="q">'
+                 '<button name="do" value="go" formtarget="">Go</button>', 'pointer',
+                 '?q=tea&do=go'),
                 # As a visitor on the keyboard reaches it.
                 ('Enter on its send button', {'target': '_blank'},
                  '<input name="q"><input type="submit" name="do" value="go">', 'enter on it',
@@ -449,6 +459,26 @@ class EarlyForms(WaitingPages):
                         self.new_visitor()
         self.forget_entries('status of 404')
 
+    def open_framed(self, framing, scripts):
+        """The visitor's page in a frame of the page FRAMING of the site
+        framing serves, its scripts held ("in": but the loader's shared
+        part; "refused": all but it); the test in the frame."""
+        self.driver.get(framing.address() + FRAMING.lstrip('/'))
+        self.wait_for(RUNTIME_IN)
+        self.gate.forget()
+        if scripts == 'in':
+            self.gate.hold(FIRST_SCRIPT)
+        else:
+            self.gate.hold_scripts(shared_loader(self))
+        self.js('var f = document.createElement("iframe"); f.name = "visitor";'
+                ' f.style.width = "900px"; f.style.height = "700px";'
+                ' f.src = arguments[0];'
+                ' document.body.insertBefore(f, document.body.firstChild);',
+                self.url(HERE.lstrip('/')))
+        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+        self.driver.switch_to.frame(self.element('iframe[name=visitor]'))
+        self.wait_for('return !!window.ZU_pageLoader && !!ZU_pageLoader.leave')
+
     def test_a_form_to_the_page_that_frames_it_leaves_behind_what_was_kept(self):
         # The visitor's page in a frame of another page: its top and its
         # parent are that page, which the form leaves for, as this page
@@ -472,21 +502,7 @@ class EarlyForms(WaitingPages):
             for scripts in SCRIPTS:
                 with self.subTest(form=name, scripts=scripts):
                     try:
-                        self.driver.get(framing.address() + FRAMING.lstrip('/'))
-                        self.wait_for(RUNTIME_IN)
-                        self.gate.forget()
-                        if scripts == 'in':
-                            self.gate.hold(FIRST_SCRIPT)
-                        else:
-                            self.gate.hold_scripts(shared_loader(self))
-                        self.js('var f = document.createElement("iframe"); f.name = "visitor";'
-                                ' f.style.width = "900px"; f.style.height = "700px";'
-                                ' f.src = arguments[0];'
-                                ' document.body.insertBefore(f, document.body.firstChild);',
-                                self.url(HERE.lstrip('/')))
-                        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
-                        self.driver.switch_to.frame(self.element('iframe[name=visitor]'))
-                        self.wait_for('return !!window.ZU_pageLoader && !!ZU_pageLoader.leave')
+                        self.open_framed(framing, scripts)
                         self.put_a_form(attributes, fields)
                         self.another_action_kept()
                         if sent_by == 'enter':
@@ -509,6 +525,45 @@ class EarlyForms(WaitingPages):
                         self.assertEqual([self.js('return location.href;'),
                                           self.gate.count(SENT_TO.lstrip('/'))],
                                          [self.url(SENT_TO.lstrip('/')) + query, 1])
+                    finally:
+                        self.driver.switch_to.default_content()
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_link_call_to_the_page_that_frames_it_leaves_behind_what_was_kept(self):
+        # A link the program writes to the window's top (its frame target
+        # "_top"), on the visitor's page in a frame of another page, after
+        # another action kept: the top window leaves for its page once the
+        # scripts come, or fail, never at once; once the browser no longer
+        # takes it for the visitor's doing, even where another site's page
+        # holds it.
+        other_site = ScriptGate(self.upstream)
+        self.addCleanup(other_site.close)
+        link = ('var a = document.createElement("a"); a.id = "zu-top"; a.href = arguments[0];'
+                ' a.textContent = "Contact";'
+                ' a.setAttribute("onclick", "return zuOnClick(\'" + arguments[0]'
+                ' + "\',{\'targ\':\'_top\'})");'
+                ' document.body.insertBefore(a, document.body.firstChild);')
+        for framing in (self.gate, other_site):
+            for scripts in SCRIPTS:
+                with self.subTest(site='the same' if framing is self.gate else 'another',
+                                  scripts=scripts):
+                    try:
+                        self.open_framed(framing, scripts)
+                        self.js(link, self.url(SENT_TO.lstrip('/')))
+                        self.another_action_kept()
+                        self.element('#zu-top').click()
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+                        self.wait_for(ACTIVATION_OVER, browser.LOAD_TIMEOUT)
+                        self.driver.switch_to.default_content()
+                        self.assertEqual(self.js('return location.pathname;'), FRAMING)
+                        if scripts == 'in':
+                            self.gate.release()
+                        else:
+                            self.gate.refuse()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, SENT_TO)
+                        self.assertEqual(self.gate.count(SENT_TO.lstrip('/')), 1)
                     finally:
                         self.driver.switch_to.default_content()
                         self.new_visitor()

@@ -9,8 +9,9 @@ the search's results) is in the cart of the page reached, as it is on the
 live page, whether the page's scripts were held meanwhile or in already,
 and the link is followed once; past the loader's bound on how long a link
 waits (which the test sets), it is followed while the shop's data are
-still held. A mail link, which leaves the page where it is, does not
-wait. A page the browser shows again from its cache does not do again
+still held. A link the program writes to this window by the window's
+top waits the same way. A mail link, which leaves the page where it is,
+does not wait. A page the browser shows again from its cache does not do again
 what it did before it was left, and what it kept when it was left comes
 once.
 
@@ -97,6 +98,40 @@ class LeavingEarly(WaitingPages):
                     self.wait_for('return document.readyState !== "loading"')
                     self.assertEqual(self.js(CART), [['Tea pot', 1]])
                     self.assertEqual(self.gate.count(leads_to.lstrip('/')), 1)
+                finally:
+                    self.new_visitor()
+
+    def test_a_link_to_this_window_by_its_name_waits_for_the_article(self):
+        # A link the program writes to another page in this window by the
+        # window's top (a link of a frame target "_top"), after an article
+        # added, before the page's scripts or once they are in: it waits
+        # as a link of no target does, and the article is in the cart of
+        # the page it leads to.
+        link = ('var a = document.createElement("a"); a.id = "zu-top";'
+                ' a.href = "trelm_contact_en.html"; a.textContent = "Contact";'
+                ' a.setAttribute("onclick",'
+                ' "return zuOnClick(\'trelm_contact_en.html\',{\'targ\':\'_top\'})");'
+                ' document.body.insertBefore(a, document.body.firstChild);')
+        for scripts in ('held', 'in'):
+            with self.subTest(scripts=scripts):
+                try:
+                    self.gate.delay(LATE, *SHOP_DATA)
+                    if scripts == 'held':
+                        self.open_waiting(SHOP_PAGE)
+                    else:
+                        self.driver.get(self.url(SHOP_PAGE))
+                        self.wait_for(RUNTIME_IN)
+                        self.assertFalse(self.js(GRID_BOUND))
+                    self.js(link)
+                    self.add_then_leave('pointer', '#zu-top')
+                    self.assertEqual([self.js(KEPT), self.js('return location.pathname;')],
+                                     [2, '/' + SHOP_PAGE])
+                    self.gate.hold()
+                    self.wait_for('return location.pathname === "/trelm_contact_en.html"',
+                                  4 * LATE + browser.LOAD_TIMEOUT)
+                    self.wait_for('return document.readyState !== "loading"')
+                    self.assertEqual([self.js(CART), self.gate.count('trelm_contact_en.html')],
+                                     [[['Tea pot', 1]], 1])
                 finally:
                     self.new_visitor()
 

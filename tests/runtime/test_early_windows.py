@@ -10,9 +10,13 @@ article added before it too; when they fail, it runs as on a page without
 scripts. A call of the runtime's link
 function that the page's own code makes before the scripts is kept the
 same way. A program-written link clicked with Ctrl held opens in a new
-tab, before the scripts and after them, and the page stays. A link of
-the author's to this window by a name of its own (its top, its parent,
-its name) waits behind an article added before it, as one of no target.
+tab at the click, before the scripts and after them, and the page stays;
+its author's script runs once. A link of the author's or of the program
+to this window by a name of its own (its top, its parent, itself, its
+name) waits behind an article added before it, or for its author's
+script, as one of no target. A link of no target, on a page whose
+author's block makes another window its base target, opens that window
+at the click.
 
 An article added before the scripts on a page then left is kept for the
 next page with the shop; a window opened meanwhile holds a copy of the
@@ -92,34 +96,128 @@ class EarlyWindows(WaitingPages):
         self.assertEqual(self.windows(), [OTHER_PAGE])
 
     def test_a_link_to_this_window_by_a_name_of_its_own_waits_behind_what_was_kept(self):
-        # An article kept for the scripts, then a link of the author's to
-        # another page in this window, named as the window's top, its
-        # parent or its own name: the page stays until the article is in
-        # the cart, then leaves once.
-        for target in ('_top', '_parent', 'shopping'):
-            with self.subTest(target=target):
+        # An article kept for the scripts, then a link to another page in
+        # this window, named as the window's top, its parent, itself or
+        # its own name: the author's, or one the program writes (whose
+        # call names the window, with the author's script or without):
+        # the page stays until the article is in the cart, then leaves
+        # once, the author's script run once.
+        for kind in ('author', 'program', 'program with script'):
+            for target in ('_top', '_parent', '_self', 'shopping'):
+                with self.subTest(link=kind, target=target):
+                    try:
+                        self.open_waiting(PAGE)
+                        self.put_a_link(kind, target)
+                        self.act('pointer', self.element(ADD))
+                        self.act('pointer', self.element('#authors'))
+                        self.assertEqual(
+                            self.js('return [location.pathname, ZU_pageLoader.kept.length,'
+                                    ' sessionStorage.getItem("zuRan")];'),
+                            ['/' + PAGE, 2, None])
+                        self.gate.release()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for(RUNTIME_IN)
+                        self.assertEqual([len(self.js(CART)),
+                                          self.gate.count(OTHER_PAGE.lstrip('/')),
+                                          self.js('return sessionStorage.getItem("zuRan");')],
+                                         [1, 1, '1' if kind == 'program with script' else None])
+                        self.assertEqual(self.windows(), [])
+                    finally:
+                        self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                        self.new_visitor()
+
+    def test_a_link_to_this_window_with_the_authors_script_runs_it_as_it_leaves(self):
+        # Nothing kept before it: the link the program writes to this
+        # window by a name of its own waits for the scripts as one of no
+        # target does, to run its author's script once before it leaves;
+        # where the scripts fail, it runs as on a page without them.
+        for target in ('_top', 'shopping'):
+            for scripts in ('in', 'refused'):
+                with self.subTest(target=target, scripts=scripts):
+                    try:
+                        if scripts == 'in':
+                            self.open_waiting(PAGE)
+                        else:
+                            # The loader's shared part in, the others held.
+                            self.gate.hold_scripts(shared_loader(self))
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                        self.put_a_link('program with script', target)
+                        self.act('pointer', self.element('#authors'))
+                        self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
+                        if scripts == 'in':
+                            self.gate.release()
+                        else:
+                            self.gate.refuse()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for('return document.readyState === "complete"')
+                        self.assertEqual([self.gate.count(OTHER_PAGE.lstrip('/')),
+                                          self.js('return sessionStorage.getItem("zuRan");')],
+                                         [1, '1'])
+                        self.assertEqual(self.windows(), [])
+                    finally:
+                        self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_link_to_the_pages_base_target_opens_it_at_the_click(self):
+        # An article kept for the scripts, then a link of the author's with
+        # no target of its own (none, or an empty one), on a page whose
+        # author's block sets the base target another window: the window
+        # opens at the click, long before the scripts, and the page stays;
+        # a link's own target to this window waits behind the article.
+        rows = (('no target', None, 'a window'), ('an empty target', '', 'a window'),
+                ('its own target this window', '_self', 'this window'))
+        for name, target, goes_to in rows:
+            with self.subTest(link=name):
                 try:
                     self.open_waiting(PAGE)
-                    self.js('window.name = "shopping"; var a = document.createElement("a");'
-                            ' a.id = "authors"; a.href = arguments[0]; a.target = arguments[1];'
-                            ' a.textContent = "Other";'
-                            ' document.body.insertBefore(a, document.body.firstChild);',
-                            OTHER_PAGE.lstrip('/'), target)
-                    self.act('pointer', self.element('.zu-market-prod + .zu-market-prod-add'))
+                    self.js('var block = document.createElement("div");'
+                            ' block.innerHTML = "<base target=_blank>";'
+                            ' document.body.appendChild(block);')
+                    self.put_a_link('author', target)
+                    self.act('pointer', self.element(ADD))
                     self.act('pointer', self.element('#authors'))
-                    self.assertEqual(
-                        self.js('return [location.pathname, ZU_pageLoader.kept.length];'),
-                        ['/' + PAGE, 2])
+                    self.wait_for(ACTIVATION_OVER)
+                    if goes_to == 'a window':
+                        self.assertEqual(self.windows(), [OTHER_PAGE])
+                    self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
                     self.gate.release()
-                    self.wait_for('return location.pathname === arguments[0]',
-                                  browser.LOAD_TIMEOUT, OTHER_PAGE)
-                    self.wait_for(RUNTIME_IN)
-                    self.assertEqual([len(self.js(CART)),
-                                      self.gate.count(OTHER_PAGE.lstrip('/'))], [1, 1])
-                    self.assertEqual(self.windows(), [])
+                    if goes_to == 'a window':
+                        self.wait_for(RUNTIME_IN)
+                        self.wait_for('return quilloraMarket.cart.lines().length === 1')
+                        self.assertEqual(self.windows(), [OTHER_PAGE])
+                    else:
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for(RUNTIME_IN)
+                        self.assertEqual([len(self.js(CART)), self.windows()], [1, []])
+                    self.assertEqual(self.gate.count(OTHER_PAGE.lstrip('/')), 1)
                 finally:
-                    self.js('window.name = "";')
+                    self.tearDownWindows()
                     self.new_visitor()
+
+    def put_a_link(self, kind, target):
+        """A link to the other page, first on the page, of the window named
+        "shopping": the author's, with target (None: none); or as the
+        program writes one to that target (None: none), whose author's
+        script, with kind "program with script", counts its runs in the
+        session's storage ("zuRan")."""
+        script = ("'js':function(){sessionStorage.setItem('zuRan',"
+                  " String(Number(sessionStorage.getItem('zuRan') || 0) + 1));}")
+        parameters = [] if target is None else ["'targ':'%s'" % target]
+        if kind == 'program with script':
+            parameters.append(script)
+        call = "return zuOnClick('%s',{%s})" % (OTHER_PAGE.lstrip('/'), ','.join(parameters))
+        self.js('window.name = "shopping"; var a = document.createElement("a");'
+                ' a.id = "authors"; a.href = arguments[0]; a.textContent = "Other";'
+                ' if (arguments[2] !== "author") a.setAttribute("onclick", arguments[3]);'
+                ' else if (arguments[1] !== null) a.target = arguments[1];'
+                ' document.body.insertBefore(a, document.body.firstChild);',
+                OTHER_PAGE.lstrip('/'), target, kind, call)
 
     def test_a_window_asked_for_behind_a_kept_action_opens_at_the_click(self):
         # An article kept for the scripts, then the window: it does not
@@ -168,25 +266,85 @@ class EarlyWindows(WaitingPages):
         self.forget_entries('status of 404')
 
     def test_a_link_clicked_with_ctrl_opens_in_a_new_tab(self):
-        for scripts in ('held', 'in'):
-            with self.subTest(scripts=scripts):
+        # A program-written button, without its author's script or with
+        # it (which runs once, the scripts in), clicked with Ctrl held.
+        rows = [(page, button, scripts)
+                for page, button in ((OTHER_PAGE, SHOP_BUTTON), ('/' + PAGE, WINDOW_BUTTON))
+                for scripts in ('held', 'in')]
+        for page, button, scripts in rows:
+            with self.subTest(button=button, scripts=scripts):
                 try:
                     if scripts == 'held':
-                        self.open_waiting(OTHER_PAGE.lstrip('/'))
+                        self.open_waiting(page.lstrip('/'))
                         self.wait_for(SHARED_IN)
                         self.driver.execute_async_script(TWO_TURNS)
                     else:
-                        self.open_ready(OTHER_PAGE.lstrip('/'))
+                        self.open_ready(page.lstrip('/'))
                     ActionChains(self.driver).key_down(Keys.CONTROL) \
-                        .click(self.element(SHOP_BUTTON)).key_up(Keys.CONTROL).perform()
+                        .click(self.element(button)).key_up(Keys.CONTROL).perform()
                     end = time.time() + browser.LOAD_TIMEOUT
                     while len(self.driver.window_handles) < 2 and time.time() < end:
                         time.sleep(0.05)
-                    self.assertEqual(self.windows(), ['/index_en.html'])
-                    self.assertEqual(self.js('return location.pathname;'), OTHER_PAGE)
+                    opened = '/index_en.html' if button == SHOP_BUTTON else OTHER_PAGE
+                    self.assertEqual(self.windows(), [opened])
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    if button == WINDOW_BUTTON:
+                        self.wait_for(COUNTED + ' === "1"')
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.assertEqual([self.js('return location.pathname;'), self.windows(),
+                                      self.js(COUNTED)],
+                                     [page, [opened], None if button == SHOP_BUTTON else '1'])
                 finally:
                     self.tearDownWindows()
                     self.new_visitor()
+
+    def test_a_link_with_the_authors_script_clicked_with_ctrl_opens_in_a_new_tab(self):
+        # A program-written link whose author's script waits for the
+        # scripts, clicked with Ctrl held, before them: its page opens in a
+        # new tab at the click (or as the loader's shared part comes, just
+        # after it), as once they are in, and the page stays; the author's
+        # script runs once, once they are in or where they fail.
+        for scripts in ('in', 'in, the shared part late', 'refused'):
+            with self.subTest(scripts=scripts):
+                try:
+                    if scripts == 'in':
+                        self.open_waiting(PAGE)
+                    elif scripts == 'in, the shared part late':
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    else:
+                        self.gate.hold_scripts(shared_loader(self))
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
+                        self.wait_for('return !!ZU_pageLoader.leave')
+                    self.put_a_link('program with script', None)
+                    ActionChains(self.driver).key_down(Keys.CONTROL) \
+                        .click(self.element('#authors')).key_up(Keys.CONTROL).perform()
+                    if scripts == 'in, the shared part late':
+                        self.gate.let_through(shared_loader(self))
+                        self.wait_for('return !!ZU_pageLoader.leave')
+                    # Once the browser no longer opens a window for it,
+                    # the scripts come or fail.
+                    self.wait_for(ACTIVATION_OVER)
+                    if scripts != 'refused':
+                        self.assertEqual(self.windows(), [OTHER_PAGE])
+                        self.gate.release()
+                        self.wait_for(RUNTIME_IN)
+                    else:
+                        self.gate.refuse()
+                        self.wait_for('return !ZU_pageLoader.keeping')
+                    self.wait_for('return sessionStorage.getItem("zuRan") === "1"')
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.assertEqual([self.js('return location.pathname;'), self.windows(),
+                                      self.js('return sessionStorage.getItem("zuRan");')],
+                                     ['/' + PAGE, [OTHER_PAGE], '1'])
+                finally:
+                    self.tearDownWindows()
+                    self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                    self.new_visitor()
+        self.forget_entries('status of 404')
 
     def test_an_article_kept_for_the_next_pages_is_added_once_in_any_window(self):
         # Which window reaches the shop first, and whether the page was

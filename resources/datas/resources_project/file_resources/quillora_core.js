@@ -427,12 +427,16 @@ function zuOnClick(url, options) {
         options = {js: options.js, targ: '_blank'};
     }
     // On a page whose loader keeps what its visitor did before the page
-    // started, a call that leaves the page may wait for it; the control
-    // whose handler calls shows that it is taken.
+    // started, a call that leaves the page may wait for it: one to this
+    // window, by no name or by one of its own (its top, its parent,
+    // itself, its name). The control whose handler calls shows that it is
+    // taken.
     var loader = window.ZU_pageLoader;
     var control = event && event.currentTarget && event.currentTarget.nodeType === 1
         ? event.currentTarget : null;
-    if (url && !options.targ && loader && loader.defers && loader.defers(url, options, control))
+    var leaves = !options.targ || /^_(top|parent|self)$/i.test(options.targ)
+        || options.targ === window.name;
+    if (url && leaves && loader && loader.defers && loader.defers(url, options, control))
         return false;
     if (typeof options.js === 'function')
         options.js();
