@@ -354,3 +354,83 @@ class TestEarlierCheckoutBesideThisOrderFile(OrderSteps, browser.BrowserTestCase
                                  '"form.zu-print-paypal input[name=amount]").value'), '20')
         self.assertNoSevere()
         self.assertEqual(len(self.site.mails()), 2)
+
+
+class TestEarlierShopFilesBesideThisVersions(OrderSteps, browser.BrowserTestCase):
+    """A browser's cache, or a publication cut short, pairs files of the
+    shop's scripts of the earlier version (tests/market/data/earliershop/)
+    with this version's: the cart's window shows the lines as that cart
+    sums them, and the order is taken and charged as the shop prices it.
+    The tea pot costs 12.4 yen, three in the cart: 12 each as charged
+    (36), 37 as the earlier cart sums the prices."""
+    fixture = 'checkout_yen'
+    publish = True
+    server = 'php'
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        for folder, _, names in os.walk(cls.site.output):
+            for name in names:
+                if name.startswith('market-definition'):
+                    path = os.path.join(folder, name)
+                    with open(path, encoding='utf-8') as definition:
+                        text = definition.read()
+                    if '"price":12,' not in text:
+                        raise AssertionError('no tea pot at 12 yen in ' + path)
+                    with open(path, 'w', encoding='utf-8') as definition:
+                        definition.write(text.replace('"price":12,', '"price":12.4,'))
+
+    def test_the_cart_shows_and_the_order_is_taken(self):
+        rows = [
+            # the earlier files put in place of this version's
+            ('quillora_market.js',),
+            # The form's figures in whole yen, its sub total the prices'.
+            ('quillora_market.js', 'quillora_market_checkout.js'),
+            ('quillora_market_order.js',),
+        ]
+        earlier = os.path.join(browser.HERE, '..', 'market', 'data', 'earliershop')
+        yen = ' \u00a5'
+        for files in rows:
+            with self.subTest(files=files):
+                kept = {}
+                try:
+                    for name in files:
+                        path = os.path.join(self.site.output, 'zu_market', name)
+                        with open(path, encoding='utf-8') as now:
+                            kept[path] = now.read()
+                        with open(os.path.join(earlier, name), encoding='utf-8') as source:
+                            form = source.read()
+                        with open(path, 'w', encoding='utf-8') as replaced:
+                            replaced.write(form)
+                    self.site.clear_mails()
+                    main = self.driver.current_window_handle
+                    self.put_in_cart(3)
+                    cart = self.js('var cell = function (name) { return document.querySelector('
+                                   '"#zu-dialog-main ." + name).textContent; };'
+                                   'return [cell("zu-market-cart-total"),'
+                                   ' cell("zu-market-cart-amount")];')
+                    self.assertEqual(cart[0], cart[1])
+                    self.check_out('paypal', 'summer')
+                    self.open_printed_order()
+                    printed = self.js(PRINTED)
+                    self.assertEqual(printed['lines'],
+                                     [['Tea pot', '3', '12.00' + yen, '36.00' + yen]])
+                    # 10 % off (3.6, so 4), 7 of shipping, 20.5 % of 32 on
+                    # top (6.56, so 7).
+                    amounts = {'sub_total': '36.00', 'shipping': '7.00', 'promotion': '4.00',
+                               'tax': '7.00', 'total': '46.00'}
+                    self.assertEqual(printed['amounts'],
+                                     {key: value + yen for key, value in amounts.items()})
+                    self.assertEqual(self.js('return document.querySelector('
+                                             '"form.zu-print-paypal input[name=amount]").value'),
+                                     '46')
+                    self.assertNoSevere()
+                    self.driver.close()
+                    self.driver.switch_to.window(main)
+                    self.assertNoSevere()
+                    self.assertEqual(len(self.site.mails()), 2)
+                finally:
+                    for path, text in kept.items():
+                        with open(path, 'w', encoding='utf-8') as restored:
+                            restored.write(text)

@@ -332,10 +332,12 @@ void Publisher::queueWork()
     // files) goes before every page; then the pages the server lacks, which
     // the pages it holds may come to link to; then the pages it holds in an
     // older version; and the files no page names any more are removed last.
-    // Of what pages name, the PHP scripts go first: a page's script of this
-    // run posts to scripts of this run only, which take what earlier pages
-    // post too (a page kept open does after any run), where earlier ones
-    // may not (the shop's printed order, a checkout's figures).
+    // Of what pages name, the server's access files go first, so that a
+    // folder's deny rule comes before what it keeps from visitors; then the
+    // PHP scripts: a page's script of this run posts to scripts of this run
+    // only, which take what earlier pages post too (a page kept open does
+    // after any run), where earlier ones may not (the shop's printed order,
+    // a checkout's figures).
     QSet<QString> targets;
     for (const SynchroElement &transfer : qAsConst(m_transfers))
         targets.insert(transfer.remotePath());
@@ -358,25 +360,22 @@ void Publisher::queueWork()
                                            PublishedElementInfo::Operation::Remove};
         (blocksAFolder(removal.remotePath()) ? first : last).append(element);
     }
-    m_queue = first;
-    QList<PublishedElementInfo> pageFiles;
-    QList<PublishedElementInfo> newPages;
-    QList<PublishedElementInfo> replacedPages;
+    QList<PublishedElementInfo> accessFiles, scripts, pageFiles, newPages, replacedPages;
     for (const SynchroElement &transfer : qAsConst(m_transfers)) {
         const PublishedElementInfo element{transfer.localPath(), transfer.remotePath(),
                                            transfer.name(), transfer.id(), false,
                                            PublishedElementInfo::Operation::Send};
-        if (m_generator->isPageDocument(transfer.name()))
-            (m_remoteStatus.contains(transfer.name()) ? replacedPages : newPages).append(element);
-        else if (transfer.name().endsWith(QLatin1String(".php")))
-            m_queue.append(element);
+        const QString &name = transfer.name();
+        if (m_generator->isPageDocument(name))
+            (m_remoteStatus.contains(name) ? replacedPages : newPages).append(element);
+        else if (name.endsWith(QLatin1String(".php")))
+            scripts.append(element);
         else
-            pageFiles.append(element);
+            (fileNameOf(name).startsWith(QLatin1String("_.ht")) ? accessFiles : pageFiles)
+                .append(element);
     }
-    m_queue.append(pageFiles);
-    m_queue.append(newPages);
-    m_queue.append(replacedPages);
-    m_queue.append(last);
+    m_queue = first;
+    m_queue << accessFiles << scripts << pageFiles << newPages << replacedPages << last;
 }
 
 bool Publisher::prepareRemoteState()

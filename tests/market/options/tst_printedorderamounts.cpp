@@ -309,6 +309,22 @@ void TestPrintedOrderAmounts::orderAddsUpToWhatIsCharged_data()
         << QStringList{"sub_total=64.98", "tax=12.00", "total=78.98"}
         << QStringList{"64.97", "7.00", "5.00", "11.99", "78.96"} << QStringLiteral("\u20ac")
         << "78.96";
+    // The earlier checkout's form on this version's order file, beside the
+    // earlier cart, which sums the prices themselves: each line in whole
+    // dollars (5 x 3), the sub total the prices' sum in whole dollars (64)
+    // and the figures worked out from it.
+    QTest::newRow("Taiwan dollar, PayPal, an earlier form on this order file: a price below the dollar")
+        << currency("TWD", "TWD", "20") + QStringList{scarf + "5,=>" + scarf + "4.6,"} << "paypal"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=64.00", "tax=12.00", "total=78.00"}
+        << QStringList{"65.00", "7.00", "5.00", "12.00", "79.00"} << "TWD" << "79";
+    QTest::newRow("yen, cheque, an earlier form on this order file: prices below the yen")
+        << currency("JPY", "\\u00a5", "20.5")
+               + QStringList{scarf + "5,=>" + scarf + "4.4,", hat + "25,=>" + hat + "25.4,"}
+        << "check"
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.00 12.00"}
+        << QStringList{"sub_total=64.00", "tax=12.00", "total=78.00"}
+        << QStringList{"62.00", "7.00", "5.00", "12.00", "76.00"} << yen << QString();
 }
 
 void TestPrintedOrderAmounts::orderAddsUpToWhatIsCharged()
@@ -468,6 +484,14 @@ void TestPrintedOrderAmounts::figuresOfBothRoundingsInOnePostAreRefused_data()
         << QStringList{scarf + "5,=>" + scarf + "4.994,"}
         << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.99 14.97"}
         << QStringList{"sub_total=64.98", "tax=11.99", "total=78.96"};
+    // Taken whole: 3 x 5.00 with 65.00, 12.00, 79.00, or the earlier
+    // form's 64.00, 12.00, 78.00 on this version's order file.
+    QTest::newRow("Taiwan dollar: the prices' sum in whole dollars, this total")
+        << dollars << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00"}
+        << QStringList{"sub_total=64.00", "tax=12.00", "total=79.00"};
+    QTest::newRow("Taiwan dollar: the prices' sum in whole dollars, the earlier lines")
+        << dollars << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 4.60 13.80"}
+        << QStringList{"sub_total=64.00", "tax=12.00", "total=78.00"};
 }
 
 void TestPrintedOrderAmounts::figuresOfBothRoundingsInOnePostAreRefused()

@@ -10,11 +10,14 @@
 
 #include "market/options/marketprintform.h"
 #include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
 #include "model/resources/imageresource.h"
 #include "model/settings/usersettings.h"
+#include "model/site/siteglobalsettings.h"
 #include "publishing/publisher/publisher.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -72,6 +75,7 @@ private slots:
     void cutRunLeavesEveryPageWhole_data();
     void cutRunLeavesEveryPageWhole();
     void cutRunLeavesTheShopsScriptsTheirOrderScripts();
+    void cutFirstRunKeepsTheProtectedFolderDenied();
 
 private:
     // The installation's shop scripts, order rules and printed order as
@@ -370,6 +374,48 @@ void TestPublicationOrder::cutRunLeavesTheShopsScriptsTheirOrderScripts()
     m_site.reset();
     QVERIFY(QDir(LibrariesResource::fileResourcesFolder() + "zu_market").removeRecursively());
     QVERIFY(QFile::remove(LibrariesResource::fileResourcesFolder() + OrderRules));
+}
+
+void TestPublicationOrder::cutFirstRunKeepsTheProtectedFolderDenied()
+{
+    // The first run of a site with a protected page, cut at each of its
+    // files in turn: whenever the server holds something of the protected
+    // pages' folder, it holds the folder's deny rule, which a server that
+    // runs no PHP for it (and would serve the documents as they are) keeps
+    // too.
+    const QString live = liveFolder(PublishSite::Target::Folder);
+    const QString folder = live + QFileInfo(ProtectedPagesGate::accessFileName()).path() + '/';
+    const QString rule = folder + ".htaccess";
+    QStringList problems;
+    int cuts = 0;
+    for (int cutAt = 1;; ++cutAt) {
+        QDir(live).removeRecursively();
+        QVERIFY(QDir().mkpath(live));
+        m_site = std::make_unique<PublishSite>();
+        m_site->site.project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+        WebPageData *vault = m_site->site.addPage(QStringLiteral("vault.wpml"));
+        vault->setProtectedPage(true);
+        SiteFolder::addComponent(vault, QRect(0, 0, 40, 20));
+        bool published = false;
+        const int uploads = publish(PublishSite::Target::Folder, Cut::StoppedRun, cutAt, &published);
+        if (cutAt > uploads) {
+            QVERIFY(published);
+            QVERIFY(QFileInfo::exists(rule));
+            break;
+        }
+        ++cuts;
+        QStringList held;
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            held << files.next().mid(live.size());
+        if (!held.isEmpty() && !QFileInfo::exists(rule))
+            problems << QStringLiteral("cut at upload %1: %2 without its deny rule")
+                            .arg(cutAt)
+                            .arg(held.join(' '));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+    qInfo("%d runs cut", cuts);
+    m_site.reset();
 }
 
 QUILLORA_TEST_MAIN(TestPublicationOrder)

@@ -336,7 +336,7 @@ $zu_order_countries = zu_order_countries($zu_order_messages_script);
 $zu_order_page_countries = $zu_order_countries;
 // One of an earlier version (the page was sent, the file not yet) lacks
 // what this page calls.
-if (!function_exists('zu_order_match_rounding'))
+if (!function_exists('zu_order_earlier_totals'))
     zu_order_reject(503, zu_order_try_later_text(ZU_VISITOR_CANNOT_COUNT), 'the page\'s'
         . ' zu_market_order_rules.php is not on the server, or is of an earlier version:'
         . ' publish the site again');
@@ -397,11 +397,11 @@ if ($zu_order_line_count > ZU_ORDER_MAX_LINES)
 $zu_order_lines = array();
 $zu_order_sub_total = 0.0;
 // A checkout page of an earlier version (kept open, or cached, while the
-// site was published again) posts its figures in cents in every currency,
-// its sub total the rounded sum of the prices: the same order, taken as
-// such and printed, mailed and charged as the shop prices it now.
+// site was published again) posts its sub total as the rounded sum of the
+// prices, its figures in cents or in the shop's rounding: the same order,
+// taken as such and printed, mailed and charged as the shop prices it now.
 $zu_order_earlier_sub_total = 0.0;
-$zu_order_rounding = array('now' => true, 'earlier' => true);
+$zu_order_rounding = array('now' => true, 'earlier' => true, 'prices' => true);
 $zu_order_weight = 0.0;
 $zu_order_stock_used = array();
 $zu_order_product_used = array();
@@ -512,8 +512,8 @@ if ($zu_order_promo_code !== '' && $zu_order_promotion === null)
 
 $zu_order_figures = zu_order_totals($zu_order_sub_total, $zu_order_weight, $zu_order_country,
                                     $zu_order_pick_up, $zu_order_promotion);
-$zu_order_earlier_figures = zu_order_totals($zu_order_earlier_sub_total, $zu_order_weight,
-    $zu_order_country, $zu_order_pick_up, $zu_order_promotion, false);
+$zu_order_earlier_figures = zu_order_earlier_totals($zu_order_earlier_sub_total, $zu_order_weight,
+    $zu_order_country, $zu_order_pick_up, $zu_order_promotion);
 $zu_order_amounts = array();
 foreach ($zu_order_figures as $zu_order_name => $zu_order_value) {
     $zu_order_amounts[$zu_order_name] = zu_order_amount($zu_order_value);

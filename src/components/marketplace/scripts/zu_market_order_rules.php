@@ -191,15 +191,37 @@ function zu_order_amount($value, $whole = null)
 }
 
 // The roundings a post's figures match, narrowed by one more of them:
-// 'now', the shop's, and 'earlier', that of a checkout page of an earlier
-// version (see zu_order_rounded), which are of every figure of the page's
-// post or of none, as nothing else is what a page showed. posted is the
-// figure's text, figure its value as the shop works it out, earlier as
-// that page did.
+// 'now', the shop's; 'earlier', that of a checkout page of an earlier
+// version (see zu_order_rounded), whose sub total is the rounded sum of
+// the prices themselves; 'prices', the shop's with that sub total, as the
+// earlier page's order form posts once it runs on this version's order
+// file (a publication cut short, or a browser's cache, pairs them) beside
+// the earlier cart, which sums the prices. Each is of every figure of the
+// page's post or of none, as nothing else is what a page showed. posted
+// is the figure's text, figure its value as the shop works it out,
+// earlier as those pages did: a line's in cents (the shop's for
+// 'prices'), an order's figure in both (see zu_order_earlier_totals).
 function zu_order_match_rounding($matches, $posted, $figure, $earlier)
 {
+    $prices = is_array($earlier) ? $earlier['prices'] : $figure;
+    $cents = is_array($earlier) ? $earlier['earlier'] : $earlier;
     return array('now' => $matches['now'] && $posted === zu_order_amount($figure),
-                 'earlier' => $matches['earlier'] && $posted === zu_order_amount($earlier, false));
+                 'earlier' => $matches['earlier'] && $posted === zu_order_amount($cents, false),
+                 'prices' => $matches['prices'] && $posted === zu_order_amount($prices));
+}
+
+// The figures of an order whose sub total is the sum of its prices
+// (subTotal), by name, each as the pages of the roundings 'earlier' and
+// 'prices' work it out (see zu_order_match_rounding).
+function zu_order_earlier_totals($subTotal, $weight, $country, $pickUp, $promotion)
+{
+    $cents = zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion, false);
+    $shops = zu_order_totals($subTotal, $weight, $country, $pickUp, $promotion,
+                             zu_order_whole_units());
+    $figures = array();
+    foreach ($cents as $name => $value)
+        $figures[$name] = array('earlier' => $value, 'prices' => $shops[$name]);
+    return $figures;
 }
 
 // An amount as the shop's pages show it: digits grouped by three with a

@@ -14,8 +14,17 @@
     var settings = internal.shopSettings;
     var list = internal.list;
     var contains = internal.contains;
-    var rounded = internal.rounded;
-    var linesTotal = internal.linesTotal;
+    // An earlier quillora_market_order.js, which a browser's cache may
+    // keep beside this file, names its rounding otherwise and totals the
+    // prices themselves, as the earlier form did and the printed order
+    // takes.
+    var rounded = internal.rounded || internal.cents;
+    var linesTotal = internal.linesTotal || function (lines) {
+        var total = 0;
+        for (var i = 0; i < lines.length; ++i)
+            total += (Number(lines[i].price) || 0) * (Number(lines[i].qty) || 0);
+        return total;
+    };
     var amountText = internal.amountText;
     var promotionValue = internal.promotionValue;
     var totals = internal.totals;

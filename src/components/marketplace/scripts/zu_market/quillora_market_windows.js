@@ -11,7 +11,12 @@
     var tr = internal.tr;
     var number = internal.number;
     var formatPrice = internal.formatPrice;
-    var chargedAmount = internal.chargedAmount;
+    // An earlier quillora_market.js, which a browser's cache may keep
+    // beside this file, shows prices and sums them as they are typed: the
+    // lines' totals then go with its sub total.
+    var chargedAmount = internal.chargedAmount || function (value) {
+        return number(value, 0);
+    };
     var MAX_QUANTITY = internal.MAX_QUANTITY;
     var loadStock = internal.loadStock;
     var stockKnown = internal.stockKnown;

@@ -1,0 +1,394 @@
+/* Shop runtime of generated pages: the product window, the stock shown and
+   checked, and the cart, which follows the visitor from page to page in a
+   session cookie. Needs quillora_core.js (Translator, ZU_element, ZU_param,
+   ZU_loadJson, ZU_loadScripts, ZU_loadFailed, ZU_onStart, ZU_libraryBusy,
+   zuOnClick) and quillora_dialog.js
+   (ZU_dialogs); the enlarged picture uses the lightbox (zuJSQuery.fancybox)
+   when the page has it.
+
+   Each product grid is a "zu-market" container whose class carries
+   param[id(F) id_modif(M)]: F is the grid's folder, which holds the
+   products' data "market-definition[_lang].js" (one JSON object) and
+   pictures (on a protected page, the folder's address through the site's
+   gate), M that file's version. Its ".zu-market-prod" blocks come in the order of the
+   file's products. Stock comes from the site's "zu_global_market_stock.js".
+
+   window.quilloraMarket.cart is the cart that the checkout builds on; a
+   line is {comp, unid, vals: [a, b, c] (-1: no such option), title, opts
+   (the option texts shown), price (of one article), weight, qty, stock
+   (the id of the stock record the choice counts against, null for
+   none)}. The cookie keeps each line by what identifies it in the shop's
+   definition (its grid's folder, the product, the values chosen) with its
+   numbers, never its texts, so that as many articles fit in every script;
+   the texts shown come from the product where its grid is on the page,
+   else from what the browser kept of them beside the cookie, or, in a
+   browser that keeps nothing beside it, from the cookie. A cookie of
+   the earlier form, lines with their texts, still reads. The cookie is the
+   visitor's to change: the cart takes prices again from the products
+   wherever their grid is on the page, keeps every page's quantities
+   within the stock, and the order form's page prices the whole order
+   again on the server.
+
+   The shop's script is these files of this folder, which a page runs in
+   this order: quillora_market.js (the site's settings, prices and the
+   cart), quillora_market_products.js (products, stock and adding to the
+   cart), quillora_market_windows.js (the product's and the cart's
+   windows), quillora_market_grid.js (the grids and the cart links the
+   page binds as it starts); then, once the visitor opens the checkout,
+   quillora_market_order.js (the order's amounts, payments, countries and
+   fields) and quillora_market_checkout.js (the order form). What one file
+   gives those after it is in window.quilloraMarket.internal, which no
+   other script relies on. */
+(function () {
+    "use strict";
+
+    var market = window.quilloraMarket = window.quilloraMarket || {};
+    var internal = market.internal = market.internal || {};
+
+    var COOKIE = 'zu_market_cart';
+    // Browsers keep about 4 KB per cookie; above this the cart is refused
+    // rather than silently lost.
+    var COOKIE_LIMIT = 3800;
+    // The most articles of one line, and the most lines, as the order
+    // form's page takes them.
+    var MAX_QUANTITY = 999;
+    var MAX_LINES = 100;
+    // The cookie's form: its lines by reference.
+    var FORMAT = 2;
+    // Where the browser keeps the texts of the cart's lines.
+    var TEXTS = 'zu_market_cart_texts';
+
+    function tr(key) {
+        return typeof Translator !== 'undefined' ? Translator.tr(key) : key;
+    }
+
+    /* The site's settings ("zu_site_global_settings.js"): currency, order
+       form, payment types... Empty when the page has none. */
+    market.settings = function () {
+        return typeof CONST_ZU_GLOBAL_SETTINGS !== 'undefined' && CONST_ZU_GLOBAL_SETTINGS
+            ? CONST_ZU_GLOBAL_SETTINGS : {};
+    };
+
+    /* ---- prices ---- */
+
+    function roundHalfAway(value) {
+        return value < 0 ? -Math.round(-value) : Math.round(value);
+    }
+
+    /* A price as the shop shows it: French digit grouping with a no-break
+       space, the site's decimal symbol, the currency's sign before or
+       after the number. */
+    function formatPrice(value) {
+        var settings = market.settings();
+        var code = settings.currency_code !== undefined ? String(settings.currency_code) : '';
+        var symbol = settings.currency_decimal_symbol !== undefined
+            ? String(settings.currency_decimal_symbol) : '.';
+        var sign = settings.currency_mnemonic !== undefined && settings.currency_mnemonic !== ''
+            ? String(settings.currency_mnemonic) : code;
+        var amount = Number(value);
+        if (!isFinite(amount))
+            amount = 0;
+        var decimals = 2;
+        if ((code === 'F CFA' || code === 'XPF') && amount === roundHalfAway(amount))
+            decimals = 0;
+        var fixed = Math.abs(amount).toFixed(decimals);
+        var point = fixed.indexOf('.');
+        var whole = point < 0 ? fixed : fixed.substring(0, point);
+        var fraction = point < 0 ? '' : fixed.substring(point + 1);
+        var grouped = '';
+        while (whole.length > 3) {
+            grouped = '\u00a0' + whole.substring(whole.length - 3) + grouped;
+            whole = whole.substring(0, whole.length - 3);
+        }
+        grouped = whole + grouped;
+        var negative = amount < 0 && Number(fixed) !== 0;
+        var number = (negative ? '-' : '') + grouped + (fraction ? symbol + fraction : '');
+        if (code === 'GBP' || code === 'USD')
+            return sign + number;
+        if (code === 'BRL')
+            return sign + ' ' + number;
+        return number + ' ' + sign;
+    }
+
+    /* ---- the cart ---- */
+
+    function readCookie() {
+        var cookies = document.cookie ? document.cookie.split(';') : [];
+        for (var i = 0; i < cookies.length; ++i) {
+            var cookie = cookies[i].replace(/^\s+/, '');
+            if (cookie.indexOf(COOKIE + '=') === 0)
+                return cookie.substring(COOKIE.length + 1);
+        }
+        return null;
+    }
+
+    function number(value, fallback) {
+        var result = Number(value);
+        return isFinite(result) ? result : fallback;
+    }
+
+    /* A line read from the cookie, or null when it is not one. */
+    function cleanLine(line) {
+        if (!line || typeof line !== 'object')
+            return null;
+        var qty = Math.min(Math.floor(number(line.qty, 0)), MAX_QUANTITY);
+        if (qty < 1 || typeof line.unid !== 'string')
+            return null;
+        var vals = [-1, -1, -1];
+        if (line.vals && line.vals.length === 3) {
+            for (var i = 0; i < 3; ++i)
+                vals[i] = Math.floor(number(line.vals[i], -1));
+        }
+        var opts = [];
+        if (line.opts && typeof line.opts.length === 'number') {
+            for (var k = 0; k < line.opts.length; ++k)
+                opts.push(String(line.opts[k]));
+        }
+        return {
+            comp: String(line.comp === undefined ? '' : line.comp),
+            unid: line.unid,
+            vals: vals,
+            title: String(line.title === undefined ? '' : line.title),
+            opts: opts,
+            price: number(line.price, 0),
+            weight: number(line.weight, 0),
+            qty: qty,
+            stock: typeof line.stock === 'string' ? line.stock : null
+        };
+    }
+
+    /* What names a line's choice among the texts kept. */
+    function textKey(line) {
+        return line.comp + '\n' + line.unid + '\n' + line.vals.join(',');
+    }
+
+    function storage() {
+        try {
+            return window.localStorage || null;
+        } catch (blocked) {
+            return null;
+        }
+    }
+
+    function keptTexts() {
+        var store = storage();
+        try {
+            var texts = store ? JSON.parse(store.getItem(TEXTS) || '{}') : {};
+            return texts && typeof texts === 'object' ? texts : {};
+        } catch (damaged) {
+            return {};
+        }
+    }
+
+    /* Keeps the texts of the lines, and of no other choice; false when the
+       browser keeps none (it refuses or is full). */
+    function keepTexts(lines) {
+        var store = storage();
+        if (!store)
+            return false;
+        var texts = {};
+        for (var i = 0; i < lines.length; ++i) {
+            if (lines[i].title || lines[i].opts.length)
+                texts[textKey(lines[i])] = [lines[i].title].concat(lines[i].opts);
+        }
+        try {
+            store.setItem(TEXTS, JSON.stringify(texts));
+            return true;
+        } catch (full) {
+            return false;
+        }
+    }
+
+    /* A line's texts: the product's where its grid is on the page, else
+       those kept, else those an earlier cookie held. */
+    function giveTexts(line, kept) {
+        var own = internal.lineTexts ? internal.lineTexts(line) : null;
+        if (own) {
+            line.title = own.title;
+            line.opts = own.opts;
+            return;
+        }
+        var texts = kept[textKey(line)];
+        if (texts && typeof texts.length === 'number' && texts.length) {
+            line.title = String(texts[0]);
+            line.opts = [];
+            for (var i = 1; i < texts.length; ++i)
+                line.opts.push(String(texts[i]));
+        }
+    }
+
+    /* The cookie's value of lines: the grids' folders once, each line by
+       its folder's number, its product, values and numbers; its stock
+       record as the product names it (1 for the product's own record, the
+       rest of its id after the product's for a choice's, 0 for none); and
+       withTexts, its title and option texts, for a browser that keeps them
+       nowhere else. */
+    function encodeLines(lines, withTexts) {
+        var folders = [];
+        var encoded = [];
+        for (var i = 0; i < lines.length; ++i) {
+            var line = lines[i];
+            var folder = folders.indexOf(line.comp);
+            if (folder < 0) {
+                folder = folders.length;
+                folders.push(line.comp);
+            }
+            var stock = 0;
+            if (line.stock === line.unid)
+                stock = 1;
+            else if (line.stock !== null && line.stock !== undefined)
+                stock = String(line.stock).indexOf(line.unid + '_') === 0
+                    ? String(line.stock).substring(line.unid.length + 1) : [String(line.stock)];
+            var entry = [folder, line.unid, line.vals[0], line.vals[1], line.vals[2], line.qty,
+                         line.price, line.weight, stock];
+            if (withTexts)
+                entry.push([line.title].concat(line.opts));
+            encoded.push(entry);
+        }
+        return encodeURIComponent(JSON.stringify({ f: FORMAT, g: folders, l: encoded }));
+    }
+
+    function decodeLine(entry, folders) {
+        if (!entry || typeof entry.length !== 'number' || entry.length < 9)
+            return null;
+        var folder = folders[Math.floor(number(entry[0], -1))];
+        var stock = entry[8];
+        var unid = entry[1];
+        var texts = entry[9] && typeof entry[9].length === 'number' ? entry[9] : [];
+        return cleanLine({
+            title: texts.length ? texts[0] : '',
+            opts: Array.prototype.slice.call(texts, 1),
+            comp: typeof folder === 'string' ? folder : '',
+            unid: unid,
+            vals: [entry[2], entry[3], entry[4]],
+            qty: entry[5],
+            price: entry[6],
+            weight: entry[7],
+            stock: stock === 1 ? unid
+                : typeof stock === 'string' ? unid + '_' + stock
+                : stock && typeof stock[0] === 'string' ? stock[0] : null
+        });
+    }
+
+    var cart = market.cart = {
+        /* The lines in the cookie; a damaged cookie reads as an empty cart. */
+        lines: function () {
+            var value = readCookie();
+            if (!value)
+                return [];
+            var parsed;
+            try {
+                parsed = JSON.parse(decodeURIComponent(value));
+            } catch (e) {
+                return [];
+            }
+            var lines = [];
+            var kept = keptTexts();
+            var earlier = parsed && typeof parsed.length === 'number';
+            var entries = earlier ? parsed
+                : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
+                    ? parsed.l : [];
+            var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
+                ? parsed.g : [];
+            for (var i = 0; i < entries.length && lines.length < MAX_LINES; ++i) {
+                var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
+                if (line) {
+                    giveTexts(line, kept);
+                    lines.push(line);
+                }
+            }
+            return lines;
+        },
+
+        /* Stores the lines for the rest of the session (every page of the
+           site), their texts beside them. False, and the cart unchanged,
+           when they are too many for a cookie or for an order, or the
+           browser keeps no cookies. */
+        save: function (lines) {
+            var clean = [];
+            for (var i = 0; lines && i < lines.length; ++i) {
+                var line = cleanLine(lines[i]);
+                if (line)
+                    clean.push(line);
+            }
+            // Where the browser keeps no texts, the cookie holds them, and
+            // fewer articles fit in it.
+            var value = encodeLines(clean, !keepTexts(clean));
+            if (value.length > COOKIE_LIMIT || clean.length > MAX_LINES)
+                return false;
+            document.cookie = COOKIE + '=' + value + '; path=/';
+            if (readCookie() !== value)
+                return false;
+            cart.refreshFields();
+            return true;
+        },
+
+        clear: function () {
+            document.cookie = COOKIE + '=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT';
+            keepTexts([]);
+            cart.refreshFields();
+        },
+
+        /* Number of articles. */
+        count: function () {
+            var lines = cart.lines();
+            var total = 0;
+            for (var i = 0; i < lines.length; ++i)
+                total += lines[i].qty;
+            return total;
+        },
+
+        subTotal: function () {
+            var lines = cart.lines();
+            var total = 0;
+            for (var i = 0; i < lines.length; ++i)
+                total += lines[i].price * lines[i].qty;
+            return total;
+        },
+
+        weight: function () {
+            var lines = cart.lines();
+            var total = 0;
+            for (var i = 0; i < lines.length; ++i)
+                total += lines[i].weight * lines[i].qty;
+            return total;
+        },
+
+        formatPrice: formatPrice,
+
+        /* Every cart quantity field shows its first text, "%" replaced by
+           the number of articles. */
+        refreshFields: function () {
+            var count = String(cart.count());
+            var fields = document.querySelectorAll('.zu-market-cart-quantity-field');
+            for (var i = 0; i < fields.length; ++i) {
+                var field = fields[i];
+                var template = field.getAttribute('data-zu-cart-text');
+                if (template === null) {
+                    template = field.textContent;
+                    field.setAttribute('data-zu-cart-text', template);
+                }
+                field.textContent = template.split('%').join(count);
+            }
+        },
+
+        /* Whether this browser keeps the cart: a cookie written can be read
+           back. */
+        usable: function () {
+            var probe = 'zu_market_probe=1';
+            document.cookie = probe + '; path=/';
+            var kept = (document.cookie || '').indexOf(probe) >= 0;
+            document.cookie = probe + '; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT';
+            return kept;
+        }
+    };
+
+    // For the shop's files after this one.
+    internal.tr = tr;
+    internal.number = number;
+    internal.formatPrice = formatPrice;
+    internal.MAX_QUANTITY = MAX_QUANTITY;
+    // Set by the products' file: the texts of a line whose product this
+    // page shows, else null.
+    internal.lineTexts = internal.lineTexts || null;
+}());

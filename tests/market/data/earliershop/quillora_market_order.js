@@ -1,0 +1,259 @@
+/* The shop's order in figures and lists: shipping, tax, promotion and
+   total for the chosen country, the accepted payments, the countries, the
+   fields of an address and the order's number, as the order form
+   (quillora_market_checkout.js) shows and posts them. Reads the site's
+   shop settings through window.quilloraMarket.settings(), and the order's
+   texts and the countries in the page's language
+   (zu_market_order_messages_<language>.js: CONST_ZU_ORDER_TR,
+   CONST_ZU_COUNTRIES), which the checkout fetches before it; needs
+   quillora_core.js (Translator) and quillora_dialog.js (ZU_md5). Builds
+   on quillora_market.js. */
+(function () {
+    "use strict";
+
+    var market = window.quilloraMarket;
+    var internal = market.internal;
+    var tr = internal.tr;
+
+    if (typeof CONST_ZU_ORDER_TR !== 'undefined' && typeof ZU_loadMessages === 'function')
+        ZU_loadMessages(CONST_ZU_ORDER_TR);
+
+    function hasText(key) {
+        return typeof Translator !== 'undefined'
+            && Object.prototype.hasOwnProperty.call(Translator.m_messages, key);
+    }
+
+    function settings() {
+        var value = typeof market.settings === 'function' ? market.settings() : null;
+        return value && typeof value === 'object' ? value : {};
+    }
+
+    function list(value) {
+        return Object.prototype.toString.call(value) === '[object Array]' ? value : [];
+    }
+
+    function contains(values, value) {
+        for (var i = 0; i < values.length; ++i) {
+            if (values[i] === value)
+                return true;
+        }
+        return false;
+    }
+
+    /* Amounts are kept in cents: 0.285 is 0.29, not 0.28. */
+    function cents(value) {
+        var number = Number(value);
+        if (!isFinite(number))
+            return 0;
+        return Math.round(Number((number * 100).toFixed(6))) / 100;
+    }
+
+    function amountText(value) {
+        return cents(value).toFixed(2);
+    }
+
+    /* The price of the largest step whose start is at most measure; 0
+       without such a step. */
+    function stepPrice(steps, measure) {
+        var best = null;
+        steps = list(steps);
+        for (var i = 0; i < steps.length; ++i) {
+            var start = Number(steps[i] && steps[i].v);
+            var price = Number(steps[i] && steps[i].p);
+            if (!isFinite(start) || !isFinite(price) || start > measure)
+                continue;
+            if (best === null || start >= best.start)
+                best = { start: start, price: price };
+        }
+        return best ? best.price : 0;
+    }
+
+    /* The first rule of a per-country list ({c: [codes], ...}) naming code. */
+    function countryRule(rules, code) {
+        rules = list(rules);
+        for (var i = 0; i < rules.length; ++i) {
+            if (rules[i] && contains(list(rules[i].c), code))
+                return rules[i];
+        }
+        return null;
+    }
+
+    /* The value of the promotional code typed, null when the shop knows no
+       such code. The page only holds the digests of the site's salt
+       followed by the upper-cased code. */
+    function promotionValue(code) {
+        var shop = settings();
+        var codes = shop.list_promo_codes;
+        code = String(code || '').replace(/^\s+|\s+$/g, '');
+        if (!code || !codes)
+            return null;
+        var salt = shop.promo_codes_salt !== undefined ? String(shop.promo_codes_salt) : '';
+        var digest = ZU_md5(salt + code.toUpperCase());
+        codes = list(codes);
+        for (var i = 0; i < codes.length; ++i) {
+            if (codes[i] && codes[i].c === digest)
+                return String(codes[i].v);
+        }
+        return null;
+    }
+
+    /* "10%" is a share of the sub total (at most all of it), "5" an amount. */
+    function promotionAmount(value, subTotal) {
+        if (value === null)
+            return 0;
+        var share = value.indexOf('%') >= 0;
+        var number = parseFloat(value.replace(/%/g, ''));
+        if (!isFinite(number) || number < 0)
+            return 0;
+        return share ? subTotal * Math.min(number, 100) / 100 : number;
+    }
+
+    /* Shipping, promotion, tax and total of an order. input: subTotal,
+       weight, country (code), pickUp, promotion (the code's value or null). */
+    function totals(input) {
+        var shop = settings();
+        var subTotal = cents(input.subTotal);
+        var shipping = 0;
+        if (!input.pickUp) {
+            var measure = Number(shop.shipping_type) === 2 ? Number(input.weight) || 0 : subTotal;
+            shipping = stepPrice(shop.shipping_intervals, measure);
+            var extra = countryRule(shop.list_extra_shipping_by_country_code, input.country);
+            if (extra)
+                shipping += stepPrice(extra.p, measure);
+        }
+        var promotion = cents(Math.min(promotionAmount(input.promotion, subTotal), subTotal));
+        var taxed = cents(subTotal - promotion);
+        var mode = Number(shop.tva_type);
+        var rate = 0;
+        if (mode === 1 || mode === 2) {
+            var rule = countryRule(shop.list_tva_by_country_code, input.country);
+            rate = rule ? Number(rule.p) || 0 : 0;
+        }
+        var tax = 0;
+        if (mode === 1 && rate > -100)
+            tax = cents(taxed * rate / (100 + rate));
+        else if (mode === 2)
+            tax = cents(taxed * rate / 100);
+        shipping = cents(shipping);
+        return {
+            subTotal: subTotal,
+            shipping: shipping,
+            promotion: promotion,
+            tax: tax,
+            total: cents(taxed + shipping + (mode === 2 ? tax : 0))
+        };
+    }
+
+    /* Payments in the shop's order: {type, label}. A custom payment script
+       shows its own label, translated when it is one of the known kinds. */
+    function payments() {
+        var shop = settings();
+        var types = list(shop.list_type_payment);
+        var scriptLabels = list(shop.custom_script_labels);
+        var result = [];
+        for (var i = 0; i < types.length; ++i) {
+            var type = String(types[i]);
+            if (!type)
+                continue;
+            var label;
+            var script = /^custom_script_(\d+)$/.exec(type);
+            if (script) {
+                var own = String(scriptLabels[Number(script[1])] || '');
+                var key = 'label_market_type_payment_' + own;
+                label = own && hasText(key) ? tr(key) : (own || tr('PRINT_FORM_TYPE_CUSTOM'));
+            } else {
+                label = tr('label_market_type_payment_' + type);
+            }
+            result.push({ type: type, label: label });
+        }
+        return result;
+    }
+
+    /* The shop's countries, favourites first: [{code, name}]. */
+    function countries() {
+        var shop = settings();
+        var names = {};
+        if (typeof CONST_ZU_COUNTRIES !== 'undefined' && CONST_ZU_COUNTRIES) {
+            var codes = list(CONST_ZU_COUNTRIES.codes);
+            var labels = list(CONST_ZU_COUNTRIES.labels);
+            for (var n = 0; n < codes.length; ++n)
+                names[codes[n]] = labels[n];
+        }
+        var ordered = list(shop.list_favorite_country).concat(list(shop.list_country));
+        var result = [];
+        var seen = {};
+        for (var i = 0; i < ordered.length; ++i) {
+            var code = String(ordered[i]);
+            if (!code || seen[code])
+                continue;
+            seen[code] = true;
+            result.push({ code: code, name: names[code] ? String(names[code]) : code });
+        }
+        return result;
+    }
+
+    /* The fields of one address block: the shop's form fields in order,
+       "address" standing for the street, zip, city, state and country. A
+       form without the address still asks for the country, which decides
+       shipping and tax. */
+    function fieldKeys() {
+        var keys = [];
+        var fields = list(settings().list_form_fields);
+        for (var i = 0; i < fields.length; ++i) {
+            var key = String(fields[i]);
+            if (!/^[A-Za-z0-9_]+$/.test(key) || contains(keys, key))
+                continue;
+            if (key === 'address')
+                keys.push('address', 'zip', 'city', 'state', 'country');
+            else
+                keys.push(key);
+        }
+        if (!contains(keys, 'country'))
+            keys.push('country');
+        return keys;
+    }
+
+    function mandatoryKeys() {
+        var keys = list(settings().list_mandatory_form_fields).slice(0);
+        if (contains(keys, 'address'))
+            keys.push('zip', 'city');
+        return keys;
+    }
+
+    function isEmailAddress(text) {
+        return /^[^\s@]+@[^\s@.]+(\.[^\s@.]+)+$/.test(text);
+    }
+
+    function two(number) {
+        return (number < 10 ? '0' : '') + number;
+    }
+
+    /* The prefix, the date and time as yymmddHHMMSS and three random digits. */
+    function orderNumber() {
+        var now = new Date();
+        var random = Math.floor(Math.random() * 1000);
+        if (window.crypto && typeof window.crypto.getRandomValues === 'function') {
+            var values = new Uint16Array(1);
+            window.crypto.getRandomValues(values);
+            random = values[0] % 1000;
+        }
+        return String(settings().prefix_order_number || '')
+            + two(now.getFullYear() % 100) + two(now.getMonth() + 1) + two(now.getDate())
+            + two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds())
+            + String(1000 + random).slice(1);
+    }
+
+    internal.shopSettings = settings;
+    internal.list = list;
+    internal.contains = contains;
+    internal.cents = cents;
+    internal.amountText = amountText;
+    internal.promotionValue = promotionValue;
+    internal.totals = totals;
+    internal.payments = payments;
+    internal.countries = countries;
+    internal.fieldKeys = fieldKeys;
+    internal.mandatoryKeys = mandatoryKeys;
+    internal.isEmailAddress = isEmailAddress;
+    internal.orderNumber = orderNumber;
+}());
