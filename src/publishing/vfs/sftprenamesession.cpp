@@ -6,7 +6,9 @@
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/trustrecordfile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -274,8 +276,8 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
     // file goes only by the rename.
     const QString firstError = m_error;
     const ServerSilenceWatch::Silence firstSilence = m_silence;
-    if (start())
-        return Outcome::Lost;
+    if (const std::optional<Outcome> failed = start())
+        return *failed == Outcome::LoginRefused ? *failed : Outcome::Lost;
     switch (presence(from)) {
     case Presence::Present:
         return renameOnce(from, to);
@@ -353,6 +355,8 @@ std::optional<SftpRenameSession::Outcome> SftpRenameSession::start()
     close();
     if (broken)
         return Outcome::Lost;
+    if (m_loginRefused)
+        return Outcome::LoginRefused;
     m_offered = false;
     return Outcome::NotOffered;
 }
@@ -435,6 +439,9 @@ bool SftpRenameSession::open()
     m_silence = ServerSilenceWatch::Silence::None;
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
+    m_loginRefused = false;
+    m_offeredLogins.clear();
+    m_triedLogins.clear();
     if (!m_info.knownHostsFile.isEmpty() && !TrustRecordFile::check(m_info.knownHostsFile, &m_error))
         return false;
     if (m_info.knownHostsFile.isEmpty() || !QFileInfo(m_info.knownHostsFile).isFile()) {
@@ -618,20 +625,34 @@ bool SftpRenameSession::logIn()
     }
     // The session's own text may go with the next request.
     const QByteArray methods(offered);
+    m_offeredLogins = QString::fromLatin1(methods);
+    const auto keyTried = [this](const QString &keyFile) {
+        m_triedLogins << QCoreApplication::translate("SshLoginSetup", "the key %1")
+                             .arg(QDir::toNativeSeparators(keyFile));
+    };
     // The transport's order: the settings' key file, the agent, the user's
     // key files, then the password.
     if (methods.contains("publickey")) {
         const QString chosen = m_info.sshKeyFile;
-        if (!chosen.isEmpty() && SshLoginSetup::isUsableKeyFile(chosen, nullptr)
-            && logInWithKeyFile(chosen))
-            return true;
+        if (!chosen.isEmpty() && SshLoginSetup::isUsableKeyFile(chosen, nullptr)) {
+            keyTried(chosen);
+            if (logInWithKeyFile(chosen))
+                return true;
+        }
+        if (!qEnvironmentVariable("SSH_AUTH_SOCK").isEmpty())
+            m_triedLogins << QCoreApplication::translate("SshLoginSetup", "the SSH agent");
         if (logInWithAgent())
             return true;
         for (const QString &keyFile : SshLoginSetup::userKeyFiles()) {
-            if (keyFile != chosen && logInWithKeyFile(keyFile))
+            if (keyFile == chosen)
+                continue;
+            keyTried(keyFile);
+            if (logInWithKeyFile(keyFile))
                 return true;
         }
     }
+    if (methods.contains("password") || methods.contains("keyboard-interactive"))
+        m_triedLogins << QCoreApplication::translate("SshLoginSetup", "the password");
     int result = -1;
     if (methods.contains("password")) {
         result = libssh2_userauth_password_ex(session, login.constData(), unsigned(login.size()),
@@ -647,6 +668,8 @@ bool SftpRenameSession::logIn()
     if (result == 0)
         return true;
     m_error = QStringLiteral("The server refused the login (%1)").arg(QString::fromLatin1(methods));
+    // Over a connection that held: one broken on the way refused nothing.
+    m_loginRefused = !sshConnectionBroke(m_session);
     return false;
 }
 

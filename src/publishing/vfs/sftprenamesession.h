@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -41,6 +42,10 @@ public:
         // session that was kept open and found closed is made again, and
         // tells.)
         Lost,
+        // The server refused the new session's login, with the connection
+        // whole: the password or the keys it takes changed since the
+        // transport logged in. Nothing was renamed.
+        LoginRefused,
     };
 
     SftpRenameSession();
@@ -73,6 +78,12 @@ public:
     // key, as "SHA256:" and its digest in base 64.
     bool hostKeyChanged() const { return m_hostKeyChanged; }
     QString refusedKeyFingerprint() const { return m_refusedKeyFingerprint; }
+    // The last session made, for a rename or a look, met a refused login
+    // (see Outcome::LoginRefused): the ways the server offered ("publickey,
+    // password") and those tried, as the transport's login names them.
+    bool loginRefused() const { return m_loginRefused; }
+    QString offeredLogins() const { return m_offeredLogins; }
+    QStringList triedLogins() const { return m_triedLogins; }
 
 private:
     enum class Presence { Present, Absent, Unknown };
@@ -122,6 +133,9 @@ private:
     ServerSilenceWatch::Silence m_silence = ServerSilenceWatch::Silence::None;
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
+    bool m_loginRefused = false;
+    QString m_offeredLogins;
+    QStringList m_triedLogins;
     // Guards the socket against interrupt() while the session closes it.
     QMutex m_socketMutex;
     long long m_socket = -1;
