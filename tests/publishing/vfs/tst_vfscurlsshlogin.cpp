@@ -298,11 +298,16 @@ void TestVfsCurlSshLogin::laterLoginRefused_data()
     QTest::addColumn<bool>("keyWithdrawn");
     QTest::addColumn<bool>("atTheUpload");
     QTest::addColumn<QByteArray>("refused");
+    // How many refusals sshd takes before it ends the connection; 0 for
+    // its own number (6).
+    QTest::addColumn<int>("maxAuthTries");
     QTest::newRow("password changed")
-        << false << false << QByteArray("Failed password for ");
+        << false << false << QByteArray("Failed password for ") << 0;
     QTest::newRow("password changed, dropped at the upload")
-        << false << true << QByteArray("Failed password for ");
-    QTest::newRow("key withdrawn") << true << false << QByteArray("Failed publickey for ");
+        << false << true << QByteArray("Failed password for ") << 0;
+    QTest::newRow("password changed, the connection ended at the refusal")
+        << false << false << QByteArray("Failed password for ") << 1;
+    QTest::newRow("key withdrawn") << true << false << QByteArray("Failed publickey for ") << 0;
 }
 
 // The owner changes the account's password, or withdraws the key, on the
@@ -316,6 +321,7 @@ void TestVfsCurlSshLogin::laterLoginRefused()
     QFETCH(bool, keyWithdrawn);
     QFETCH(bool, atTheUpload);
     QFETCH(QByteArray, refused);
+    QFETCH(int, maxAuthTries);
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -332,6 +338,7 @@ void TestVfsCurlSshLogin::laterLoginRefused()
         passwords.setLogged(true);
         // The relay holds the upload's answer back until the session ends.
         passwords.setRelayed(atTheUpload);
+        passwords.setMaxAuthTries(maxAuthTries);
         QVERIFY2(passwords.start(m_account), qPrintable(passwords.errorString()));
         server = &passwords;
     }
@@ -413,6 +420,9 @@ void TestVfsCurlSshLogin::laterLoginRefused()
              qPrintable(vfs.errorString()));
     QTRY_COMPARE(refusals(), refusedBefore + 1);
     QVERIFY(!QFile::exists(m_account.rootPath() + QStringLiteral("/site/b.txt")));
+    // The server ended the connection at the refusal, before it answered.
+    if (maxAuthTries > 0)
+        QVERIFY(server->log().contains("maximum authentication attempts exceeded"));
 }
 
 // The server's session ends in the middle of every later login, as a
