@@ -52,6 +52,7 @@ private slots:
     void laterLoginEndedBySession();
     void lostSessionCountedAWhile_data();
     void lostSessionCountedAWhile();
+    void lostAfterARecoveredLoss();
 
 private:
     TestAccount m_account;
@@ -712,6 +713,59 @@ void TestFtpLoginFailures::lostSessionCountedAWhile()
              qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString() + ' '
                         + server.commands().join(QLatin1Char(','))));
     QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
+}
+
+// A file whose connection was lost went on a new one; a later file is lost
+// on each of its new connections. The run's end tells the loss of the
+// file it names as not sent, not the first file's, which was sent.
+void TestFtpLoginFailures::lostAfterARecoveredLoss()
+{
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
+    const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
+    ScriptedFtpServer server;
+    // a.html's upload, then its new connection's; every one after it.
+    server.setAnswers("STOR", {ScriptedFtpServer::Close, ScriptedFtpServer::Transfer,
+                               ScriptedFtpServer::Close});
+    QVERIFY(server.listen());
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    for (const QString &name : {QStringLiteral("a.html"), QStringLiteral("b.html")}) {
+        QFile file(local.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<p>" + name.toLatin1() + "</p>") > 0);
+    }
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(TransferProtocol::CurlFtp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    LostConnectionRetry retry;
+    retry.start();
+    LostConnectionRetry::Outcome first = LostConnectionRetry::Outcome::Failed;
+    LostConnectionRetry::Outcome second = LostConnectionRetry::Outcome::Sent;
+    // In a thread of its own, as a publication's, while this one answers
+    // for the scripted server.
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        const auto send = [&](const QString &name) {
+            return retry.send(vfs, local.filePath(name), name, [] { return false; },
+                              [](const QString &) {});
+        };
+        first = send(QStringLiteral("a.html"));
+        second = send(QStringLiteral("b.html"));
+    }));
+    worker->start();
+    const bool ended = QTest::qWaitFor([&] { return worker->isFinished(); }, 60000);
+    if (!ended)
+        worker->wait();
+    QVERIFY(ended);
+    QVERIFY2(first == LostConnectionRetry::Outcome::Sent,
+             qPrintable(QString::number(int(first)) + QLatin1Char(' ')
+                        + server.commands().join(QLatin1Char(','))));
+    QVERIFY2(second == LostConnectionRetry::Outcome::Lost, qPrintable(QString::number(int(second))));
+    QCOMPARE(retry.lost(), QStringList{QStringLiteral("b.html")});
+    QVERIFY2(retry.notice().startsWith(
+                 QStringLiteral("The connection to 127.0.0.1 was lost while sending b.html")),
+             qPrintable(retry.notice()));
 }
 
 QUILLORA_TEST_MAIN(TestFtpLoginFailures)
