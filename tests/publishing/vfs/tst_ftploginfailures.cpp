@@ -18,12 +18,14 @@
 #include <optional>
 #include <utility>
 
+#include "support/ownnetwork.h"
 #include "support/proftpdserver.h"
 #include "support/pureftpdserver.h"
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
@@ -53,6 +55,7 @@ private slots:
     void lostSessionCountedAWhile_data();
     void lostSessionCountedAWhile();
     void lostAfterARecoveredLoss();
+    void lostSessionHeldByProftpd();
 
 private:
     TestAccount m_account;
@@ -766,6 +769,57 @@ void TestFtpLoginFailures::lostAfterARecoveredLoss()
     QVERIFY2(retry.notice().startsWith(
                  QStringLiteral("The connection to 127.0.0.1 was lost while sending b.html")),
              qPrintable(retry.notice()));
+}
+
+// proftpd limits the sessions of an account, as shared hosts do, and holds
+// the run's session after the connection was lost on the way (a NAT
+// forgot it) until it has been idle a while: the file's new connections
+// meet the limit meanwhile. The password was taken: the file waits, as
+// after any loss, and is sent once the server let the lost session go.
+void TestFtpLoginFailures::lostSessionHeldByProftpd()
+{
+    if (!OwnNetwork::isOwn())
+        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
+    const QString missing = ProftpdServer::missing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const ServerSilenceSetting silence(2);
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "2000");
+    const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
+    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
+    const QString home = m_account.makeFolder(QStringLiteral("home"));
+    QVERIFY(!home.isEmpty());
+    ProftpdServer server;
+    server.setSessionLimits(1, 3);
+    QVERIFY2(server.start(m_account, home, 100), qPrintable(server.errorString()));
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString source = local.filePath(QStringLiteral("b.html"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<p>b</p>") == 8);
+    }
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::CurlFtp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("<p>a</p>", QStringLiteral("a.html"), true),
+             qPrintable(vfs.errorString()));
+    OwnNetwork network;
+    QVERIFY2(network.forgetOpenConnections() > 0, qPrintable(network.errorString()));
+
+    LostConnectionRetry retry;
+    retry.start();
+    QStringList logged;
+    const LostConnectionRetry::Outcome ended =
+        retry.send(vfs, source, QStringLiteral("b.html"), [] { return false; },
+                   [&logged](const QString &line) { logged << line; });
+    QVERIFY2(ended == LostConnectionRetry::Outcome::Sent,
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString() + '\n'
+                        + logged.join(QLatin1Char('\n'))));
+    QCOMPARE(TestFiles::readText(home + QStringLiteral("/b.html")), QByteArray("<p>b</p>"));
 }
 
 QUILLORA_TEST_MAIN(TestFtpLoginFailures)
