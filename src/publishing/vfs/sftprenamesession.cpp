@@ -352,8 +352,13 @@ std::optional<SftpRenameSession::Outcome> SftpRenameSession::start()
         && libssh2_session_last_errno(sshSession(m_session)) == LIBSSH2_ERROR_TIMEOUT)
         fellSilent();
     const bool broken = m_broken || (m_session && sshConnectionBroke(m_session));
+    // A server that let the session in and ended it at once, before its
+    // channel opened, takes no more sessions of the account than the
+    // transport's (a shared host's limit): nothing was asked of it.
+    const bool endedOnceIn = m_loggedIn && !m_channel
+                             && m_silence == ServerSilenceWatch::Silence::None;
     close();
-    if (broken)
+    if (broken && !endedOnceIn)
         return Outcome::Lost;
     if (m_loginRefused)
         return Outcome::LoginRefused;
@@ -440,6 +445,7 @@ bool SftpRenameSession::open()
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
     m_loginRefused = false;
+    m_loggedIn = false;
     m_offeredLogins.clear();
     m_triedLogins.clear();
     if (!m_info.knownHostsFile.isEmpty() && !TrustRecordFile::check(m_info.knownHostsFile, &m_error))
@@ -492,7 +498,10 @@ bool SftpRenameSession::open()
         m_error = QStringLiteral("SSH handshake failed: %1").arg(QString::fromUtf8(text));
         return false;
     }
-    return checkHostKey() && logIn() && startSftp();
+    if (!checkHostKey() || !logIn())
+        return false;
+    m_loggedIn = true;
+    return startSftp();
 }
 
 void SftpRenameSession::preferRecordedKeyType()

@@ -32,7 +32,9 @@ public:
     enum class Outcome {
         Renamed,
         // The server does not offer the rename, or no session could be made
-        // before anything was asked: this connection replaces by other means.
+        // before anything was asked (one the server ended once it let it in
+        // among them: it takes one session at a time): this connection
+        // replaces by other means.
         NotOffered,
         // The server answered with a refusal (errorString() tells); the file
         // was not renamed.
@@ -134,6 +136,8 @@ private:
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
     bool m_loginRefused = false;
+    // The last session made got past its login.
+    bool m_loggedIn = false;
     QString m_offeredLogins;
     QStringList m_triedLogins;
     // Guards the socket against interrupt() while the session closes it.

@@ -56,6 +56,7 @@ private slots:
     void lostSessionCountedAWhile();
     void lostAfterARecoveredLoss();
     void lostSessionHeldByProftpd();
+    void oneSftpSessionAtATime();
 
 private:
     TestAccount m_account;
@@ -820,6 +821,40 @@ void TestFtpLoginFailures::lostSessionHeldByProftpd()
              qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString() + '\n'
                         + logged.join(QLatin1Char('\n'))));
     QCOMPARE(TestFiles::readText(home + QStringLiteral("/b.html")), QByteArray("<p>b</p>"));
+}
+
+// proftpd's SFTP takes one session of the account at a time, as a shared
+// host may have it: the session of the replacing rename is let in, then
+// ended before its channel opens. The connection replaces its files in
+// steps, as on a server without the rename, and every file is sent.
+void TestFtpLoginFailures::oneSftpSessionAtATime()
+{
+    const QString missing = ProftpdServer::missing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
+    const QString home = m_account.makeFolder(QStringLiteral("home"));
+    QVERIFY(!home.isEmpty());
+    ProftpdServer server;
+    server.setSessionLimits(1, 0);
+    QVERIFY2(server.start(m_account, home, 100, ProftpdServer::Security::Sftp),
+             qPrintable(server.errorString()));
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString knownHosts = local.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server.recordHostKey(knownHosts));
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    // A file sent, then replaced.
+    for (const QByteArray &content : {QByteArray("<p>a</p>"), QByteArray("<p>b</p>")}) {
+        QVERIFY2(vfs.putData(content, QStringLiteral("a.html"), true),
+                 qPrintable(vfs.errorString() + QLatin1Char(' ') + vfs.errorDetails()));
+        QCOMPARE(TestFiles::readText(home + QStringLiteral("/a.html")), content);
+    }
 }
 
 QUILLORA_TEST_MAIN(TestFtpLoginFailures)
