@@ -176,6 +176,10 @@ bool ProftpdServer::start(const TestAccount &account, const QString &home, int q
             + "\n"
               "QuotaTallyTable file:"
             + QFile::encodeName(m_dir.filePath(QStringLiteral("tally.tab"))) + "\n";
+        if (m_maxClientsPerUser > 0)
+            config += "MaxClientsPerUser " + QByteArray::number(m_maxClientsPerUser) + "\n";
+        if (m_idleSeconds > 0)
+            config += "TimeoutIdle " + QByteArray::number(m_idleSeconds) + "\n";
         if (security == Security::Sftp) {
             config += "LoadModule mod_sftp.c\n"
                       "SFTPEngine on\n"

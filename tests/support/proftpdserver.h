@@ -34,6 +34,15 @@ public:
                Security security = Security::Plain,
                const TestCertificates *certificates = nullptr);
     void stop() { m_daemon.stop(); }
+    // From the next start(): the account may hold that many sessions at
+    // once (MaxClientsPerUser), as shared hosts limit it; 0, no limit. A
+    // session left idle ends after idleSeconds (TimeoutIdle); 0, as the
+    // server comes (600).
+    void setSessionLimits(int perUser, int idleSeconds)
+    {
+        m_maxClientsPerUser = perUser;
+        m_idleSeconds = idleSeconds;
+    }
 
     quint16 port() const { return m_port; }
     // Over SFTP: writes file as an SSH client's known hosts, naming the
@@ -48,6 +57,8 @@ private:
     QTemporaryDir m_dir;
     DaemonProcess m_daemon;
     quint16 m_port = 0;
+    int m_maxClientsPerUser = 0;
+    int m_idleSeconds = 0;
     QByteArray m_publicHostKey;
     QString m_error;
 };

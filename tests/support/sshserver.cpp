@@ -155,7 +155,10 @@ bool SshServer::start(const TestAccount &account, Confinement confinement,
                                     "UseDNS no\n"
                                     "ClientAliveInterval "
                                   + QByteArray::number(m_clientAliveInterval) + "\n"
-                                    "LogLevel "
+                                  + (m_maxAuthTries > 0
+                                         ? "MaxAuthTries " + QByteArray::number(m_maxAuthTries) + "\n"
+                                         : QByteArray())
+                                  + "LogLevel "
                                   + QByteArray(m_logged ? "VERBOSE" : "ERROR") + "\n";
         const QString configFile = m_dir.filePath(QStringLiteral("sshd_config"));
         QFile file(configFile);

@@ -67,6 +67,10 @@ public:
     // that many seconds without one (ClientAliveInterval), as many hosts
     // have it; 0, as sshd comes, never.
     void setClientAliveInterval(int seconds) { m_clientAliveInterval = seconds; }
+    // From the next start(): sshd ends a connection once a login on it was
+    // refused so many times (MaxAuthTries), as hardened hosts set it low;
+    // 0, as sshd comes (6).
+    void setMaxAuthTries(int tries) { m_maxAuthTries = tries; }
     // From the next start(): sshd logs every connection and every login
     // attempt (LogLevel VERBOSE) into a file, which log() reads.
     void setLogged(bool logged) { m_logged = logged; }
@@ -106,5 +110,6 @@ private:
     bool m_transfersLogged = false;
     bool m_relayed = false;
     int m_clientAliveInterval = 0;
+    int m_maxAuthTries = 0;
     QString m_error;
 };

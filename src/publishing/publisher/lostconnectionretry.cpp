@@ -28,8 +28,6 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
     if (aborted() || !transport.lostConnection())
         return Outcome::Failed;
     const QString lost = transport.errorString();
-    if (m_firstLoss.isEmpty())
-        m_firstLoss = lost;
     if (!m_triesAgain) {
         m_lost << target;
         return Outcome::LostForGood;
@@ -77,6 +75,9 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
         atPassword = atPassword || transport.lostAtPassword();
         log(transport.errorString());
     }
+    // The end tells this file's loss: a file lost before it went on a new
+    // connection, and was sent.
+    m_firstLoss = lost;
     m_lost << target;
     m_triesAgain = false;
     // A new connection that reached the server and was lost again: the

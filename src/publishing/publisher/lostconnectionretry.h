@@ -18,7 +18,7 @@ class VirtualFileSystem;
 // next as well, which ends the run once no new connection reaches it, or
 // once it stopped answering with the file taken whole
 // (lostToUnansweringServer()), which every file would meet.
-// Keeps the files so lost and the account of the first loss.
+// Keeps the files so lost and the account of the first one's loss.
 class LostConnectionRetry
 {
     Q_DECLARE_TR_FUNCTIONS(LostConnectionRetry)
@@ -49,7 +49,7 @@ public:
 
     // The targets not sent after their connection was lost, in order.
     QStringList lost() const { return m_lost; }
-    // The transport's account of the run's first loss.
+    // The transport's account of the loss of the first file not sent.
     QString firstLoss() const { return m_firstLoss; }
     // What the run tells of the files it could not send (UnsentFilesNotice).
     QString notice() const;

@@ -135,6 +135,15 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
         && FtpReplyMeaning::isServerFailure(int(m_reply.code), m_reply.lastLine))
         return fail(1, TransportMessages::serverSetupFailed(info.host,
                                                             m_reply.lastLine.simplified()));
+    // A server that still counts the session the run just lost (a NAT
+    // forgot its connection) against its limit ends the new one at the
+    // login: nothing was refused, and a new connection passes once the
+    // server let the lost session go.
+    if (code == CURLE_LOGIN_DENIED && !isSftp() && m_sessionBefore
+        && FtpReplyMeaning::isSessionLimit(int(m_reply.code), m_reply.lastLine))
+        return {1, TransportMessages::connectionLost(info.host, TransportMessages::loggingIn(),
+                                                     info.use),
+                true};
     if (code == CURLE_LOGIN_DENIED && !processLost)
         return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
                                                      encrypted));

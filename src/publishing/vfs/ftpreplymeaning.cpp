@@ -55,6 +55,14 @@ bool FtpReplyMeaning::isSessionProcessLost(int code, const QString &reply)
     return code == 500 && lost.match(reply).hasMatch();
 }
 
+bool FtpReplyMeaning::isSessionLimit(int code, const QString &reply)
+{
+    static const QRegularExpression limit(
+        QStringLiteral("\\bthe maximum number of (allowed )?clients\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return code == 530 && limit.match(reply).hasMatch();
+}
+
 QString FtpReplyMeaning::statedReason(int code, const QString &text)
 {
     static const QRegularExpression figures(

@@ -44,6 +44,11 @@ public:
     // "priv_sock_…"), whatever step it met: where the server opened a
     // session before, its setup lets one open, and a new connection may.
     static bool isSessionProcessLost(int code, const QString &reply);
+    // proftpd's answer to a login past its limit of sessions, of the
+    // account's or of all ("530 Sorry, the maximum number of clients (1)
+    // for this user are already connected."), after which it ends the
+    // session: the password was taken, a session ended meanwhile makes room.
+    static bool isSessionLimit(int code, const QString &reply);
     // An answer to an upload tells that trying again would fail the same way:
     // a 5xx, a 452 (no room for the file), or a 451 that names a full
     // space, a write failure or a refusal. Other 4xx answers (421, 425,

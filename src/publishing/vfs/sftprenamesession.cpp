@@ -6,7 +6,9 @@
 #include "publishing/vfs/sshloginsetup.h"
 #include "publishing/vfs/trustrecordfile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -274,8 +276,8 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
     // file goes only by the rename.
     const QString firstError = m_error;
     const ServerSilenceWatch::Silence firstSilence = m_silence;
-    if (start())
-        return Outcome::Lost;
+    if (const std::optional<Outcome> failed = start())
+        return *failed == Outcome::LoginRefused ? *failed : Outcome::Lost;
     switch (presence(from)) {
     case Presence::Present:
         return renameOnce(from, to);
@@ -350,9 +352,16 @@ std::optional<SftpRenameSession::Outcome> SftpRenameSession::start()
         && libssh2_session_last_errno(sshSession(m_session)) == LIBSSH2_ERROR_TIMEOUT)
         fellSilent();
     const bool broken = m_broken || (m_session && sshConnectionBroke(m_session));
+    // A server that let the session in and ended it at once, before its
+    // channel opened, takes no more sessions of the account than the
+    // transport's (a shared host's limit): nothing was asked of it.
+    const bool endedOnceIn = m_loggedIn && !m_channel
+                             && m_silence == ServerSilenceWatch::Silence::None;
     close();
-    if (broken)
+    if (broken && !endedOnceIn)
         return Outcome::Lost;
+    if (m_loginRefused)
+        return Outcome::LoginRefused;
     m_offered = false;
     return Outcome::NotOffered;
 }
@@ -435,6 +444,10 @@ bool SftpRenameSession::open()
     m_silence = ServerSilenceWatch::Silence::None;
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
+    m_loginRefused = false;
+    m_loggedIn = false;
+    m_offeredLogins.clear();
+    m_triedLogins.clear();
     if (!m_info.knownHostsFile.isEmpty() && !TrustRecordFile::check(m_info.knownHostsFile, &m_error))
         return false;
     if (m_info.knownHostsFile.isEmpty() || !QFileInfo(m_info.knownHostsFile).isFile()) {
@@ -485,7 +498,10 @@ bool SftpRenameSession::open()
         m_error = QStringLiteral("SSH handshake failed: %1").arg(QString::fromUtf8(text));
         return false;
     }
-    return checkHostKey() && logIn() && startSftp();
+    if (!checkHostKey() || !logIn())
+        return false;
+    m_loggedIn = true;
+    return startSftp();
 }
 
 void SftpRenameSession::preferRecordedKeyType()
@@ -618,20 +634,34 @@ bool SftpRenameSession::logIn()
     }
     // The session's own text may go with the next request.
     const QByteArray methods(offered);
+    m_offeredLogins = QString::fromLatin1(methods);
+    const auto keyTried = [this](const QString &keyFile) {
+        m_triedLogins << QCoreApplication::translate("SshLoginSetup", "the key %1")
+                             .arg(QDir::toNativeSeparators(keyFile));
+    };
     // The transport's order: the settings' key file, the agent, the user's
     // key files, then the password.
     if (methods.contains("publickey")) {
         const QString chosen = m_info.sshKeyFile;
-        if (!chosen.isEmpty() && SshLoginSetup::isUsableKeyFile(chosen, nullptr)
-            && logInWithKeyFile(chosen))
-            return true;
+        if (!chosen.isEmpty() && SshLoginSetup::isUsableKeyFile(chosen, nullptr)) {
+            keyTried(chosen);
+            if (logInWithKeyFile(chosen))
+                return true;
+        }
+        if (!qEnvironmentVariable("SSH_AUTH_SOCK").isEmpty())
+            m_triedLogins << QCoreApplication::translate("SshLoginSetup", "the SSH agent");
         if (logInWithAgent())
             return true;
         for (const QString &keyFile : SshLoginSetup::userKeyFiles()) {
-            if (keyFile != chosen && logInWithKeyFile(keyFile))
+            if (keyFile == chosen)
+                continue;
+            keyTried(keyFile);
+            if (logInWithKeyFile(keyFile))
                 return true;
         }
     }
+    if (methods.contains("password") || methods.contains("keyboard-interactive"))
+        m_triedLogins << QCoreApplication::translate("SshLoginSetup", "the password");
     int result = -1;
     if (methods.contains("password")) {
         result = libssh2_userauth_password_ex(session, login.constData(), unsigned(login.size()),
@@ -647,6 +677,8 @@ bool SftpRenameSession::logIn()
     if (result == 0)
         return true;
     m_error = QStringLiteral("The server refused the login (%1)").arg(QString::fromLatin1(methods));
+    // Over a connection that held: one broken on the way refused nothing.
+    m_loginRefused = !sshConnectionBroke(m_session);
     return false;
 }
 

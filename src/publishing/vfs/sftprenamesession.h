@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,7 +32,9 @@ public:
     enum class Outcome {
         Renamed,
         // The server does not offer the rename, or no session could be made
-        // before anything was asked: this connection replaces by other means.
+        // before anything was asked (one the server ended once it let it in
+        // among them: it takes one session at a time): this connection
+        // replaces by other means.
         NotOffered,
         // The server answered with a refusal (errorString() tells); the file
         // was not renamed.
@@ -41,6 +44,10 @@ public:
         // session that was kept open and found closed is made again, and
         // tells.)
         Lost,
+        // The server refused the new session's login, with the connection
+        // whole: the password or the keys it takes changed since the
+        // transport logged in. Nothing was renamed.
+        LoginRefused,
     };
 
     SftpRenameSession();
@@ -73,6 +80,12 @@ public:
     // key, as "SHA256:" and its digest in base 64.
     bool hostKeyChanged() const { return m_hostKeyChanged; }
     QString refusedKeyFingerprint() const { return m_refusedKeyFingerprint; }
+    // The last session made, for a rename or a look, met a refused login
+    // (see Outcome::LoginRefused): the ways the server offered ("publickey,
+    // password") and those tried, as the transport's login names them.
+    bool loginRefused() const { return m_loginRefused; }
+    QString offeredLogins() const { return m_offeredLogins; }
+    QStringList triedLogins() const { return m_triedLogins; }
 
 private:
     enum class Presence { Present, Absent, Unknown };
@@ -122,6 +135,11 @@ private:
     ServerSilenceWatch::Silence m_silence = ServerSilenceWatch::Silence::None;
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
+    bool m_loginRefused = false;
+    // The last session made got past its login.
+    bool m_loggedIn = false;
+    QString m_offeredLogins;
+    QStringList m_triedLogins;
     // Guards the socket against interrupt() while the session closes it.
     QMutex m_socketMutex;
     long long m_socket = -1;

@@ -673,6 +673,14 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         qInfo().noquote() << "The replacing rename of" << target << "was refused:"
                           << m_renameSession.errorString();
         break;
+    case SftpRenameSession::Outcome::LoginRefused:
+        // Not put in place by other means: the run ends told why, and the
+        // next publication removes the part file.
+        keepRenameSessionRefusal();
+        m_connectionFailed = true;
+        m_connectionLost = false;
+        setError(BadCredentials, m_refusal, m_refusalDetails);
+        return false;
     }
     const int code = runCommands(VFSCurlRequest::Remove, target,
                                  replacementInSteps(partFile, target));
@@ -698,6 +706,17 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     removePartFile(partFile, code);
     setError(failure, message, details);
     return false;
+}
+
+void VFSCurl::keepRenameSessionRefusal()
+{
+    // The session logs in as the transport does: what refused it refuses
+    // the transport's next login too.
+    m_refusal = TransportMessages::sshLoginRefused(connectionInfo().login, connectionInfo().host,
+                                                   m_renameSession.offeredLogins(),
+                                                   m_renameSession.triedLogins());
+    m_refusalDetails = QStringLiteral("SFTP session of the replacing rename: ")
+                       + m_renameSession.errorString();
 }
 
 void VFSCurl::removePartFile(const QString &partFile, int code)
@@ -846,9 +865,13 @@ int VFSCurl::followedMode(const QString &path)
 {
     if (isAborted())
         return -1;
-    if (isSftp())
-        return m_renameSession.followedMode(
+    if (isSftp()) {
+        const int mode = m_renameSession.followedMode(
             CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
+        if (m_renameSession.loginRefused())
+            keepRenameSessionRefusal();
+        return mode;
+    }
     // Over FTP the listing of the folder a link leads to gives that
     // folder's own mode on its "." line.
     QByteArray listing;

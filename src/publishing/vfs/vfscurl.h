@@ -126,6 +126,9 @@ private:
     bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
     // After a failed upload, unless nothing reached the server.
     void removePartFile(const QString &partFile, int code);
+    // The session of the rename met a refused login: the run's refusal
+    // (see m_refusal).
+    void keepRenameSessionRefusal();
     int runRequest(VFSCurlRequest &request);
     // Reads the listing of the folder path as the server writes it into
     // listing; false, with the error set, when it could not.

@@ -18,12 +18,14 @@
 #include <optional>
 #include <utility>
 
+#include "support/ownnetwork.h"
 #include "support/proftpdserver.h"
 #include "support/pureftpdserver.h"
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/trustedstore.h"
 #include "support/vsftpdserver.h"
@@ -52,6 +54,9 @@ private slots:
     void laterLoginEndedBySession();
     void lostSessionCountedAWhile_data();
     void lostSessionCountedAWhile();
+    void lostAfterARecoveredLoss();
+    void lostSessionHeldByProftpd();
+    void oneSftpSessionAtATime();
 
 private:
     TestAccount m_account;
@@ -712,6 +717,144 @@ void TestFtpLoginFailures::lostSessionCountedAWhile()
              qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString() + ' '
                         + server.commands().join(QLatin1Char(','))));
     QCOMPARE(server.uploaded(), QByteArray("<p>b</p>"));
+}
+
+// A file whose connection was lost went on a new one; a later file is lost
+// on each of its new connections. The run's end tells the loss of the
+// file it names as not sent, not the first file's, which was sent.
+void TestFtpLoginFailures::lostAfterARecoveredLoss()
+{
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
+    const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
+    ScriptedFtpServer server;
+    // a.html's upload, then its new connection's; every one after it.
+    server.setAnswers("STOR", {ScriptedFtpServer::Close, ScriptedFtpServer::Transfer,
+                               ScriptedFtpServer::Close});
+    QVERIFY(server.listen());
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    for (const QString &name : {QStringLiteral("a.html"), QStringLiteral("b.html")}) {
+        QFile file(local.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<p>" + name.toLatin1() + "</p>") > 0);
+    }
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(TransferProtocol::CurlFtp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    LostConnectionRetry retry;
+    retry.start();
+    LostConnectionRetry::Outcome first = LostConnectionRetry::Outcome::Failed;
+    LostConnectionRetry::Outcome second = LostConnectionRetry::Outcome::Sent;
+    // In a thread of its own, as a publication's, while this one answers
+    // for the scripted server.
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        const auto send = [&](const QString &name) {
+            return retry.send(vfs, local.filePath(name), name, [] { return false; },
+                              [](const QString &) {});
+        };
+        first = send(QStringLiteral("a.html"));
+        second = send(QStringLiteral("b.html"));
+    }));
+    worker->start();
+    const bool ended = QTest::qWaitFor([&] { return worker->isFinished(); }, 60000);
+    if (!ended)
+        worker->wait();
+    QVERIFY(ended);
+    QVERIFY2(first == LostConnectionRetry::Outcome::Sent,
+             qPrintable(QString::number(int(first)) + QLatin1Char(' ')
+                        + server.commands().join(QLatin1Char(','))));
+    QVERIFY2(second == LostConnectionRetry::Outcome::Lost, qPrintable(QString::number(int(second))));
+    QCOMPARE(retry.lost(), QStringList{QStringLiteral("b.html")});
+    QVERIFY2(retry.notice().startsWith(
+                 QStringLiteral("The connection to 127.0.0.1 was lost while sending b.html")),
+             qPrintable(retry.notice()));
+}
+
+// proftpd limits the sessions of an account, as shared hosts do, and holds
+// the run's session after the connection was lost on the way (a NAT
+// forgot it) until it has been idle a while: the file's new connections
+// meet the limit meanwhile. The password was taken: the file waits, as
+// after any loss, and is sent once the server let the lost session go.
+void TestFtpLoginFailures::lostSessionHeldByProftpd()
+{
+    if (!OwnNetwork::isOwn())
+        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
+    const QString missing = ProftpdServer::missing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const ServerSilenceSetting silence(2);
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "2000");
+    const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
+    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
+    const QString home = m_account.makeFolder(QStringLiteral("home"));
+    QVERIFY(!home.isEmpty());
+    ProftpdServer server;
+    server.setSessionLimits(1, 3);
+    QVERIFY2(server.start(m_account, home, 100), qPrintable(server.errorString()));
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString source = local.filePath(QStringLiteral("b.html"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("<p>b</p>") == 8);
+    }
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::CurlFtp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("<p>a</p>", QStringLiteral("a.html"), true),
+             qPrintable(vfs.errorString()));
+    OwnNetwork network;
+    QVERIFY2(network.forgetOpenConnections() > 0, qPrintable(network.errorString()));
+
+    LostConnectionRetry retry;
+    retry.start();
+    QStringList logged;
+    const LostConnectionRetry::Outcome ended =
+        retry.send(vfs, source, QStringLiteral("b.html"), [] { return false; },
+                   [&logged](const QString &line) { logged << line; });
+    QVERIFY2(ended == LostConnectionRetry::Outcome::Sent,
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString() + '\n'
+                        + logged.join(QLatin1Char('\n'))));
+    QCOMPARE(TestFiles::readText(home + QStringLiteral("/b.html")), QByteArray("<p>b</p>"));
+}
+
+// proftpd's SFTP takes one session of the account at a time, as a shared
+// host may have it: the session of the replacing rename is let in, then
+// ended before its channel opens. The connection replaces its files in
+// steps, as on a server without the rename, and every file is sent.
+void TestFtpLoginFailures::oneSftpSessionAtATime()
+{
+    const QString missing = ProftpdServer::missing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
+    const QString home = m_account.makeFolder(QStringLiteral("home"));
+    QVERIFY(!home.isEmpty());
+    ProftpdServer server;
+    server.setSessionLimits(1, 0);
+    QVERIFY2(server.start(m_account, home, 100, ProftpdServer::Security::Sftp),
+             qPrintable(server.errorString()));
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString knownHosts = local.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server.recordHostKey(knownHosts));
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    // A file sent, then replaced.
+    for (const QByteArray &content : {QByteArray("<p>a</p>"), QByteArray("<p>b</p>")}) {
+        QVERIFY2(vfs.putData(content, QStringLiteral("a.html"), true),
+                 qPrintable(vfs.errorString() + QLatin1Char(' ') + vfs.errorDetails()));
+        QCOMPARE(TestFiles::readText(home + QStringLiteral("/a.html")), content);
+    }
 }
 
 QUILLORA_TEST_MAIN(TestFtpLoginFailures)

@@ -44,6 +44,7 @@ private slots:
     void laterLoginRefused_data();
     void laterLoginRefused();
     void laterLoginDropped();
+    void renameLoginRefused();
 
 private:
     // Makes a key pair of the kind ("ed25519", "ecdsa", "rsa") in the
@@ -297,11 +298,16 @@ void TestVfsCurlSshLogin::laterLoginRefused_data()
     QTest::addColumn<bool>("keyWithdrawn");
     QTest::addColumn<bool>("atTheUpload");
     QTest::addColumn<QByteArray>("refused");
+    // How many refusals sshd takes before it ends the connection; 0 for
+    // its own number (6).
+    QTest::addColumn<int>("maxAuthTries");
     QTest::newRow("password changed")
-        << false << false << QByteArray("Failed password for ");
+        << false << false << QByteArray("Failed password for ") << 0;
     QTest::newRow("password changed, dropped at the upload")
-        << false << true << QByteArray("Failed password for ");
-    QTest::newRow("key withdrawn") << true << false << QByteArray("Failed publickey for ");
+        << false << true << QByteArray("Failed password for ") << 0;
+    QTest::newRow("password changed, the connection ended at the refusal")
+        << false << false << QByteArray("Failed password for ") << 1;
+    QTest::newRow("key withdrawn") << true << false << QByteArray("Failed publickey for ") << 0;
 }
 
 // The owner changes the account's password, or withdraws the key, on the
@@ -315,6 +321,7 @@ void TestVfsCurlSshLogin::laterLoginRefused()
     QFETCH(bool, keyWithdrawn);
     QFETCH(bool, atTheUpload);
     QFETCH(QByteArray, refused);
+    QFETCH(int, maxAuthTries);
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -331,6 +338,7 @@ void TestVfsCurlSshLogin::laterLoginRefused()
         passwords.setLogged(true);
         // The relay holds the upload's answer back until the session ends.
         passwords.setRelayed(atTheUpload);
+        passwords.setMaxAuthTries(maxAuthTries);
         QVERIFY2(passwords.start(m_account), qPrintable(passwords.errorString()));
         server = &passwords;
     }
@@ -412,6 +420,9 @@ void TestVfsCurlSshLogin::laterLoginRefused()
              qPrintable(vfs.errorString()));
     QTRY_COMPARE(refusals(), refusedBefore + 1);
     QVERIFY(!QFile::exists(m_account.rootPath() + QStringLiteral("/site/b.txt")));
+    // The server ended the connection at the refusal, before it answered.
+    if (maxAuthTries > 0)
+        QVERIFY(server->log().contains("maximum authentication attempts exceeded"));
 }
 
 // The server's session ends in the middle of every later login, as a
@@ -476,6 +487,100 @@ void TestVfsCurlSshLogin::laterLoginDropped()
     QCOMPARE(vfs.errorString(),
              QStringLiteral("The connection to 127.0.0.1 was lost while logging in: publish again "
                             "once the server answers."));
+}
+
+// The owner changes the account's password while the run's connection is
+// logged in, before the session of the replacing rename logs in: that
+// login meets the refusal, which is the run's, as any request's. The file
+// is not put in place by other means, nothing more logs in with the
+// refused password, on the file's new connection neither, and the owner
+// is told to check the password; once the settings hold the new one, the
+// next run connects.
+void TestVfsCurlSshLogin::renameLoginRefused()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
+    qunsetenv("SSH_AUTH_SOCK");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    SshServer server;
+    server.setLogged(true);
+    QVERIFY2(server.start(m_account), qPrintable(server.errorString()));
+    const QString knownHosts = home.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server.recordHostKey(knownHosts));
+    // The file the run replaces, as an earlier publication left it.
+    const QString published = m_account.rootPath() + QStringLiteral("/site/a.txt");
+    {
+        QFile file(published);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("earlier") == 7);
+    }
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    // The run's connection logs in, and stays open.
+    QVERIFY2(vfs.resourceExists(QStringLiteral("site/")), qPrintable(vfs.errorString()));
+
+    const QString changed = m_account.password() + QStringLiteral("-changed");
+    const auto changePassword = [this](const QString &password) {
+        QProcess chpasswd;
+        chpasswd.start(QStringLiteral("chpasswd"), QStringList());
+        chpasswd.write(
+            (m_account.name() + QLatin1Char(':') + password + QLatin1Char('\n')).toUtf8());
+        chpasswd.closeWriteChannel();
+        return chpasswd.waitForFinished(30000) && chpasswd.exitCode() == 0;
+    };
+    const auto restore = qScopeGuard([&] { changePassword(m_account.password()); });
+    const QByteArray refused = "Failed password for " + m_account.name().toLatin1() + ' ';
+    const auto refusals = [&] { return server.log().count(refused); };
+    const int refusedBefore = refusals();
+    QVERIFY(changePassword(changed));
+
+    const bool sent = vfs.putData("new", QStringLiteral("site/a.txt"), true);
+    const int failure = vfs.errorCode();
+    const QString told = vfs.errorString();
+    // The server ends the run's session: the file's new connection.
+    m_account.endSessions();
+    const QString source = m_local.filePath(QStringLiteral("b.txt"));
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write("second") == 6);
+    }
+    LostConnectionRetry retry;
+    retry.start();
+    const LostConnectionRetry::Outcome ended = retry.send(
+        vfs, source, QStringLiteral("site/b.txt"), [] { return false; }, [](const QString &) {});
+    // A login of another name, which the server logs after whatever came
+    // before it.
+    VFSConnectionInfo marker = info;
+    marker.login = QStringLiteral("marker");
+    VFSCurl other;
+    QVERIFY(other.connectTo(marker));
+    QVERIFY(!other.resourceExists(QStringLiteral("site/")));
+    QTRY_VERIFY(server.log().contains("Failed password for invalid user marker "));
+    QCOMPARE(refusals(), refusedBefore + 1);
+
+    QVERIFY(!sent);
+    QCOMPARE(failure, int(VirtualFileSystem::BadCredentials));
+    QVERIFY2(told.startsWith(QStringLiteral("Login refused for user %1 on host 127.0.0.1, which "
+                                            "offered password (tried: the password)")
+                                 .arg(info.login)),
+             qPrintable(told));
+    QCOMPARE(TestFiles::readText(published), QByteArray("earlier"));
+    QVERIFY2(ended == LostConnectionRetry::Outcome::Failed,
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString()));
+
+    // The owner enters the new password: the next run connects.
+    info.password = changed;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("new", QStringLiteral("site/a.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(TestFiles::readText(published), QByteArray("new"));
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurlSshLogin)
