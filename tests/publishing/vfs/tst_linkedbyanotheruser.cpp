@@ -168,7 +168,6 @@ void TestLinkedByAnotherUser::subFolderSwappedForALink()
         QVERIFY(after != before);
         return;
     }
-    QEXPECT_FAIL("", "A link below the held folder is followed whoever made it", Abort);
     QCOMPARE(after, before);
     QVERIFY(!done);
 }
