@@ -2,14 +2,22 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include "support/heldsystemcalls.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -66,10 +74,25 @@ private slots:
     void initTestCase();
     void subFolderSwappedForALink_data();
     void subFolderSwappedForALink();
+    // Swapped as the run makes the part file of a page in it.
+    void subFolderSwappedAsThePageIsWritten();
 
 private:
+    // Makes at path a link to target that the other account owns from the
+    // moment it has that name, as one the account made would be.
+    bool linkOfAnother(const QString &target, const QString &path) const;
+
     uid_t m_other = 0;
 };
+
+bool TestLinkedByAnotherUser::linkOfAnother(const QString &target, const QString &path) const
+{
+    const QString made = path + QStringLiteral(".made");
+    return QFile::link(target, made)
+           && ::lchown(QFile::encodeName(made).constData(), m_other, gid_t(-1)) == 0
+           && ::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData())
+                  == 0;
+}
 
 void TestLinkedByAnotherUser::initTestCase()
 {
@@ -122,11 +145,10 @@ void TestLinkedByAnotherUser::subFolderSwappedForALink()
     // Swapped while no run held the folder: the published "sub" put aside,
     // a link to the owner's folder in its place.
     QVERIFY(QDir(site).rename("sub", "sub.aside"));
-    QVERIFY(QFile::link(outside, site + "/sub"));
-    if (othersLink) {
-        QCOMPARE(::lchown(QFile::encodeName(site + "/sub").constData(), m_other, gid_t(-1)),
-                 0);
-    }
+    if (othersLink)
+        QVERIFY(linkOfAnother(outside, site + "/sub"));
+    else
+        QVERIFY(QFile::link(outside, site + "/sub"));
     const QStringList before = entriesBelow(outside);
 
     VFSLocal vfs;
@@ -170,6 +192,62 @@ void TestLinkedByAnotherUser::subFolderSwappedForALink()
     }
     QCOMPARE(after, before);
     QVERIFY(!done);
+}
+
+// The sub-folder put aside and another's link put in its place right
+// before the run makes the part file of a page in it: the page goes into
+// the folder the run opened, wherever it lies now, never through the link.
+void TestLinkedByAnotherUser::subFolderSwappedAsThePageIsWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(site + "/sub"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(TestFiles::writeText(outside + "/page.html", "secret"));
+    const QStringList before = entriesBelow(outside);
+
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<bool> written{false};
+    std::thread run([&] {
+        // The part file is made anew, the first file the run makes so.
+        const bool filtered = held.holdThisThread({SYS_openat}, 2, O_EXCL);
+        holding.set_value(filtered);
+        QEventLoop events;
+        VFSLocal vfs;
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        if (filtered && vfs.connectTo(info))
+            written = vfs.putData("new page", site + "/sub/page.html", true);
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    QString swapped;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (!swapped.isEmpty())
+            return;
+        swapped = QStringLiteral("(not swapped)");
+        if (linkOfAnother(outside, site + "/sub.link") && QDir(site).rename("sub", "sub.aside")
+            && QDir(site).rename("sub.link", "sub"))
+            swapped = site + "/sub";
+    });
+    run.join();
+
+    QCOMPARE(swapped, site + "/sub");
+    // Without /proc the page's path is the folder's followed path and the
+    // names below it, which the system resolves anew when it makes the file.
+    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        QEXPECT_FAIL("", "Without /proc a folder below is looked at, not held", Abort);
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(written);
+    QCOMPARE(TestFiles::readText(site + "/sub.aside/page.html"), QByteArray("new page"));
 }
 
 QUILLORA_TEST_MAIN(TestLinkedByAnotherUser)
