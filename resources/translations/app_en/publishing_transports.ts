@@ -104,6 +104,14 @@
     <context>
         <name>HeldPublicationFolder</name>
         <message>
+            <source>%1 is a link that another account made inside the publication folder: the run follows only your own links there, and wrote nothing through it. Remove the link, or make your own in its place, then publish again.</source>
+            <translation>%1 is a link that another account made inside the publication folder: the run follows only your own links there, and wrote nothing through it. Remove the link, or make your own in its place, then publish again.</translation>
+        </message>
+        <message>
+            <source>%1 could not be opened (%2).</source>
+            <translation>%1 could not be opened (%2).</translation>
+        </message>
+        <message>
             <source>The publication folder %1 was moved or removed while publishing, or something else was put in its place: the run stopped and wrote nothing more, neither into the folder where it went nor at its name. Publish again to publish the whole site into the folder now at %1.</source>
             <translation>The publication folder %1 was moved or removed while publishing, or something else was put in its place: the run stopped and wrote nothing more, neither into the folder where it went nor at its name. Publish again to publish the whole site into the folder now at %1.</translation>
         </message>

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -68,6 +70,97 @@ bool procAvailable()
     return available;
 }
 
+// The links a path reached below the folder may pass, as the system
+// bounds them.
+constexpr int MaxLinks = 40;
+
+enum class Step { Opened, Missing, OthersLink, Failed };
+
+int openPath(int folder, const char *name, int flags)
+{
+    int descriptor;
+    do
+        descriptor = ::openat(folder, name, flags | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+// Whether a link of owner is followed: the account's own, or the
+// system's.
+bool followedLinkOwner(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+// The folder name leads to from folder, opened to be reached through
+// (O_PATH): a link there is followed only where followedLinkOwner() says
+// so, and its target, read from the link opened, is walked the same way,
+// one name at a time, at most links more in all.
+Step enterFolder(int folder, const QByteArray &name, int *links, int *opened)
+{
+    *opened = -1;
+    if (name == "." || name == "..") {
+        *opened = openPath(folder, name.constData(), O_PATH | O_DIRECTORY);
+        return *opened >= 0 ? Step::Opened : Step::Failed;
+    }
+    const int entry = openPath(folder, name.constData(), O_PATH | O_NOFOLLOW);
+    if (entry < 0)
+        return errno == ENOENT ? Step::Missing : Step::Failed;
+    struct stat status {};
+    if (::fstat(entry, &status) != 0) {
+        ::close(entry);
+        return Step::Failed;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        *opened = entry;
+        return Step::Opened;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+        ::close(entry);
+        errno = ENOTDIR;
+        return Step::Failed;
+    }
+    if (!followedLinkOwner(status.st_uid)) {
+        ::close(entry);
+        return Step::OthersLink;
+    }
+    if (--*links < 0) {
+        ::close(entry);
+        errno = ELOOP;
+        return Step::Failed;
+    }
+    // Read from the link opened, so that it is the one looked at.
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlinkat(entry, "", target.data(), size_t(target.size()));
+    ::close(entry);
+    if (length <= 0 || length >= target.size()) {
+        errno = ENAMETOOLONG;
+        return Step::Failed;
+    }
+    target.truncate(int(length));
+    int current = target.startsWith('/') ? openPath(AT_FDCWD, "/", O_PATH | O_DIRECTORY)
+                                         : openPath(folder, ".", O_PATH | O_DIRECTORY);
+    if (current < 0)
+        return Step::Failed;
+    const QList<QByteArray> parts = target.split('/');
+    for (const QByteArray &part : parts) {
+        if (part.isEmpty())
+            continue;
+        int next = -1;
+        const Step step = enterFolder(current, part, links, &next);
+        ::close(current);
+        if (step != Step::Opened) {
+            // A link that leads to nothing leads to no folder to make.
+            if (step == Step::Missing)
+                errno = ENOENT;
+            return step == Step::Missing ? Step::Failed : step;
+        }
+        current = next;
+    }
+    *opened = current;
+    return Step::Opened;
+}
+
 } // namespace
 
 HeldPublicationFolder::~HeldPublicationFolder()
@@ -77,6 +170,13 @@ HeldPublicationFolder::~HeldPublicationFolder()
 
 void HeldPublicationFolder::release()
 {
+    {
+        QMutexLocker locker(&m_reachedMutex);
+        for (const ReachedFolder &folder : m_reached)
+            ::close(folder.descriptor);
+        m_reached.clear();
+    }
+    m_refusal.clear();
     if (m_descriptor >= 0)
         ::close(m_descriptor);
     m_descriptor = -1;
@@ -131,7 +231,7 @@ bool HeldPublicationFolder::covers(const QString &path) const
                && clean.at(m_path.size()) == QLatin1Char('/'));
 }
 
-QString HeldPublicationFolder::reach(const QString &path)
+QString HeldPublicationFolder::reach(const QString &path, bool makeFolders, int mode)
 {
     if (!covers(path))
         return path;
@@ -151,6 +251,31 @@ QString HeldPublicationFolder::reach(const QString &path)
             return QString();
         }
     }
+    const QString clean = absolute(path);
+    QString below = clean.mid(m_path == QLatin1String("/") ? 0 : m_path.size());
+    if (below == QLatin1String("/"))
+        below.clear();
+    const QStringList names = below.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The folders on the way, the last name's own excluded: what is done
+    // at it (written, removed, given a mode) never follows a link there.
+    int missing = -1;
+    int reachedFolder = -1;
+    int rest = 0;
+    if (names.size() > 1) {
+        const int opened = openBelow(names.mid(0, names.size() - 1), makeFolders, mode, &missing);
+        if (opened < 0)
+            return QString();
+        rest = missing >= 0 ? missing : names.size() - 1;
+        struct stat status {};
+        if (::fstat(opened, &status) == 0 && status.st_dev == m_status.st_dev
+            && status.st_ino == m_status.st_ino) {
+            // The folder held itself, reached by its own descriptor.
+            ::close(opened);
+            reachedFolder = m_descriptor;
+        } else {
+            reachedFolder = keepReached(opened, pathOf(names.mid(0, rest)));
+        }
+    }
     // Without /proc the folder is looked at, then reached by the path
     // that led to it when it was held, looked at as well.
     if (!procAvailable()) {
@@ -163,23 +288,112 @@ QString HeldPublicationFolder::reach(const QString &path)
             return QString();
         }
         QString reached = m_resolved == QLatin1String("/") ? QString() : m_resolved;
-        reached += absolute(path).mid(m_path == QLatin1String("/") ? 0 : m_path.size());
+        reached += below;
         if (reached.isEmpty())
             reached = QStringLiteral("/");
         if (path.endsWith(QLatin1Char('/')) && !reached.endsWith(QLatin1Char('/')))
             reached += QLatin1Char('/');
         return reached;
     }
-    const QString clean = absolute(path);
-    QString below = clean.mid(m_path == QLatin1String("/") ? 0 : m_path.size());
-    if (below == QLatin1String("/"))
-        below.clear();
-    // The folder itself as "…/.", which is not the link /proc shows it as.
-    QString reached = heldPrefix() + QString::number(m_descriptor)
-                      + (below.isEmpty() ? QStringLiteral("/.") : below);
+    QString reached;
+    if (reachedFolder >= 0) {
+        reached = heldPrefix() + QString::number(reachedFolder) + QLatin1Char('/')
+                  + names.mid(rest).join(QLatin1Char('/'));
+    } else {
+        // The folder itself as "…/.", which is not the link /proc shows it as.
+        reached = heldPrefix() + QString::number(m_descriptor)
+                  + (below.isEmpty() ? QStringLiteral("/.") : below);
+    }
     if (path.endsWith(QLatin1Char('/')) && !below.isEmpty())
         reached += QLatin1Char('/');
     return reached;
+}
+
+QString HeldPublicationFolder::pathOf(const QStringList &names) const
+{
+    if (names.isEmpty())
+        return m_path;
+    return (m_path == QLatin1String("/") ? QString() : m_path) + QLatin1Char('/')
+           + names.join(QLatin1Char('/'));
+}
+
+int HeldPublicationFolder::openBelow(const QStringList &names, bool makeFolders, int mode,
+                                     int *missing)
+{
+    *missing = -1;
+    m_refusal.clear();
+    int current = openPath(m_descriptor, ".", O_PATH | O_DIRECTORY);
+    if (current < 0)
+        return -1;
+    int links = MaxLinks;
+    for (int at = 0; at < names.size(); ++at) {
+        const QByteArray name = QFile::encodeName(names.at(at));
+        const QString named = pathOf(names.mid(0, at + 1));
+        int next = -1;
+        Step step = enterFolder(current, name, &links, &next);
+        if (step == Step::Missing && makeFolders) {
+            // Made in the folder opened, and opened as itself, never through
+            // a link put at its name meanwhile; only what was made here
+            // takes the mode.
+            if (::mkdirat(current, name.constData(), 0777) == 0) {
+                const int made = openPath(current, name.constData(),
+                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+                if (made >= 0) {
+                    ::fchmod(made, mode_t(mode));
+                    ::close(made);
+                }
+            }
+            step = enterFolder(current, name, &links, &next);
+        }
+        if (step == Step::Missing) {
+            *missing = at;
+            return current;
+        }
+        ::close(current);
+        if (step == Step::OthersLink) {
+            m_refusal = tr("%1 is a link that another account made inside the publication folder: "
+                           "the run follows only your own links there, and wrote nothing through "
+                           "it. Remove the link, or make your own in its place, then publish "
+                           "again.")
+                            .arg(QDir::toNativeSeparators(named));
+            return -1;
+        }
+        if (step != Step::Opened) {
+            m_refusal = tr("%1 could not be opened (%2).")
+                            .arg(QDir::toNativeSeparators(named), qt_error_string(errno));
+            return -1;
+        }
+        current = next;
+    }
+    return current;
+}
+
+int HeldPublicationFolder::keepReached(int descriptor, const QString &path)
+{
+    struct stat status {};
+    ::fstat(descriptor, &status);
+    QMutexLocker locker(&m_reachedMutex);
+    const auto known = std::find_if(m_reached.begin(), m_reached.end(),
+                                    [&status](const ReachedFolder &folder) {
+                                        return folder.device == status.st_dev
+                                               && folder.inode == status.st_ino;
+                                    });
+    ReachedFolder kept;
+    if (known != m_reached.end()) {
+        // Held already: the paths reached through it stay as they were.
+        ::close(descriptor);
+        kept = *known;
+        m_reached.erase(known);
+    } else {
+        kept = {descriptor, status.st_dev, status.st_ino, path};
+        if (int(m_reached.size()) >= MaxReachedFolders) {
+            ::close(m_reached.front().descriptor);
+            m_reached.erase(m_reached.begin());
+        }
+    }
+    kept.path = path;
+    m_reached.push_back(kept);
+    return kept.descriptor;
 }
 
 QString HeldPublicationFolder::lostText() const
@@ -204,7 +418,14 @@ QString HeldPublicationFolder::named(const QString &text) const
         return namedByFolder(text, m_resolved, folder, false);
     if (!text.contains(heldPrefix()))
         return text;
-    return namedByFolder(text, heldPrefix() + QString::number(m_descriptor), folder,
+    QString result = text;
+    {
+        QMutexLocker locker(&m_reachedMutex);
+        for (const ReachedFolder &reached : m_reached)
+            result = namedByFolder(result, heldPrefix() + QString::number(reached.descriptor),
+                                   QDir::toNativeSeparators(reached.path), false);
+    }
+    return namedByFolder(result, heldPrefix() + QString::number(m_descriptor), folder,
                          m_path == QLatin1String("/"));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -15,7 +17,11 @@
 // device and inode, the name's own links followed as the owner gave them):
 // once it does not, the folder was moved, removed or replaced, and nothing
 // more is reached until the next run holds the folder at the name anew.
-// Links inside the folder are followed as they lead.
+// The folders below it are opened from it one name at a time: a link on
+// the way is followed where the account running the program made it (or
+// the system's own, root), to wherever it leads; one that another account
+// made, which whoever else may write into a shared folder can put in the
+// place of a published folder, is never followed.
 class HeldPublicationFolder
 {
     Q_DECLARE_TR_FUNCTIONS(HeldPublicationFolder)
@@ -46,13 +52,22 @@ public:
     // reached by the path the system followed to it when it was held (no
     // link nor ".." on it), looked at before each use as its name is.
     // A path outside the folder is itself. Empty once the folder at
-    // the name is no longer the one held: lostText() tells why.
-    QString reach(const QString &path);
+    // the name is no longer the one held (lostText() tells why), or where
+    // a link on the way is another account's (refusalText()). With
+    // makeFolders, the folders on the way that are missing are made, each
+    // with mode, in the folder opened above it. A path reached stays good
+    // until MaxReachedFolders other folders are reached.
+    QString reach(const QString &path, bool makeFolders = false, int mode = 0755);
+    static constexpr int MaxReachedFolders = 64;
     // Whether the folder held was found moved, removed or replaced; asked
     // from any thread.
     bool isLost() const { return m_lost.load(); }
     // What the run tells of the folder lost.
     QString lostText() const;
+    // Why the last path reach() gave none for, the folder still held, was
+    // not reached: a link another account made on the way, or a folder on
+    // it that could not be opened.
+    QString refusalText() const { return m_refusal; }
     // text, where it names a path reached through the folder held (what
     // the system says of a file it could not write), naming it by the
     // path it was reached for.
@@ -67,7 +82,28 @@ public:
     static QString absolute(const QString &path);
 
 private:
+    // A folder below the one held, opened for a path reached through it.
+    struct ReachedFolder
+    {
+        int descriptor = -1;
+        dev_t device = 0;
+        ino_t inode = 0;
+        // As the path reached named it, absolute.
+        QString path;
+    };
+
     void release();
+    // The folder at names below the held one, opened one name at a time:
+    // its descriptor, or -1 with m_refusal set where a link on the way is
+    // not followed or a name cannot be opened, or with missing set to the
+    // index of the first missing name (the descriptor then of the folder
+    // above it).
+    int openBelow(const QStringList &names, bool makeFolders, int mode, int *missing);
+    // The path of names below the folder, as asked.
+    QString pathOf(const QStringList &names) const;
+    // Keeps descriptor, a folder reached for path, for the paths reached
+    // through it: the number that reaches it.
+    int keepReached(int descriptor, const QString &path);
     // Opens the folder at its name to hold it: false where there is none.
     bool hold();
 
@@ -78,4 +114,9 @@ private:
     // Without /proc, the path the system followed to the folder held.
     QString m_resolved;
     std::atomic<bool> m_lost{false};
+    QString m_refusal;
+    // The folders below reached last, the most recent last; named() reads
+    // them from any thread.
+    std::vector<ReachedFolder> m_reached;
+    mutable QMutex m_reachedMutex;
 };

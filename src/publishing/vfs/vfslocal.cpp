@@ -127,9 +127,9 @@ QString VFSLocal::reach(const QString &path, bool makesFolder)
     // would any missing folder of a target, and then holds it.
     if (makesFolder && !m_folder.isHeld() && !m_folder.isLost() && m_folder.covers(path))
         makeFolders(m_folder.path());
-    const QString reached = m_folder.reach(path);
+    const QString reached = m_folder.reach(path, makesFolder, PublishedFolderMode);
     if (reached.isEmpty())
-        setError(1, m_folder.lostText(), QString());
+        setError(1, m_folder.isLost() ? m_folder.lostText() : m_folder.refusalText(), QString());
     return reached;
 }
 

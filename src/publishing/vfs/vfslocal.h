@@ -59,8 +59,9 @@ private slots:
 
 private:
     // The path by which path is reached (see HeldPublicationFolder), the
-    // connection's folder made first where it is missing and makesFolder;
-    // empty, with the error set, once that folder was lost.
+    // connection's folder and the missing folders on the way made first
+    // where makesFolder; empty, with the error set, once that folder was
+    // lost or where the way holds another account's link.
     QString reach(const QString &path, bool makesFolder = false);
     // Of target, reached at reached.
     bool prepareTarget(const QString &target, const QString &reached, bool overwrite);

@@ -307,6 +307,13 @@ void TestVfsLocal::failedWriteNamesTarget_data()
         {"read-only, large file", Disk::ReadOnly, WriteKind::LargeFile, "site/page.html", large, 0},
         {"read-only, folder to make", Disk::ReadOnly, WriteKind::Data, "site/new/page.html", small,
          0},
+        // Reached through a folder of the site's opened on its own.
+        {"full, data in a sub-folder", Disk::Full, WriteKind::Data, "site/sub/page.html", large,
+         16 * 1024},
+        {"full, large file in a sub-folder", Disk::Full, WriteKind::LargeFile,
+         "site/sub/page.html", large, 64 * 1024},
+        {"read-only, data in a sub-folder", Disk::ReadOnly, WriteKind::Data, "site/sub/page.html",
+         small, 0},
     };
     for (const bool held : {false, true}) {
         for (const auto &row : rows)
@@ -330,10 +337,12 @@ void TestVfsLocal::failedWriteNamesTarget()
     SmallFileSystem space(1 << 20);
     QVERIFY2(space.mount(), qPrintable(space.errorString()));
     const QString site = space.path() + QStringLiteral("site");
-    QVERIFY(QDir().mkpath(site));
-    const QString old = site + QStringLiteral("/page.html");
-    QVERIFY(TestFiles::writeText(old, "old page"));
     const QString full = space.path() + target;
+    // The folder the failure names: the target's, where it is there.
+    const QString named = target.startsWith(QLatin1String("site/sub/")) ? site + "/sub" : site;
+    QVERIFY(QDir().mkpath(named));
+    const QString old = named + QStringLiteral("/page.html");
+    QVERIFY(TestFiles::writeText(old, "old page"));
     const QByteArray content(size, 'n');
     const QString source = path("source.html");
     QVERIFY(TestFiles::writeText(source, content));
@@ -360,18 +369,18 @@ void TestVfsLocal::failedWriteNamesTarget()
     if (Disk(disk) == Disk::Full) {
         QCOMPARE(text, QStringLiteral("The disk holding %1 is full: %2 could not be written. Free "
                                       "some room on it, then publish again.")
-                           .arg(site, full));
+                           .arg(named, full));
     } else {
         QCOMPARE(text, QStringLiteral("The folder %1 takes no writes (%2): %3 could not be "
                                       "written. Choose a folder you may write in as the "
                                       "publication folder, then publish again.")
-                           .arg(site, qt_error_string(EROFS), full));
+                           .arg(named, qt_error_string(EROFS), full));
     }
     // The log shows the details beside the text: neither names the path
     // the target was reached at.
     QVERIFY2(!details.contains(QLatin1String("/proc/")), qPrintable(details));
     QCOMPARE(TestFiles::readText(old), QByteArray("old page"));
-    QCOMPARE(QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(named).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"page.html"});
 }
 

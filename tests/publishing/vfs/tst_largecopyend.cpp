@@ -1,0 +1,123 @@
+#include "publishing/vfs/vfslocal.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include "support/heldsystemcalls.h"
+#include "support/othersreading.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+namespace {
+
+// What comes to the run as a large file's copy ends: the copy's thread is
+// held at the mode it gives the file it wrote, its last step before it
+// tells the run, which waits for it.
+enum class AtTheEnd { Nothing, AbortFromAnotherThread, AbortQueuedToTheRun, AbortedBefore };
+
+} // namespace
+
+Q_DECLARE_METATYPE(AtTheEnd)
+
+class TestLargeCopyEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void abortMeetsTheCopysEnd_data();
+    void abortMeetsTheCopysEnd();
+};
+
+void TestLargeCopyEnd::abortMeetsTheCopysEnd_data()
+{
+    QTest::addColumn<AtTheEnd>("atTheEnd");
+    QTest::newRow("nothing: the file is sent") << AtTheEnd::Nothing;
+    QTest::newRow("an abort from another thread") << AtTheEnd::AbortFromAnotherThread;
+    QTest::newRow("an abort the run's thread gets before the end")
+        << AtTheEnd::AbortQueuedToTheRun;
+    QTest::newRow("an abort before the copy began") << AtTheEnd::AbortedBefore;
+}
+
+// Whichever comes first, the run's wait ends, and the file is sent whole
+// with its mode or not at all: an aborted copy leaves the old file and no
+// part file.
+void TestLargeCopyEnd::abortMeetsTheCopysEnd()
+{
+    QFETCH(AtTheEnd, atTheEnd);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString source = dir.filePath("large.bin");
+    const QString target = site + "/large.bin";
+    const QByteArray content(300000, 'x');
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(TestFiles::writeText(source, content));
+    QVERIFY(TestFiles::writeText(target, "old"));
+    const mode_t previous = ::umask(077);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<VFSLocal *> running{nullptr};
+    std::atomic<bool> sent{false};
+    std::thread run([&] {
+        const bool filtered = held.holdThisThread({SYS_fchmod});
+        holding.set_value(filtered);
+        QEventLoop events;
+        VFSLocal vfs;
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        if (filtered && vfs.connectTo(info)) {
+            if (atTheEnd == AtTheEnd::AbortedBefore)
+                vfs.abort();
+            running = &vfs;
+            sent = vfs.putFile(source, target, true);
+            running = nullptr;
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    bool reached = false;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        VFSLocal *const vfs = running.load();
+        if (reached || !vfs)
+            return;
+        reached = true;
+        if (atTheEnd == AtTheEnd::AbortFromAnotherThread)
+            vfs->abort();
+        else if (atTheEnd == AtTheEnd::AbortQueuedToTheRun)
+            QMetaObject::invokeMethod(vfs, [vfs] { vfs->abort(); }, Qt::QueuedConnection);
+    });
+    run.join();
+
+    QVERIFY(reached);
+    const QStringList left = QDir(site).entryList(QDir::Files | QDir::Hidden);
+    if (atTheEnd == AtTheEnd::Nothing) {
+        QVERIFY(sent);
+        QCOMPARE(TestFiles::readText(target), content);
+        QCOMPARE(int(OthersReading::modeOf(target)), 0644);
+    } else {
+        QVERIFY(!sent);
+        QCOMPARE(TestFiles::readText(target), QByteArray("old"));
+    }
+    QCOMPARE(left, QStringList{QStringLiteral("large.bin")});
+}
+
+QUILLORA_TEST_MAIN(TestLargeCopyEnd)
+#include "tst_largecopyend.moc"

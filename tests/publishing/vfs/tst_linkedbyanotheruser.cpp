@@ -1,0 +1,254 @@
+#include "publishing/vfs/vfslocal.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "support/heldsystemcalls.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+namespace {
+
+enum class UseThroughLink {
+    WriteData,
+    CopySmallFile,
+    CopyLargeFile,
+    ReplaceFile,
+    MakeFolder,
+    FilesMode,
+    RemoveFile,
+    RemoveTree,
+    RemoveEmptyFolder
+};
+
+// Every entry below folder, by its relative name, with its mode and, for a
+// file, its bytes, in order: what a run must leave as it is.
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        QString described = QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
+                            + QString::number(int(status.st_mode), 8);
+        if (S_ISREG(status.st_mode))
+            described += QLatin1Char(' ') + QString::fromUtf8(TestFiles::readText(path));
+        entries.append(described);
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(UseThroughLink)
+
+// A published sub-folder that someone else who may write into the
+// publication folder (a shared web folder) swapped, between two runs, for a
+// link of his own to a folder of the owner's elsewhere: what that folder
+// holds is neither written, given a mode, moved nor removed. The owner's own
+// link there still leads where he made it lead.
+class TestLinkedByAnotherUser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void subFolderSwappedForALink_data();
+    void subFolderSwappedForALink();
+    // Swapped as the run makes the part file of a page in it.
+    void subFolderSwappedAsThePageIsWritten();
+
+private:
+    // Makes at path a link to target that the other account owns from the
+    // moment it has that name, as one the account made would be.
+    bool linkOfAnother(const QString &target, const QString &path) const;
+
+    uid_t m_other = 0;
+};
+
+bool TestLinkedByAnotherUser::linkOfAnother(const QString &target, const QString &path) const
+{
+    const QString made = path + QStringLiteral(".made");
+    return QFile::link(target, made)
+           && ::lchown(QFile::encodeName(made).constData(), m_other, gid_t(-1)) == 0
+           && ::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData())
+                  == 0;
+}
+
+void TestLinkedByAnotherUser::initTestCase()
+{
+    const struct passwd *nobody = ::getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == ::geteuid())
+        QSKIP("No other account to own the link");
+    m_other = nobody->pw_uid;
+}
+
+void TestLinkedByAnotherUser::subFolderSwappedForALink_data()
+{
+    QTest::addColumn<UseThroughLink>("operation");
+    QTest::addColumn<bool>("othersLink");
+    const std::pair<const char *, UseThroughLink> operations[] = {
+        {"a page written", UseThroughLink::WriteData},
+        {"a small file copied", UseThroughLink::CopySmallFile},
+        {"a large file copied", UseThroughLink::CopyLargeFile},
+        {"a published file sent again", UseThroughLink::ReplaceFile},
+        {"a folder made", UseThroughLink::MakeFolder},
+        {"a file given the published mode", UseThroughLink::FilesMode},
+        {"a file removed", UseThroughLink::RemoveFile},
+        {"a folder removed with what it holds", UseThroughLink::RemoveTree},
+        {"an empty folder removed", UseThroughLink::RemoveEmptyFolder},
+    };
+    for (const auto &[name, operation] : operations) {
+        QTest::newRow(QByteArray("another's link, ") + name) << operation << true;
+        QTest::newRow(QByteArray("the owner's link, ") + name) << operation << false;
+    }
+}
+
+void TestLinkedByAnotherUser::subFolderSwappedForALink()
+{
+    QFETCH(UseThroughLink, operation);
+    QFETCH(bool, othersLink);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outside = dir.filePath("private");
+    const QString source = dir.filePath("source.bin");
+    QVERIFY(QDir().mkpath(site + "/sub"));
+    QVERIFY(QDir().mkpath(outside + "/inner"));
+    QVERIFY(QDir().mkpath(outside + "/empty"));
+    QVERIFY(TestFiles::writeText(site + "/sub/page.html", "published"));
+    QVERIFY(TestFiles::writeText(outside + "/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/inner/key", "secret key"));
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/page.html").constData(), 0600), 0);
+    QVERIFY(TestFiles::writeText(
+        source, QByteArray(operation == UseThroughLink::CopyLargeFile ? 300000 : 10, 'x')));
+
+    // Swapped while no run held the folder: the published "sub" put aside,
+    // a link to the owner's folder in its place.
+    QVERIFY(QDir(site).rename("sub", "sub.aside"));
+    if (othersLink)
+        QVERIFY(linkOfAnother(outside, site + "/sub"));
+    else
+        QVERIFY(QFile::link(outside, site + "/sub"));
+    const QStringList before = entriesBelow(outside);
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    QVERIFY(vfs.connectTo(info));
+    bool done = false;
+    switch (operation) {
+    case UseThroughLink::WriteData:
+        done = vfs.putData("new page", site + "/sub/written.html", true);
+        break;
+    case UseThroughLink::CopySmallFile:
+    case UseThroughLink::CopyLargeFile:
+        done = vfs.putFile(source, site + "/sub/copied.bin", true);
+        break;
+    case UseThroughLink::ReplaceFile:
+        done = vfs.putData("new page", site + "/sub/page.html", true);
+        break;
+    case UseThroughLink::MakeFolder:
+        done = vfs.createDirectory(site + "/sub/made");
+        break;
+    case UseThroughLink::FilesMode:
+        done = vfs.setPublishedMode(site + "/sub/page.html");
+        break;
+    case UseThroughLink::RemoveFile:
+        done = vfs.removeResource(site + "/sub/page.html");
+        break;
+    case UseThroughLink::RemoveTree:
+        done = vfs.removeResource(site + "/sub/inner");
+        break;
+    case UseThroughLink::RemoveEmptyFolder:
+        done = vfs.removeEmptyFolder(site + "/sub/empty");
+        break;
+    }
+    const QStringList after = entriesBelow(outside);
+    if (!othersLink) {
+        // The owner's link is his folder's way into the site.
+        QVERIFY2(done, qPrintable(vfs.errorString()));
+        QVERIFY(after != before);
+        return;
+    }
+    QCOMPARE(after, before);
+    QVERIFY(!done);
+}
+
+// The sub-folder put aside and another's link put in its place right
+// before the run makes the part file of a page in it: the page goes into
+// the folder the run opened, wherever it lies now, never through the link.
+void TestLinkedByAnotherUser::subFolderSwappedAsThePageIsWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(site + "/sub"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(TestFiles::writeText(outside + "/page.html", "secret"));
+    const QStringList before = entriesBelow(outside);
+
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<bool> written{false};
+    std::thread run([&] {
+        // The part file is made anew, the first file the run makes so.
+        const bool filtered = held.holdThisThread({SYS_openat}, 2, O_EXCL);
+        holding.set_value(filtered);
+        QEventLoop events;
+        VFSLocal vfs;
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        if (filtered && vfs.connectTo(info))
+            written = vfs.putData("new page", site + "/sub/page.html", true);
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    QString swapped;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (!swapped.isEmpty())
+            return;
+        swapped = QStringLiteral("(not swapped)");
+        if (linkOfAnother(outside, site + "/sub.link") && QDir(site).rename("sub", "sub.aside")
+            && QDir(site).rename("sub.link", "sub"))
+            swapped = site + "/sub";
+    });
+    run.join();
+
+    QCOMPARE(swapped, site + "/sub");
+    // Without /proc the page's path is the folder's followed path and the
+    // names below it, which the system resolves anew when it makes the file.
+    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        QEXPECT_FAIL("", "Without /proc a folder below is looked at, not held", Abort);
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(written);
+    QCOMPARE(TestFiles::readText(site + "/sub.aside/page.html"), QByteArray("new page"));
+}
+
+QUILLORA_TEST_MAIN(TestLinkedByAnotherUser)
+#include "tst_linkedbyanotheruser.moc"
