@@ -300,6 +300,16 @@ class WaitingPages(browser.BrowserTestCase):
                 done.result()
         return failures
 
+    def without_load_waits(self):
+        """Goes on to the test's end in a Chromium of its own, set up as the
+        module's, whose commands never wait for a page to load: the test
+        waits for what it needs. Whatever the page load strategy, ChromeDriver
+        waits for a frame's load before each command in the frame, and for
+        the page's after a link the browser does not leave for; where the
+        page's pictures came before its scripts were asked for, that load
+        waits for the scripts the gate holds."""
+        self.driver = self.enterContext(browser.another_browser('none', self.popups_blocked))
+
     def on_every_page(self, source):
         """Runs source on every page the tab opens, before the page's own
         scripts, until the test ends: the page's own bounds."""
