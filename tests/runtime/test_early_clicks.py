@@ -256,6 +256,9 @@ class WaitingPages(browser.BrowserTestCase):
         # The page is left first: released while it is still shown, a
         # script it asked for after a refused one would run without it.
         self.driver.get('about:blank')
+        # Without load waits (without_load_waits()), get() may be back
+        # while the page is still shown.
+        self.wait_for('return location.href === "about:blank"')
         self.gate.release()
         self.gate.forget()
         self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
