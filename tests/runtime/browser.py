@@ -388,7 +388,8 @@ def browser(page_load='normal', popups_blocked=False):
     """The module's headless Chromium, started on first use. page_load is
     when loading a page is done for its commands: 'normal' once it has
     loaded, 'eager' once it is read (its pictures and the scripts it fetches
-    may still be on their way); popups_blocked, whether it blocks a window
+    may still be on their way), 'none' once it is the one shown (no command
+    waits for a load); popups_blocked, whether it blocks a window
     that no action of the visitor's opens, as a visitor's browser does; a
     module uses one of each."""
     global _driver, _profile, _popups_blocked

@@ -256,6 +256,9 @@ class WaitingPages(browser.BrowserTestCase):
         # The page is left first: released while it is still shown, a
         # script it asked for after a refused one would run without it.
         self.driver.get('about:blank')
+        # Without load waits (without_load_waits()), get() may be back
+        # while the page is still shown.
+        self.wait_for('return location.href === "about:blank"')
         self.gate.release()
         self.gate.forget()
         self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
@@ -299,6 +302,16 @@ class WaitingPages(browser.BrowserTestCase):
             for done in [pool.submit(run_lane) for _ in range(min(lanes, len(rows)))]:
                 done.result()
         return failures
+
+    def without_load_waits(self):
+        """Goes on to the test's end in a Chromium of its own, set up as the
+        module's, whose commands never wait for a page to load: the test
+        waits for what it needs. Whatever the page load strategy, ChromeDriver
+        waits for a frame's load before each command in the frame, and for
+        the page's after a link the browser does not leave for; where the
+        page's pictures came before its scripts were asked for, that load
+        waits for the scripts the gate holds."""
+        self.driver = self.enterContext(browser.another_browser('none', self.popups_blocked))
 
     def on_every_page(self, source):
         """Runs source on every page the tab opens, before the page's own

@@ -486,6 +486,8 @@ class EarlyForms(WaitingPages):
         # before it, never at once; once the browser no longer takes it for
         # the visitor's doing, even where another site's page (another
         # port) holds it.
+        # Every command in the frame would wait for its load.
+        self.without_load_waits()
         other_site = ScriptGate(self.upstream)
         self.addCleanup(other_site.close)
         rows = (('to the top window', {'target': '_top'},

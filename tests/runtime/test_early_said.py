@@ -67,6 +67,10 @@ class EarlyWordsAndBar(WaitingPages):
         super().setUp()
         self.downloads = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.downloads, True)
+        self.save_downloads()
+
+    def save_downloads(self):
+        """The browser saves what it downloads in self.downloads."""
         self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
                                     {'behavior': 'allow', 'downloadPath': self.downloads})
 
@@ -82,6 +86,10 @@ class EarlyWordsAndBar(WaitingPages):
         self.assertEqual(self.js(SAID), expected)
 
     def test_a_link_the_browser_does_not_leave_for_ends_the_bar(self):
+        # Once the link is followed, every command would wait for the
+        # page's load.
+        self.without_load_waits()
+        self.save_downloads()
         self.on_every_page('window.ZU_leaveBound = %d;' % LEAVE_BOUND)
         for answer, (status, headers) in STAYING_ANSWERS.items():
             for scripts in ('held past the bound', 'refused', 'in'):
