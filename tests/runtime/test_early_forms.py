@@ -539,6 +539,8 @@ class EarlyForms(WaitingPages):
         # scripts come, or fail, never at once; once the browser no longer
         # takes it for the visitor's doing, even where another site's page
         # holds it.
+        # Every command in the frame would wait for its load.
+        self.without_load_waits()
         other_site = ScriptGate(self.upstream)
         self.addCleanup(other_site.close)
         link = ('var a = document.createElement("a"); a.id = "zu-top"; a.href = arguments[0];'
