@@ -267,7 +267,9 @@ class EarlyShopOrder(WaitingPages):
         self.gate.delay(VERY_LATE, *SHOP_DATA)
         self.driver.get(self.url(SHOP_PAGE))
         self.wait_for(RUNTIME_IN)
-        self.assertIsNotNone(self.gate.seen(SHOP_DATA[0]))
+        # The shop asks for its data as it starts, which may come a moment
+        # after the runtime is in.
+        self.gate.wait_for(SHOP_DATA[0], browser.LOAD_TIMEOUT)
         self.act('pointer', self.element(ADD))
         # Shown taken while it waits.
         self.assertEqual(self.js('return document.querySelector(arguments[0])'

@@ -58,7 +58,7 @@ class EarlyShop(WaitingPages):
                         self.wait_for(control.done)
                         acted = self.js('return performance.now();') - self.js(SCRIPTS_IN_AT)
                         self.assertLess(acted, ACTED_WITHIN)
-                        self.assertIsNotNone(self.gate.seen(SHOP_DATA[0]))
+                        self.gate.wait_for(SHOP_DATA[0], browser.LOAD_TIMEOUT)
                     finally:
                         self.new_visitor()
 
