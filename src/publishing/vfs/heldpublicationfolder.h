@@ -17,6 +17,12 @@
 // device and inode, the name's own links followed as the owner gave them):
 // once it does not, the folder was moved, removed or replaced, and nothing
 // more is reached until the next run holds the folder at the name anew.
+// It is held by its name walked from the root folder one name at a time:
+// a link on the way, or at the name itself, is followed where the account
+// running the program made it, root, or the owner of the folder holding
+// it (who may rename whatever it holds); one that someone else who may
+// write into a shared folder on the way put there is never followed, and
+// no missing folder on the way is made through it.
 // The folders below it are opened from it one name at a time: a link on
 // the way is followed where the account running the program made it (or
 // the system's own, root), to wherever it leads; one that another account
@@ -93,19 +99,26 @@ private:
     };
 
     void release();
-    // The folder at names below the held one, opened one name at a time:
-    // its descriptor, or -1 with m_refusal set where a link on the way is
-    // not followed or a name cannot be opened, or with missing set to the
-    // index of the first missing name (the descriptor then of the folder
-    // above it).
-    int openBelow(const QStringList &names, bool makeFolders, int mode, int *missing);
+    // Where a walk opens its folders from: the root folder, on the way to
+    // the folder held, or the folder held, below it.
+    enum class Way { ToFolder, Below };
+    // The folder at names, opened one name at a time from where way
+    // begins: its descriptor, or -1 with m_refusal set where a link on the
+    // way is not followed or a name cannot be opened, or with missing set
+    // to the index of the first missing name (the descriptor then of the
+    // folder above it).
+    int openWay(const QStringList &names, Way way, bool makeFolders, int mode, int *missing);
+    // The path of names from where way begins, as asked.
+    QString wayPathOf(const QStringList &names, Way way) const;
     // The path of names below the folder, as asked.
     QString pathOf(const QStringList &names) const;
     // Keeps descriptor, a folder reached for path, for the paths reached
     // through it: the number that reaches it.
     int keepReached(int descriptor, const QString &path);
-    // Opens the folder at its name to hold it: false where there is none.
-    bool hold();
+    // Opens the folder at its name to hold it, the missing folders on its
+    // way made with mode where makeFolders: false where there is none, or
+    // where its way holds another's link (refusalText()).
+    bool hold(bool makeFolders = false, int mode = 0755);
 
     QString m_name; // as the owner gave it
     QString m_path;

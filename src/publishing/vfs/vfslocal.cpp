@@ -125,8 +125,6 @@ QString VFSLocal::reach(const QString &path, bool makesFolder)
 {
     // A run's first write into a folder not there yet makes it, as it
     // would any missing folder of a target, and then holds it.
-    if (makesFolder && !m_folder.isHeld() && !m_folder.isLost() && m_folder.covers(path))
-        makeFolders(m_folder.path());
     const QString reached = m_folder.reach(path, makesFolder, PublishedFolderMode);
     if (reached.isEmpty())
         setError(1, m_folder.isLost() ? m_folder.lostText() : m_folder.refusalText(), QString());

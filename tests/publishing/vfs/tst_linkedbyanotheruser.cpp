@@ -76,6 +76,10 @@ private slots:
     void subFolderSwappedForALink();
     // Swapped as the run makes the part file of a page in it.
     void subFolderSwappedAsThePageIsWritten();
+    // The publication folder's own name, or a folder on its way, made a
+    // link before the run.
+    void publicationFolderNamedThroughALink_data();
+    void publicationFolderNamedThroughALink();
 
 private:
     // Makes at path a link to target that the other account owns from the
@@ -248,6 +252,68 @@ void TestLinkedByAnotherUser::subFolderSwappedAsThePageIsWritten()
     QCOMPARE(entriesBelow(outside), before);
     QVERIFY(written);
     QCOMPARE(TestFiles::readText(site + "/sub.aside/page.html"), QByteArray("new page"));
+}
+
+void TestLinkedByAnotherUser::publicationFolderNamedThroughALink_data()
+{
+    QTest::addColumn<QString>("linkAt");
+    QTest::addColumn<QString>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    // "shared" is a folder the other account owns, as the owner of a
+    // group's web folder would: what he makes in it is his to make.
+    QTest::newRow("another's link as the folder") << "web/site" << "other" << false;
+    QTest::newRow("another's link on the way") << "web" << "other" << false;
+    QTest::newRow("the owner's link as the folder") << "web/site" << "owner" << true;
+    QTest::newRow("the owner's link on the way") << "web" << "owner" << true;
+    QTest::newRow("the shared folder's owner's link as the folder")
+        << "shared/site" << "other" << true;
+}
+
+// Whoever may write into the folder holding the publication folder (a
+// group's web folder) puts it aside and a link of his own to a folder of
+// the owner's in its place, or does the same to a folder on its way: the
+// run writes nothing there, makes no folder there, and says so. Links the
+// owner made, or the folder's own owner, lead where they were made to.
+void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
+{
+    QFETCH(QString, linkAt);
+    QFETCH(QString, linkOwner);
+    QFETCH(bool, followed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(outside + "/site"));
+    QVERIFY(TestFiles::writeText(outside + "/site/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/key", "secret key"));
+    QVERIFY(QDir().mkpath(dir.filePath("shared")));
+    QCOMPARE(::chown(QFile::encodeName(dir.filePath("shared")).constData(), m_other, gid_t(-1)), 0);
+    if (linkAt == "web/site")
+        QVERIFY(QDir().mkpath(dir.filePath("web")));
+    const QString link = dir.filePath(linkAt);
+    const QString target = linkAt.endsWith("/site") ? outside + "/site" : outside;
+    if (linkOwner == "other")
+        QVERIFY(linkOfAnother(target, link));
+    else
+        QVERIFY(QFile::link(target, link));
+    const QStringList before = entriesBelow(outside);
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(link.endsWith("/site") ? link : link + "/site");
+    QVERIFY(vfs.connectTo(info));
+    const QString site = info.path;
+    const bool written = vfs.putData("new page", site + "/sub/written.html", true);
+    const bool removed = vfs.removeResource(site + "/page.html");
+    if (followed) {
+        QVERIFY2(written && removed, qPrintable(vfs.errorString()));
+        QCOMPARE(TestFiles::readText(outside + "/site/sub/written.html"), QByteArray("new page"));
+        return;
+    }
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(!written);
+    QVERIFY(!removed);
+    QVERIFY2(vfs.errorString().contains(QDir::toNativeSeparators(link)),
+             qPrintable(vfs.errorString()));
 }
 
 QUILLORA_TEST_MAIN(TestLinkedByAnotherUser)
