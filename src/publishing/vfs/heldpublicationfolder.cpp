@@ -256,6 +256,7 @@ bool HeldPublicationFolder::covers(const QString &path) const
 
 QString HeldPublicationFolder::reach(const QString &path, bool makeFolders, int mode)
 {
+    m_missedReason = 0;
     if (!covers(path))
         return path;
     if (m_lost)
@@ -366,11 +367,14 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
         const QString named = wayPathOf(names.mid(0, at + 1), way);
         int next = -1;
         Step step = enterFolder(current, name, rule, &links, &next);
+        int missedReason = ENOENT;
         if (step == Step::Missing && makeFolders) {
             // Made in the folder opened, and opened as itself, never through
             // a link put at its name meanwhile; only what was made here
             // takes the mode.
-            if (::mkdirat(current, name.constData(), 0777) == 0) {
+            if (::mkdirat(current, name.constData(), 0777) != 0) {
+                missedReason = errno;
+            } else {
                 const int made = openPath(current, name.constData(),
                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
                 if (made >= 0) {
@@ -382,6 +386,7 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
         }
         if (step == Step::Missing) {
             *missing = at;
+            m_missedReason = missedReason;
             return current;
         }
         ::close(current);

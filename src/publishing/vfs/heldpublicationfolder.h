@@ -74,6 +74,13 @@ public:
     // not reached: a link another account made on the way, or a folder on
     // it that could not be opened.
     QString refusalText() const { return m_refusal; }
+    // Where the last path reach() gave has a missing folder on its way (the
+    // folder itself, still missing, too), which the system would look for
+    // by its name where the path is used: the system's reason, ENOENT or
+    // why it could not be made. 0 where none is missing. Nothing is to be
+    // removed, moved or given a mode at such a path, nor a folder made
+    // below it: whatever comes at that name meanwhile is none of the run's.
+    int missedFolderReason() const { return m_missedReason; }
     // text, where it names a path reached through the folder held (what
     // the system says of a file it could not write), naming it by the
     // path it was reached for.
@@ -128,6 +135,7 @@ private:
     QString m_resolved;
     std::atomic<bool> m_lost{false};
     QString m_refusal;
+    int m_missedReason = 0;
     // The folders below reached last, the most recent last; named() reads
     // them from any thread.
     std::vector<ReachedFolder> m_reached;

@@ -80,6 +80,10 @@ private slots:
     // link before the run.
     void publicationFolderNamedThroughALink_data();
     void publicationFolderNamedThroughALink();
+    // A folder missing as the run looks for what it removes in it, and
+    // another's link put at its name right after.
+    void missingFolderLinkedAsItIsLookedAt_data();
+    void missingFolderLinkedAsItIsLookedAt();
 
 private:
     // Makes at path a link to target that the other account owns from the
@@ -314,6 +318,103 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     QVERIFY(!removed);
     QVERIFY2(vfs.errorString().contains(QDir::toNativeSeparators(link)),
              qPrintable(vfs.errorString()));
+}
+
+void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt_data()
+{
+    QTest::addColumn<UseThroughLink>("operation");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("a gone page removed, its folder missing")
+        << UseThroughLink::RemoveFile << "site/sub";
+    QTest::newRow("a gone folder removed, its folder missing")
+        << UseThroughLink::RemoveTree << "site/sub";
+    QTest::newRow("an empty folder removed, its folder missing")
+        << UseThroughLink::RemoveEmptyFolder << "site/sub";
+    QTest::newRow("a gone page removed, the publication folder missing")
+        << UseThroughLink::RemoveFile << "site";
+}
+
+// What the run removes is looked for in a folder that is
+// not there (a sub-folder of gone pages that someone else removed, or the
+// publication folder itself): the same someone puts a link of his own to
+// a folder of the owner's at its name as the run looks at the entry. The
+// owner's files stay as they are, and the entry is told missing.
+void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt()
+{
+    QFETCH(UseThroughLink, operation);
+    QFETCH(QString, missing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(outside + "/inner"));
+    QVERIFY(QDir().mkpath(outside + "/empty"));
+    QVERIFY(QDir().mkpath(outside + "/sub/inner"));
+    QVERIFY(QDir().mkpath(outside + "/sub/empty"));
+    QVERIFY(TestFiles::writeText(outside + "/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/inner/key", "secret key"));
+    QVERIFY(TestFiles::writeText(outside + "/sub/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/sub/inner/key", "secret key"));
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/page.html").constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/sub/page.html").constData(), 0600), 0);
+    if (missing != "site")
+        QVERIFY(QDir().mkpath(site));
+    const QStringList before = entriesBelow(outside);
+
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<bool> done{false};
+    QString failure;
+    std::thread run([&] {
+        VFSLocal vfs;
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        const bool connected = vfs.connectTo(info);
+        // The entry is looked at before it goes, by its name (the folders
+        // on its way are opened, not looked at so).
+        const bool filtered = connected && held.holdThisThread({SYS_statx});
+        holding.set_value(filtered);
+        if (filtered) {
+            switch (operation) {
+            case UseThroughLink::RemoveFile:
+                done = vfs.removeResource(site + "/sub/page.html");
+                break;
+            case UseThroughLink::RemoveTree:
+                done = vfs.removeResource(site + "/sub/inner");
+                break;
+            case UseThroughLink::RemoveEmptyFolder:
+                done = vfs.removeEmptyFolder(site + "/sub/empty");
+                break;
+            default:
+                break;
+            }
+            failure = vfs.errorString();
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    QString linked;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (!linked.isEmpty())
+            return;
+        linked = QStringLiteral("(not linked)");
+        const QString name = dir.filePath(missing);
+        if (linkOfAnother(missing == "site" ? outside : outside + "/sub", name))
+            linked = name;
+    });
+    run.join();
+
+    // A run that looks at no name below the missing folder leaves no
+    // moment to put the link at.
+    QVERIFY(linked.isEmpty() || linked == dir.filePath(missing));
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(!done);
+    QVERIFY2(!failure.isEmpty(), "The run was told nothing");
 }
 
 QUILLORA_TEST_MAIN(TestLinkedByAnotherUser)
