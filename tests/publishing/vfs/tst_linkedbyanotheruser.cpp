@@ -263,14 +263,19 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink_data()
     QTest::addColumn<QString>("linkAt");
     QTest::addColumn<QString>("linkOwner");
     QTest::addColumn<bool>("followed");
+    QTest::addColumn<QString>("folder");
     // "shared" is a folder the other account owns, as the owner of a
     // group's web folder would: what he makes in it is his to make.
-    QTest::newRow("another's link as the folder") << "web/site" << "other" << false;
-    QTest::newRow("another's link on the way") << "web" << "other" << false;
-    QTest::newRow("the owner's link as the folder") << "web/site" << "owner" << true;
-    QTest::newRow("the owner's link on the way") << "web" << "owner" << true;
+    QTest::newRow("another's link as the folder") << "web/site" << "other" << false << "site";
+    QTest::newRow("another's link on the way") << "web" << "other" << false << "site";
+    QTest::newRow("another's link on the way, the folder still to be made")
+        << "web" << "other" << false << "new";
+    QTest::newRow("the owner's link as the folder") << "web/site" << "owner" << true << "site";
+    QTest::newRow("the owner's link on the way") << "web" << "owner" << true << "site";
+    QTest::newRow("the owner's link on the way, the folder still to be made")
+        << "web" << "owner" << true << "new";
     QTest::newRow("the shared folder's owner's link as the folder")
-        << "shared/site" << "other" << true;
+        << "shared/site" << "other" << true << "site";
 }
 
 // Whoever may write into the folder holding the publication folder (a
@@ -283,6 +288,7 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     QFETCH(QString, linkAt);
     QFETCH(QString, linkOwner);
     QFETCH(bool, followed);
+    QFETCH(QString, folder);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString outside = dir.filePath("private");
@@ -303,19 +309,20 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
 
     VFSLocal vfs;
     VFSConnectionInfo info{QString(), QString()};
-    info.setPath(link.endsWith("/site") ? link : link + "/site");
+    info.setPath(link.endsWith("/site") ? link : link + "/" + folder);
     QVERIFY(vfs.connectTo(info));
     const QString site = info.path;
     const bool written = vfs.putData("new page", site + "/sub/written.html", true);
-    const bool removed = vfs.removeResource(site + "/page.html");
+    const bool removed = folder == "new" || vfs.removeResource(site + "/page.html");
     if (followed) {
         QVERIFY2(written && removed, qPrintable(vfs.errorString()));
-        QCOMPARE(TestFiles::readText(outside + "/site/sub/written.html"), QByteArray("new page"));
+        QCOMPARE(TestFiles::readText(outside + "/" + folder + "/sub/written.html"),
+                 QByteArray("new page"));
         return;
     }
     QCOMPARE(entriesBelow(outside), before);
     QVERIFY(!written);
-    QVERIFY(!removed);
+    QVERIFY(folder == "new" || !removed);
     QVERIFY2(vfs.errorString().contains(QDir::toNativeSeparators(link)),
              qPrintable(vfs.errorString()));
 }
