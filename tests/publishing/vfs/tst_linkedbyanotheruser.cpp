@@ -1,3 +1,4 @@
+#include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfslocal.h"
 
 #include <QDir>
@@ -84,6 +85,9 @@ private slots:
     // another's link put at its name right after.
     void missingFolderLinkedAsItIsLookedAt_data();
     void missingFolderLinkedAsItIsLookedAt();
+    // The repair of modes and leftovers listing a sub-folder swapped for
+    // another's link.
+    void repairListsThroughALink();
 
 private:
     // Makes at path a link to target that the other account owns from the
@@ -422,6 +426,42 @@ void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt()
     QCOMPARE(entriesBelow(outside), before);
     QVERIFY(!done);
     QVERIFY2(!failure.isEmpty(), "The run was told nothing");
+}
+
+// The repair lists each published folder, the link at a sub-folder's name
+// followed as a listing follows it: the owner's files it finds there under
+// published names, left to him alone, and the part files beside them, are
+// neither given the published mode nor removed.
+void TestLinkedByAnotherUser::repairListsThroughALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(TestFiles::writeText(site + "/index.html", "published"));
+    QVERIFY(TestFiles::writeText(outside + "/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/page.html.quillora-part", "secret draft"));
+    QVERIFY(TestFiles::writeText(outside + "/inner/page.html", "secret"));
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/page.html").constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/inner/page.html").constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/inner").constData(), 0700), 0);
+    QVERIFY(linkOfAnother(outside, site + "/sub"));
+    const QStringList before = entriesBelow(outside);
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    QVERIFY(vfs.connectTo(info));
+    PublishedModeRepair repair(vfs);
+    repair.setGoneNames({"sub/inner/gone.html"});
+    repair.repair(site + "/", {"index.html", "sub/page.html", "sub/inner/page.html"});
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(repair.repaired().isEmpty());
+    QVERIFY(repair.removedLeftovers().isEmpty());
+    // Looked at, and refused.
+    QVERIFY(repair.keptLeftovers().contains(site + "/sub/page.html.quillora-part"));
+    QVERIFY2(repair.refusal().contains(site + "/sub"), qPrintable(repair.refusal()));
 }
 
 QUILLORA_TEST_MAIN(TestLinkedByAnotherUser)
