@@ -85,25 +85,38 @@ int openPath(int folder, const char *name, int flags)
     return descriptor;
 }
 
-// Whether a link of owner is followed: the account's own, or the
-// system's.
-bool followedLinkOwner(uid_t owner)
+// Whose links a walk follows: the account's own and the system's (root's);
+// on the way to the publication folder, those of the owner of the folder
+// holding the link as well, who may rename whatever that folder holds.
+enum class LinkRule { OwnOnly, OwnOrFolderOwner };
+
+// Whether a link of owner in folder is followed by rule.
+bool followedLinkOwner(uid_t owner, int folder, LinkRule rule)
 {
-    return owner == ::geteuid() || owner == 0;
+    if (owner == ::geteuid() || owner == 0)
+        return true;
+    struct stat holding {};
+    return rule == LinkRule::OwnOrFolderOwner && ::fstat(folder, &holding) == 0
+           && holding.st_uid == owner;
 }
 
 // The folder name leads to from folder, opened to be reached through
 // (O_PATH): a link there is followed only where followedLinkOwner() says
 // so, and its target, read from the link opened, is walked the same way,
 // one name at a time, at most links more in all.
-Step enterFolder(int folder, const QByteArray &name, int *links, int *opened)
+Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, int *opened)
 {
     *opened = -1;
     if (name == "." || name == "..") {
         *opened = openPath(folder, name.constData(), O_PATH | O_DIRECTORY);
         return *opened >= 0 ? Step::Opened : Step::Failed;
     }
-    const int entry = openPath(folder, name.constData(), O_PATH | O_NOFOLLOW);
+    // Asked for a folder first, which has the system mount one that is
+    // mounted on demand (a home folder) as a plain look at the name does
+    // not; a link or a file is then looked at as itself.
+    int entry = openPath(folder, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW);
+    if (entry < 0 && (errno == ENOTDIR || errno == ELOOP))
+        entry = openPath(folder, name.constData(), O_PATH | O_NOFOLLOW);
     if (entry < 0)
         return errno == ENOENT ? Step::Missing : Step::Failed;
     struct stat status {};
@@ -120,7 +133,7 @@ Step enterFolder(int folder, const QByteArray &name, int *links, int *opened)
         errno = ENOTDIR;
         return Step::Failed;
     }
-    if (!followedLinkOwner(status.st_uid)) {
+    if (!followedLinkOwner(status.st_uid, folder, rule)) {
         ::close(entry);
         return Step::OthersLink;
     }
@@ -147,7 +160,7 @@ Step enterFolder(int folder, const QByteArray &name, int *links, int *opened)
         if (part.isEmpty())
             continue;
         int next = -1;
-        const Step step = enterFolder(current, part, links, &next);
+        const Step step = enterFolder(current, part, rule, links, &next);
         ::close(current);
         if (step != Step::Opened) {
             // A link that leads to nothing leads to no folder to make.
@@ -194,19 +207,29 @@ void HeldPublicationFolder::reset(const QString &path)
         hold();
 }
 
-bool HeldPublicationFolder::hold()
+bool HeldPublicationFolder::hold(bool makeFolders, int mode)
 {
-    // Opened by its name as the owner gave it: a link there leads to the
-    // folder held.
-    const QByteArray name = QFile::encodeName(m_path);
-    int descriptor;
-    do
-        descriptor = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    while (descriptor < 0 && errno == EINTR);
+    // Walked from the root folder as the folders below it are: a link at
+    // its name, or on its way, that another account put in a shared
+    // folder in the place of one leads nowhere. The owner's own links lead
+    // where he made them lead.
+    const QStringList names = m_path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    int missing = -1;
+    int descriptor = openWay(names, Way::ToFolder, makeFolders, mode, &missing);
     if (descriptor < 0)
         return false;
-    if (::fstat(descriptor, &m_status) != 0) {
+    // At the lowest number free, as the folder opened by its name was,
+    // whatever number the depth of its way left it at.
+    const int lowest = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (lowest >= 0 && lowest < descriptor) {
         ::close(descriptor);
+        descriptor = lowest;
+    } else if (lowest >= 0) {
+        ::close(lowest);
+    }
+    if (missing >= 0 || ::fstat(descriptor, &m_status) != 0) {
+        ::close(descriptor);
+        m_status = {};
         return false;
     }
     m_descriptor = descriptor;
@@ -233,14 +256,17 @@ bool HeldPublicationFolder::covers(const QString &path) const
 
 QString HeldPublicationFolder::reach(const QString &path, bool makeFolders, int mode)
 {
+    m_missedReason = 0;
     if (!covers(path))
         return path;
     if (m_lost)
         return QString();
     const QByteArray name = QFile::encodeName(m_path);
     if (m_descriptor < 0) {
-        if (!hold())
-            return path;
+        // A folder still missing is reached by its path; one whose way
+        // holds another's link is not reached at all.
+        if (!hold(makeFolders, mode))
+            return m_refusal.isEmpty() ? path : QString();
     } else {
         // Held open, the folder keeps its inode, which no other can take
         // meanwhile.
@@ -262,7 +288,8 @@ QString HeldPublicationFolder::reach(const QString &path, bool makeFolders, int 
     int reachedFolder = -1;
     int rest = 0;
     if (names.size() > 1) {
-        const int opened = openBelow(names.mid(0, names.size() - 1), makeFolders, mode, &missing);
+        const int opened =
+            openWay(names.mid(0, names.size() - 1), Way::Below, makeFolders, mode, &missing);
         if (opened < 0)
             return QString();
         rest = missing >= 0 ? missing : names.size() - 1;
@@ -317,25 +344,37 @@ QString HeldPublicationFolder::pathOf(const QStringList &names) const
            + names.join(QLatin1Char('/'));
 }
 
-int HeldPublicationFolder::openBelow(const QStringList &names, bool makeFolders, int mode,
-                                     int *missing)
+QString HeldPublicationFolder::wayPathOf(const QStringList &names, Way way) const
+{
+    if (way == Way::Below)
+        return pathOf(names);
+    return QLatin1Char('/') + names.join(QLatin1Char('/'));
+}
+
+int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeFolders, int mode,
+                                   int *missing)
 {
     *missing = -1;
     m_refusal.clear();
-    int current = openPath(m_descriptor, ".", O_PATH | O_DIRECTORY);
+    int current = way == Way::Below ? openPath(m_descriptor, ".", O_PATH | O_DIRECTORY)
+                                    : openPath(AT_FDCWD, "/", O_PATH | O_DIRECTORY);
     if (current < 0)
         return -1;
+    const LinkRule rule = way == Way::Below ? LinkRule::OwnOnly : LinkRule::OwnOrFolderOwner;
     int links = MaxLinks;
     for (int at = 0; at < names.size(); ++at) {
         const QByteArray name = QFile::encodeName(names.at(at));
-        const QString named = pathOf(names.mid(0, at + 1));
+        const QString named = wayPathOf(names.mid(0, at + 1), way);
         int next = -1;
-        Step step = enterFolder(current, name, &links, &next);
+        Step step = enterFolder(current, name, rule, &links, &next);
+        int missedReason = ENOENT;
         if (step == Step::Missing && makeFolders) {
             // Made in the folder opened, and opened as itself, never through
             // a link put at its name meanwhile; only what was made here
             // takes the mode.
-            if (::mkdirat(current, name.constData(), 0777) == 0) {
+            if (::mkdirat(current, name.constData(), 0777) != 0) {
+                missedReason = errno;
+            } else {
                 const int made = openPath(current, name.constData(),
                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
                 if (made >= 0) {
@@ -343,19 +382,28 @@ int HeldPublicationFolder::openBelow(const QStringList &names, bool makeFolders,
                     ::close(made);
                 }
             }
-            step = enterFolder(current, name, &links, &next);
+            step = enterFolder(current, name, rule, &links, &next);
         }
         if (step == Step::Missing) {
             *missing = at;
+            m_missedReason = missedReason;
             return current;
         }
         ::close(current);
         if (step == Step::OthersLink) {
-            m_refusal = tr("%1 is a link that another account made inside the publication folder: "
-                           "the run follows only your own links there, and wrote nothing through "
-                           "it. Remove the link, or make your own in its place, then publish "
-                           "again.")
-                            .arg(QDir::toNativeSeparators(named));
+            m_refusal = way == Way::Below
+                            ? tr("%1 is a link that another account made inside the publication "
+                                 "folder: the run follows only your own links there, and wrote "
+                                 "nothing through it. Remove the link, or make your own in its "
+                                 "place, then publish again.")
+                                  .arg(QDir::toNativeSeparators(named))
+                            : tr("%1 is a link that another account made on the way to the "
+                                 "publication folder %2: the run follows there only your own "
+                                 "links, root's and those of the owner of the folder holding "
+                                 "them, and wrote nothing through it. Remove the link, or make "
+                                 "your own in its place, then publish again.")
+                                  .arg(QDir::toNativeSeparators(named),
+                                       QDir::toNativeSeparators(m_name));
             return -1;
         }
         if (step != Step::Opened) {

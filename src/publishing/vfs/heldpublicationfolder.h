@@ -17,6 +17,12 @@
 // device and inode, the name's own links followed as the owner gave them):
 // once it does not, the folder was moved, removed or replaced, and nothing
 // more is reached until the next run holds the folder at the name anew.
+// It is held by its name walked from the root folder one name at a time:
+// a link on the way, or at the name itself, is followed where the account
+// running the program made it, root, or the owner of the folder holding
+// it (who may rename whatever it holds); one that someone else who may
+// write into a shared folder on the way put there is never followed, and
+// no missing folder on the way is made through it.
 // The folders below it are opened from it one name at a time: a link on
 // the way is followed where the account running the program made it (or
 // the system's own, root), to wherever it leads; one that another account
@@ -68,6 +74,13 @@ public:
     // not reached: a link another account made on the way, or a folder on
     // it that could not be opened.
     QString refusalText() const { return m_refusal; }
+    // Where the last path reach() gave has a missing folder on its way (the
+    // folder itself, still missing, too), which the system would look for
+    // by its name where the path is used: the system's reason, ENOENT or
+    // why it could not be made. 0 where none is missing. Nothing is to be
+    // removed, moved or given a mode at such a path, nor a folder made
+    // below it: whatever comes at that name meanwhile is none of the run's.
+    int missedFolderReason() const { return m_missedReason; }
     // text, where it names a path reached through the folder held (what
     // the system says of a file it could not write), naming it by the
     // path it was reached for.
@@ -93,19 +106,26 @@ private:
     };
 
     void release();
-    // The folder at names below the held one, opened one name at a time:
-    // its descriptor, or -1 with m_refusal set where a link on the way is
-    // not followed or a name cannot be opened, or with missing set to the
-    // index of the first missing name (the descriptor then of the folder
-    // above it).
-    int openBelow(const QStringList &names, bool makeFolders, int mode, int *missing);
+    // Where a walk opens its folders from: the root folder, on the way to
+    // the folder held, or the folder held, below it.
+    enum class Way { ToFolder, Below };
+    // The folder at names, opened one name at a time from where way
+    // begins: its descriptor, or -1 with m_refusal set where a link on the
+    // way is not followed or a name cannot be opened, or with missing set
+    // to the index of the first missing name (the descriptor then of the
+    // folder above it).
+    int openWay(const QStringList &names, Way way, bool makeFolders, int mode, int *missing);
+    // The path of names from where way begins, as asked.
+    QString wayPathOf(const QStringList &names, Way way) const;
     // The path of names below the folder, as asked.
     QString pathOf(const QStringList &names) const;
     // Keeps descriptor, a folder reached for path, for the paths reached
     // through it: the number that reaches it.
     int keepReached(int descriptor, const QString &path);
-    // Opens the folder at its name to hold it: false where there is none.
-    bool hold();
+    // Opens the folder at its name to hold it, the missing folders on its
+    // way made with mode where makeFolders: false where there is none, or
+    // where its way holds another's link (refusalText()).
+    bool hold(bool makeFolders = false, int mode = 0755);
 
     QString m_name; // as the owner gave it
     QString m_path;
@@ -115,6 +135,7 @@ private:
     QString m_resolved;
     std::atomic<bool> m_lost{false};
     QString m_refusal;
+    int m_missedReason = 0;
     // The folders below reached last, the most recent last; named() reads
     // them from any thread.
     std::vector<ReachedFolder> m_reached;

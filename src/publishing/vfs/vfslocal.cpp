@@ -125,12 +125,18 @@ QString VFSLocal::reach(const QString &path, bool makesFolder)
 {
     // A run's first write into a folder not there yet makes it, as it
     // would any missing folder of a target, and then holds it.
-    if (makesFolder && !m_folder.isHeld() && !m_folder.isLost() && m_folder.covers(path))
-        makeFolders(m_folder.path());
     const QString reached = m_folder.reach(path, makesFolder, PublishedFolderMode);
     if (reached.isEmpty())
         setError(1, m_folder.isLost() ? m_folder.lostText() : m_folder.refusalText(), QString());
     return reached;
+}
+
+bool VFSLocal::missedFolder() const
+{
+    const int reason = m_folder.missedFolderReason();
+    if (reason != 0)
+        errno = reason;
+    return reason != 0;
 }
 
 bool VFSLocal::createDirectory(const QString &path)
@@ -139,7 +145,7 @@ bool VFSLocal::createDirectory(const QString &path)
     const QString reached = reach(path, true);
     if (reached.isEmpty())
         return false;
-    if (makeFolders(reached))
+    if (m_folder.missedFolderReason() == 0 && makeFolders(reached))
         return true;
     setError(1, tr("Can't create folder: %1").arg(path), QString());
     return false;
@@ -154,7 +160,11 @@ bool VFSLocal::setPublishedMode(const QString &path)
     if (reached.isEmpty())
         return false;
     // A link's own mode means nothing; what it points at is not the site's.
-    switch (UnfollowedModeChange::apply(reached, folder ? PublishedFolderMode : PublishedFileMode)) {
+    const UnfollowedModeChange::Outcome outcome =
+        missedFolder() ? UnfollowedModeChange::Outcome::Failed
+                       : UnfollowedModeChange::apply(reached, folder ? PublishedFolderMode
+                                                                     : PublishedFileMode);
+    switch (outcome) {
     case UnfollowedModeChange::Outcome::Changed:
     case UnfollowedModeChange::Outcome::LeftAsLink:
         return true;
@@ -245,7 +255,7 @@ bool VFSLocal::prepareTarget(const QString &target, const QString &reached, bool
         setError(1, tr("Target exists, and want not to force: %1").arg(target), QString());
         return false;
     }
-    if (!makeFolders(QFileInfo(reached).absolutePath())) {
+    if (missedFolder() || !makeFolders(QFileInfo(reached).absolutePath())) {
         const QString why = qt_error_string(errno);
         setError(1, writeFailure(target, reached, 0, why), why);
         return false;
@@ -447,7 +457,7 @@ bool VFSLocal::removeResource(const QString &path)
     if (entry.isEmpty())
         return false;
     const QFileInfo info(entry);
-    if (!info.isSymLink() && !info.exists()) {
+    if (missedFolder() || (!info.isSymLink() && !info.exists())) {
         setError(1, tr("Resource not exists: %1").arg(path), QString());
         return false;
     }
@@ -470,7 +480,7 @@ bool VFSLocal::removeResource(const QString &path)
 bool VFSLocal::removeTree(const QString &folder)
 {
     const QString reachedFolder = reach(folder);
-    if (reachedFolder.isEmpty())
+    if (reachedFolder.isEmpty() || missedFolder())
         return false;
     // System entries are listed too, so that a dangling link, which is
     // neither file nor folder, goes like any other link.
@@ -484,7 +494,7 @@ bool VFSLocal::removeTree(const QString &folder)
             removed = removeTree(named) && removed;
         } else if (entry.isFile() || entry.isSymLink()) {
             const QString reached = reach(named);
-            removed = !reached.isEmpty() && QFile::remove(reached) && removed;
+            removed = !reached.isEmpty() && !missedFolder() && QFile::remove(reached) && removed;
         } else {
             removed = false;
         }
@@ -492,7 +502,7 @@ bool VFSLocal::removeTree(const QString &folder)
             return false;
     }
     const QString reachedAgain = reach(folder);
-    return !reachedAgain.isEmpty() && QDir().rmdir(reachedAgain) && removed;
+    return !reachedAgain.isEmpty() && !missedFolder() && QDir().rmdir(reachedAgain) && removed;
 }
 
 bool VFSLocal::removeEmptyFolder(const QString &path)
@@ -501,7 +511,7 @@ bool VFSLocal::removeEmptyFolder(const QString &path)
     const QString folder = reach(HeldPublicationFolder::tidied(path));
     if (folder.isEmpty())
         return false;
-    if (QFileInfo(folder).isSymLink() || !QDir().rmdir(folder)) {
+    if (missedFolder() || QFileInfo(folder).isSymLink() || !QDir().rmdir(folder)) {
         setError(1, tr("Can't remove folder: %1").arg(path), QString());
         return false;
     }

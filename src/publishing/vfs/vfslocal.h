@@ -63,6 +63,10 @@ private:
     // where makesFolder; empty, with the error set, once that folder was
     // lost or where the way holds another account's link.
     QString reach(const QString &path, bool makesFolder = false);
+    // Whether the path reached last has a folder missing on its way, which
+    // the system would look for by its name anew: nothing is removed, given
+    // a mode nor made there. errno is then the reason.
+    bool missedFolder() const;
     // Of target, reached at reached.
     bool prepareTarget(const QString &target, const QString &reached, bool overwrite);
     bool replaceTarget(const QString &partFile, const QString &target, const QString &reached);

@@ -1,3 +1,4 @@
+#include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/vfslocal.h"
 
 #include <QDir>
@@ -76,6 +77,17 @@ private slots:
     void subFolderSwappedForALink();
     // Swapped as the run makes the part file of a page in it.
     void subFolderSwappedAsThePageIsWritten();
+    // The publication folder's own name, or a folder on its way, made a
+    // link before the run.
+    void publicationFolderNamedThroughALink_data();
+    void publicationFolderNamedThroughALink();
+    // A folder missing as the run looks for what it removes in it, and
+    // another's link put at its name right after.
+    void missingFolderLinkedAsItIsLookedAt_data();
+    void missingFolderLinkedAsItIsLookedAt();
+    // The repair of modes and leftovers listing a sub-folder swapped for
+    // another's link.
+    void repairListsThroughALink();
 
 private:
     // Makes at path a link to target that the other account owns from the
@@ -248,6 +260,208 @@ void TestLinkedByAnotherUser::subFolderSwappedAsThePageIsWritten()
     QCOMPARE(entriesBelow(outside), before);
     QVERIFY(written);
     QCOMPARE(TestFiles::readText(site + "/sub.aside/page.html"), QByteArray("new page"));
+}
+
+void TestLinkedByAnotherUser::publicationFolderNamedThroughALink_data()
+{
+    QTest::addColumn<QString>("linkAt");
+    QTest::addColumn<QString>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<QString>("folder");
+    // "shared" is a folder the other account owns, as the owner of a
+    // group's web folder would: what he makes in it is his to make.
+    QTest::newRow("another's link as the folder") << "web/site" << "other" << false << "site";
+    QTest::newRow("another's link on the way") << "web" << "other" << false << "site";
+    QTest::newRow("another's link on the way, the folder still to be made")
+        << "web" << "other" << false << "new";
+    QTest::newRow("the owner's link as the folder") << "web/site" << "owner" << true << "site";
+    QTest::newRow("the owner's link on the way") << "web" << "owner" << true << "site";
+    QTest::newRow("the owner's link on the way, the folder still to be made")
+        << "web" << "owner" << true << "new";
+    QTest::newRow("the shared folder's owner's link as the folder")
+        << "shared/site" << "other" << true << "site";
+}
+
+// Whoever may write into the folder holding the publication folder (a
+// group's web folder) puts it aside and a link of his own to a folder of
+// the owner's in its place, or does the same to a folder on its way: the
+// run writes nothing there, makes no folder there, and says so. Links the
+// owner made, or the folder's own owner, lead where they were made to.
+void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
+{
+    QFETCH(QString, linkAt);
+    QFETCH(QString, linkOwner);
+    QFETCH(bool, followed);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(outside + "/site"));
+    QVERIFY(TestFiles::writeText(outside + "/site/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/key", "secret key"));
+    QVERIFY(QDir().mkpath(dir.filePath("shared")));
+    QCOMPARE(::chown(QFile::encodeName(dir.filePath("shared")).constData(), m_other, gid_t(-1)), 0);
+    if (linkAt == "web/site")
+        QVERIFY(QDir().mkpath(dir.filePath("web")));
+    const QString link = dir.filePath(linkAt);
+    const QString target = linkAt.endsWith("/site") ? outside + "/site" : outside;
+    if (linkOwner == "other")
+        QVERIFY(linkOfAnother(target, link));
+    else
+        QVERIFY(QFile::link(target, link));
+    const QStringList before = entriesBelow(outside);
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(link.endsWith("/site") ? link : link + "/" + folder);
+    QVERIFY(vfs.connectTo(info));
+    const QString site = info.path;
+    const bool written = vfs.putData("new page", site + "/sub/written.html", true);
+    const bool removed = folder == "new" || vfs.removeResource(site + "/page.html");
+    if (followed) {
+        QVERIFY2(written && removed, qPrintable(vfs.errorString()));
+        QCOMPARE(TestFiles::readText(outside + "/" + folder + "/sub/written.html"),
+                 QByteArray("new page"));
+        return;
+    }
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(!written);
+    QVERIFY(folder == "new" || !removed);
+    QVERIFY2(vfs.errorString().contains(QDir::toNativeSeparators(link)),
+             qPrintable(vfs.errorString()));
+}
+
+void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt_data()
+{
+    QTest::addColumn<UseThroughLink>("operation");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("a gone page removed, its folder missing")
+        << UseThroughLink::RemoveFile << "site/sub";
+    QTest::newRow("a gone folder removed, its folder missing")
+        << UseThroughLink::RemoveTree << "site/sub";
+    QTest::newRow("an empty folder removed, its folder missing")
+        << UseThroughLink::RemoveEmptyFolder << "site/sub";
+    QTest::newRow("a gone page removed, the publication folder missing")
+        << UseThroughLink::RemoveFile << "site";
+}
+
+// What the run removes is looked for in a folder that is
+// not there (a sub-folder of gone pages that someone else removed, or the
+// publication folder itself): the same someone puts a link of his own to
+// a folder of the owner's at its name as the run looks at the entry. The
+// owner's files stay as they are, and the entry is told missing.
+void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt()
+{
+    QFETCH(UseThroughLink, operation);
+    QFETCH(QString, missing);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(outside + "/inner"));
+    QVERIFY(QDir().mkpath(outside + "/empty"));
+    QVERIFY(QDir().mkpath(outside + "/sub/inner"));
+    QVERIFY(QDir().mkpath(outside + "/sub/empty"));
+    QVERIFY(TestFiles::writeText(outside + "/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/inner/key", "secret key"));
+    QVERIFY(TestFiles::writeText(outside + "/sub/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/sub/inner/key", "secret key"));
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/page.html").constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/sub/page.html").constData(), 0600), 0);
+    if (missing != "site")
+        QVERIFY(QDir().mkpath(site));
+    const QStringList before = entriesBelow(outside);
+
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<bool> done{false};
+    QString failure;
+    std::thread run([&] {
+        VFSLocal vfs;
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        const bool connected = vfs.connectTo(info);
+        // The entry is looked at before it goes, by its name (the folders
+        // on its way are opened, not looked at so).
+        const bool filtered = connected && held.holdThisThread({SYS_statx});
+        holding.set_value(filtered);
+        if (filtered) {
+            switch (operation) {
+            case UseThroughLink::RemoveFile:
+                done = vfs.removeResource(site + "/sub/page.html");
+                break;
+            case UseThroughLink::RemoveTree:
+                done = vfs.removeResource(site + "/sub/inner");
+                break;
+            case UseThroughLink::RemoveEmptyFolder:
+                done = vfs.removeEmptyFolder(site + "/sub/empty");
+                break;
+            default:
+                break;
+            }
+            failure = vfs.errorString();
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    QString linked;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (!linked.isEmpty())
+            return;
+        linked = QStringLiteral("(not linked)");
+        const QString name = dir.filePath(missing);
+        if (linkOfAnother(missing == "site" ? outside : outside + "/sub", name))
+            linked = name;
+    });
+    run.join();
+
+    // A run that looks at no name below the missing folder leaves no
+    // moment to put the link at.
+    QVERIFY(linked.isEmpty() || linked == dir.filePath(missing));
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(!done);
+    QVERIFY2(!failure.isEmpty(), "The run was told nothing");
+}
+
+// The repair lists each published folder, the link at a sub-folder's name
+// followed as a listing follows it: the owner's files it finds there under
+// published names, left to him alone, and the part files beside them, are
+// neither given the published mode nor removed.
+void TestLinkedByAnotherUser::repairListsThroughALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(TestFiles::writeText(site + "/index.html", "published"));
+    QVERIFY(TestFiles::writeText(outside + "/page.html", "secret"));
+    QVERIFY(TestFiles::writeText(outside + "/page.html.quillora-part", "secret draft"));
+    QVERIFY(TestFiles::writeText(outside + "/inner/page.html", "secret"));
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/page.html").constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/inner/page.html").constData(), 0600), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside + "/inner").constData(), 0700), 0);
+    QVERIFY(linkOfAnother(outside, site + "/sub"));
+    const QStringList before = entriesBelow(outside);
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    QVERIFY(vfs.connectTo(info));
+    PublishedModeRepair repair(vfs);
+    repair.setGoneNames({"sub/inner/gone.html"});
+    repair.repair(site + "/", {"index.html", "sub/page.html", "sub/inner/page.html"});
+    QCOMPARE(entriesBelow(outside), before);
+    QVERIFY(repair.repaired().isEmpty());
+    QVERIFY(repair.removedLeftovers().isEmpty());
+    // Looked at, and refused.
+    QVERIFY(repair.keptLeftovers().contains(site + "/sub/page.html.quillora-part"));
+    QVERIFY2(repair.refusal().contains(site + "/sub"), qPrintable(repair.refusal()));
 }
 
 QUILLORA_TEST_MAIN(TestLinkedByAnotherUser)

@@ -42,6 +42,7 @@ private slots:
     void folderNamedAcrossALink_data();
     void folderNamedAcrossALink();
     void heldFolderLetGoAcrossRuns();
+    void manyFoldersHoldFewDescriptors();
     void folderMovedDuringLargeCopy_data();
     void folderMovedDuringLargeCopy();
     void relativeFolderHeldUnderEitherName();
@@ -550,6 +551,59 @@ void TestVfsLocal::heldFolderLetGoAcrossRuns()
     info.setPath(QString());
     QVERIFY(kept.connectTo(info));
     QCOMPARE(openDescriptors(), before);
+}
+
+// A site of a thousand folders, and one of a hundred folders one in the
+// other: a run writes into each, gives each its mode, lists and removes
+// some, with the process allowed a few descriptors more than it holds
+// when the run begins. Each operation is done, and once the connection is
+// let go so is every descriptor it opened.
+void TestVfsLocal::manyFoldersHoldFewDescriptors()
+{
+    if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
+        QSKIP("The system shows no descriptors of the process");
+    const QString site = path("site");
+    QString deep = site;
+    for (int depth = 0; depth < 100; ++depth)
+        deep += QStringLiteral("/d%1").arg(depth);
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(site);
+    {
+        // What every run shares (the system's libraries) is opened first.
+        VFSLocal first;
+        QVERIFY(first.connectTo(info));
+        QVERIFY(first.putData("first", site + "/first.html", true));
+    }
+    const int before = openDescriptors();
+    struct rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const auto restore = qScopeGuard([&saved] { setrlimit(RLIMIT_NOFILE, &saved); });
+    // The folder held, the folders kept for the next paths, and a few
+    // opened for the moment of a walk or a write.
+    struct rlimit few = saved;
+    few.rlim_cur = rlim_t(before + 1 + HeldPublicationFolder::MaxReachedFolders + 8);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &few), 0);
+    {
+        VFSLocal vfs;
+        QVERIFY(vfs.connectTo(info));
+        for (int folder = 0; folder < 1000; ++folder) {
+            const QString page = site + QStringLiteral("/f%1/g%2/page.html").arg(folder % 100).arg(folder);
+            QVERIFY2(vfs.putData("page", page, true), qPrintable(vfs.errorString()));
+            QVERIFY2(vfs.setPublishedMode(page), qPrintable(vfs.errorString()));
+        }
+        QVERIFY2(vfs.putData("deep", deep + "/page.html", true), qPrintable(vfs.errorString()));
+        QVERIFY2(vfs.setPublishedMode(deep + "/"), qPrintable(vfs.errorString()));
+        QCOMPARE(vfs.list(site + "/f7/").size(), 10);
+        QVERIFY2(vfs.removeResource(site + "/f3"), qPrintable(vfs.errorString()));
+        QVERIFY2(vfs.removeResource(site + "/d0/d1"), qPrintable(vfs.errorString()));
+        QCOMPARE(vfs.getData(site + "/f99/g999/page.html"), QByteArray("page"));
+        QVERIFY(openDescriptors() <= before + 1 + HeldPublicationFolder::MaxReachedFolders);
+    }
+    QCOMPARE(openDescriptors(), before);
+    QCOMPARE(TestFiles::readText(site + "/f99/g999/page.html"), QByteArray("page"));
+    QVERIFY(!QFileInfo::exists(site + "/f3"));
+    QVERIFY(!QFileInfo::exists(site + "/d0/d1"));
+    QVERIFY(QFileInfo(site + "/d0").isDir());
 }
 
 namespace {
