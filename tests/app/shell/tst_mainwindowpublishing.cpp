@@ -86,9 +86,6 @@
 
 #include <unistd.h>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
 #include <functional>
 #include <vector>
 

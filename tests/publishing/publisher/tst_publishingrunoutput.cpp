@@ -3,7 +3,6 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/messageboxanswerer.h"
-#include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"

@@ -21,7 +21,6 @@
 #include <memory>
 
 #include <pwd.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -27,7 +27,6 @@
 #include <unistd.h>
 
 #include "support/vfscurlservers.h"
-#include "support/othersreading.h"
 #include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
