@@ -137,6 +137,7 @@ private:
     // Typed key sequences.
     KeyPresserStringDetection mExtendedPropertiesDetector;
     friend class tst_MainWindowSites;
+    friend class tst_MainWindowPages;
 
     // Edit and view commands, interface language.
     void retranslateTexts(bool retranslateForm);

@@ -48,9 +48,12 @@
 #include "shop/look/psexposablepropertygrouplistmodel.h"
 #include "shop/look/pscustomizationpage.h"
 #include "editor/rendermodule.h"
+#include "support/dialogdriver.h"
 #include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
+#include "support/mainwindowpublishingfixture.h"
 #include "support/phpwebserver.h"
+#include "support/publishedurlcatcher.h"
 #include "support/sitefiles.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
@@ -83,77 +86,10 @@
 
 #include <unistd.h>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-
 #include <functional>
 #include <vector>
 
-// A box that is no shop component, and one whose editor object renders again
-// when the shop says so, as the shop's components do.
-class TestDataBox : public TrelmDataGeneric
-{
-    QUILLORA_XML_CLASS
-
-public:
-    QString generateHtml(HTMLElementTemplateContext *) override { return QStringLiteral("<div>box</div>"); }
-    WysiwygModuleGeneric *createModule() override { return new RenderModule; }
-};
-
-class ShopRenderModule : public RenderModule
-{
-public:
-    void initComponent(bool isNew) override
-    {
-        RenderModule::initComponent(isNew);
-        connect(ShopConnection::synchronizerOf(WebProject::current()),
-                &PrestaShopSynchronizer::componentsReloadRequested, this,
-                &TrelmModuleGeneric::reloadWebKitRenderer);
-    }
-};
-
-class TestDataPrestaShopBox : public TestDataBox
-{
-    QUILLORA_XML_CLASS
-
-public:
-    WysiwygModuleGeneric *createModule() override { return new ShopRenderModule; }
-};
-
-QUILLORA_REGISTER_XML_CLASS(TestDataBox);
-QUILLORA_REGISTER_XML_CLASS(TestDataPrestaShopBox);
-
 namespace {
-
-const QString WebSpaceName = QStringLiteral("space");
-
-// The web space in use: no host, a host entered by hand with a public
-// address, or a local folder.
-enum class Host { None, Custom, LocalFolder };
-
-void useWebSpace(Host host, const QString &localFolder = QString(),
-                 const QString &address = QStringLiteral("http://example.test/"))
-{
-    CustomConnexionSettings settings;
-    if (host != Host::None) {
-        settings.setHostCode(QStringLiteral("custom"));
-        settings.setInternetAdress(address);
-    }
-    if (host == Host::LocalFolder) {
-        settings.setTypePublication(1);
-        settings.setLocalPath(localFolder);
-    }
-    WebSpaceDescriptor descriptor;
-    QVERIFY(descriptor.load(WebSpaceName, settings));
-    QVERIFY(CurrentWebSpace::instance().assign(WebSpaceName, descriptor));
-    QVERIFY(CurrentWebSpace::instance().selectSite(0));
-}
-
-QString readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
 
 // The stored pages, by file name.
 QMap<QString, QByteArray> pageFiles(const QString &siteRoot)
@@ -176,102 +112,6 @@ int rewrittenPages(const QMap<QString, QByteArray> &before, const QMap<QString, 
     return count;
 }
 
-// Answers the dialogs the window runs. Every dialog is recorded when it is
-// shown (before the event loop of its run delivers anything), then handled:
-// a message box gets its answer, a publication dialog is closed once its
-// run has ended, any other dialog goes to the test's handler or is
-// rejected.
-class DialogDriver : public QObject
-{
-public:
-    struct Run
-    {
-        bool preview = false;
-        QString siteAddress;
-        QString webSpaceAddress;
-        QString publishedSiteAddress;
-        QString outputFolder;
-        // The publisher's outcome once the run has ended.
-        int status = -1;
-        bool projectCurrent = true;
-        bool projectSignalsBlocked = false;
-    };
-
-    explicit DialogDriver(QDialogButtonBox::StandardButton answer = QDialogButtonBox::Ok)
-        : m_answer(answer)
-    {
-        qApp->installEventFilter(this);
-        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::handleActive);
-        m_timer.start(20);
-    }
-    ~DialogDriver() override { qApp->removeEventFilter(this); }
-
-    // Handles one dialog; false leaves it to be rejected.
-    std::function<bool(QDialog *)> handler;
-    WebProject *project = nullptr;
-    QStringList boxes;
-    QStringList dialogs;
-    QList<Run> runs;
-    int runsEnded = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto *dialog = qobject_cast<QDialog *>(watched);
-        if (!dialog || m_known.contains(dialog))
-            return false;
-        m_known.append(dialog);
-        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
-            boxes << box->title() + QLatin1Char('|') + box->text();
-        } else if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
-            const PublisherInformations *record = publisher->informations();
-            Run run;
-            run.preview = record->Preview;
-            run.siteAddress = record->WebSiteUrl;
-            run.webSpaceAddress = record->mUrlWebSpaceRoot;
-            run.publishedSiteAddress = record->mCompleteUrlWebSpace;
-            run.outputFolder = record->WorkPath;
-            run.projectCurrent = WebProject::current() != nullptr;
-            run.projectSignalsBlocked = project && project->signalsBlocked();
-            runs << run;
-            connect(publisher, &QObject::destroyed, this, [this] { ++runsEnded; });
-        } else {
-            dialogs << QLatin1String(dialog->metaObject()->className());
-        }
-        return false;
-    }
-
-private:
-    void handleActive()
-    {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
-            if (QPushButton *button = box->buttonBox()->button(m_answer))
-                button->click();
-            else
-                box->reject();
-        } else if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
-            QPushButton *close =
-                publisher->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
-            if (close && close->isEnabled()) {
-                if (!runs.isEmpty() && publisher->publisherThread())
-                    runs.last().status = publisher->publisherThread()->publisherStatus();
-                close->click();
-            }
-        } else if (!handler || !handler(dialog)) {
-            dialog->reject();
-        }
-    }
-
-    QDialogButtonBox::StandardButton m_answer;
-    QTimer m_timer;
-    QList<QPointer<QDialog>> m_known;
-};
-
 // Runs the window's publication once, answered by driver, and waits for
 // its end: the publisher's outcome, -1 for a run that did not end.
 int publishOnce(MainWindow &window, DialogDriver &driver)
@@ -290,39 +130,11 @@ QString emptyFolder(const QString &path)
     return QDir().mkpath(path) ? path : QString();
 }
 
-// A box placed on the open page; its own first load is cancelled, so that
-// only later loads count.
-RenderModule *placeBox(MainWindow &window, const QString &className)
-{
-    TestDataBox data;
-    data.geometry.pos = QPoint(10, 10);
-    data.geometry.size = QSize(60, 30);
-    WysiwygScene *scene = window.view()->scene();
-    const QString id =
-        scene->createComponent(className, data.toXmlString("dump", true), true, QString(), false);
-    WysiwygComponent *item = scene->componentById(id);
-    auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
-    if (module)
-        module->dropPlacementLoad();
-    return module;
-}
-
-// Records the addresses handed to the desktop.
-class PublishedUrlCatcher : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-
-public:
-    QList<QUrl> urls;
-};
-
 } // namespace
 
-Q_DECLARE_METATYPE(Host)
-
-class tst_MainWindowPublishing : public QObject
+// The main window's publications and previews, and the site's editors whose
+// changes they publish: properties, stock, theme, blog comments, web spaces.
+class tst_MainWindowPublishing : public QObject, public MainWindowPublishingFixture
 {
     Q_OBJECT
 
@@ -348,16 +160,6 @@ private slots:
     void previewWithARefusingBrowserShowsTheAddress_data();
     void previewWithARefusingBrowserShowsTheAddress();
 
-    void shopUpdateIsOfferedOncePerSiteAndRun();
-    void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
-    void backOfficeLoginKeepsThePasswordOutOfAddresses();
-    void installedPageOpensTheBackOffice();
-    void failedPublicationReloadsTheShopComponents();
-    void styleSheetsWithoutComponentOpenTheProductPage();
-    void editPropertiesOpensTheSelectedKindsPage_data();
-    void editPropertiesOpensTheSelectedKindsPage();
-
-    void styleSheetsStoredThenGenerated();
     void siteProperties_data();
     void siteProperties();
     void stockSavesEachChangedPageOnce();
@@ -367,129 +169,26 @@ private slots:
     void blogCommentsWithoutSiteRunsTheHostCheck_data();
     void blogCommentsWithoutSiteRunsTheHostCheck();
     void webSpaceManagerRemovesTheSiteGroupOnly();
-
-private:
-    // Opens the site of the web space in window.
-    bool openSite(MainWindow &window);
-    QString siteRoot() const;
-
-    QTemporaryDir m_installation;
-    QString m_browserLog;
-    QString m_defaultBrowserLog;
-    PhpWebServer m_shop;
-    QString m_shopUrl;
-    QByteArray m_originalPath;
 };
 
 void tst_MainWindowPublishing::initTestCase()
 {
-    QVERIFY(m_installation.isValid());
-    const QString root = m_installation.path();
-    qputenv("XDG_CONFIG_HOME", QDir(root).filePath("config").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", QDir(root).filePath("runtime").toLocal8Bit());
-    QVERIFY(QDir().mkpath(root + "/runtime"));
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (const char *name : {"jquery.js", "quillora_core.js"})
-        QVERIFY(TestFiles::writeText(root + "/datas/resources_project/file_resources/" + name,
-                                     "var x;"));
-    QVERIFY(TestFiles::writeText(
-        root + "/datas/products/version_changes/trelmatic4-version.xml",
-        "<?xml version=\"1.0\"?><trelmatic_version><version_list>"
-        "<v><os val=\"\"/><number val=\"4.5.2\"/>"
-        "<auto_notification val=\"false\"/><url val=\"\"/>"
-        "</v></version_list></trelmatic_version>"));
-    QVERIFY(QFile::copy(QString::fromLatin1(TestPaths::SourceDir)
-                            + "/tests/publishing/data/publisher.xml",
-                        root + "/datas/products/host_config.xml"));
-    QVERIFY(QDir::setCurrent(root));
-    QCoreApplication::setApplicationName("Quillora4");
-    ApplicationSettings::instance().setCustomDataFolder(QDir(root).filePath("data"));
-    QVERIFY(ApplicationSettings::instance().userSettings(WebSpaceName, true));
-    ApplicationSettings::instance().setRecentUser(WebSpaceName);
-
-    // The browsers: the chosen one, and the desktop's default one found on
-    // the path (with no desktop settings to ask).
-    m_browserLog = root + "/browser.log";
-    m_defaultBrowserLog = root + "/default-browser.log";
-    QVERIFY(QDir().mkpath(root + "/bin") && QDir().mkpath(root + "/path"));
-    QVERIFY(writeStandInProgram(root + "/bin/browser",
-                                "printf '%s\\n' \"$1\" >> '" + m_browserLog.toUtf8() + "'\n"));
-    QVERIFY(writeStandInProgram(root + "/path/xdg-open", "printf '%s\\n' \"$1\" >> '"
-                                                             + m_defaultBrowserLog.toUtf8()
-                                                             + "'\n"));
-    QVERIFY(writeStandInProgram(root + "/path/xdg-settings", "exit 1\n"));
-    m_originalPath = qgetenv("PATH");
-    qputenv("PATH", root.toLocal8Bit() + "/path:" + m_originalPath);
-
-    // The shop: a stub of its API module, served by PHP's own server. It
-    // answers the install state and the back-office folder.
-    const QString shopRoot = root + "/shop";
-    QVERIFY(TestFiles::writeText(
-        shopRoot + "/router.php",
-        "<?php\n"
-        "header('Content-Type: application/json');\n"
-        "$q = isset($_GET['q']) ? $_GET['q'] : '';\n"
-        "if ($q === 'installState') {\n"
-        "  echo '{\"success\":true,\"data\":{\"prestaVersion\":\"1.6.1.0\"}}';\n"
-        "} elseif ($q === 'layouts') {\n"
-        "  echo '{\"success\":true,\"data\":[\"layout3\",\"layout1\",\"layout2\"]}';\n"
-        "} elseif ($q === 'backoffice') {\n"
-        "  usleep(200000);\n"
-        "  echo '{\"success\":true,\"data\":\"admin42\"}';\n"
-        "} else {\n"
-        "  http_response_code(404);\n"
-        "  echo '<html>not here</html>';\n"
-        "}\n"));
-    QVERIFY2(m_shop.start(shopRoot, shopRoot + "/router.php"), qPrintable(m_shop.errorString()));
-    m_shopUrl = m_shop.url();
-
-    // The application carries API module 1.2.0 for PrestaShop 1.6.1.0.
-    const QString payload = root + "/payload";
-    QVERIFY(QDir().mkpath(payload));
-    QuaZip zip(payload + "/zu-api-1.6.1.0.zip");
-    QVERIFY(zip.open(QuaZip::mdCreate));
-    QuaZipFile info(&zip);
-    QVERIFY(info.open(QIODevice::WriteOnly, QuaZipNewInfo("zu/ZInfo.php")));
-    info.write("<?php\nclass ZInfo {\n  public static $apiVersion = '1.2.0';\n}\n");
-    info.close();
-    zip.close();
-    PrestaShopResources::setInstallerPath(payload);
+    enterInstallation();
 }
 
 void tst_MainWindowPublishing::cleanupTestCase()
 {
-    m_shop.stop();
-    qputenv("PATH", m_originalPath);
+    leaveInstallation();
 }
 
 void tst_MainWindowPublishing::init()
 {
-    QFile::remove(m_browserLog);
-    QFile::remove(m_defaultBrowserLog);
-    QDir(siteRoot()).removeRecursively();
-    // A site with two pages, index.wpml its home page, in the web space's
-    // folder of site 1.
-    QVERIFY(!SiteFiles::writeCurrentSite(
-                 siteRoot(), {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
-                 .isEmpty());
-    ApplicationSettings::instance().setInternetBrowser(m_installation.path() + "/bin/browser");
+    writeSite();
 }
 
 void tst_MainWindowPublishing::cleanup()
 {
-    QDesktopServices::unsetUrlHandler("file");
-    QDesktopServices::unsetUrlHandler("http");
-}
-
-QString tst_MainWindowPublishing::siteRoot() const
-{
-    return ApplicationSettings::instance().dataFolder() + WebSpaceName + "/web_sites/site_1/";
-}
-
-bool tst_MainWindowPublishing::openSite(MainWindow &window)
-{
-    return window.sites().open(siteRoot() + "web_project.xml", false, false)
-           && WebProject::currentIfOpen();
+    forgetUrlHandlers();
 }
 
 void tst_MainWindowPublishing::hostCheck_data()
@@ -817,321 +516,6 @@ void tst_MainWindowPublishing::previewWithARefusingBrowserShowsTheAddress()
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     delete reply;
-}
-
-void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
-{
-    useWebSpace(Host::Custom);
-    MainWindow window;
-    QVERIFY(openSite(window));
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    QVERIFY(synchronizer);
-    synchronizer->setShopUrl(m_shopUrl + QStringLiteral("/offered-once"));
-    // What the application asks is counted on its side: the HTTP layer may
-    // send a request again on a fresh connection when the stub server drops
-    // one, and that is not the application asking twice.
-    int installStateRequests = 0;
-    connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
-            [&installStateRequests](QNetworkReply *reply) {
-                if (QUrlQuery(reply->url()).queryItemValue("q") == "installState")
-                    ++installStateRequests;
-            });
-    DialogDriver driver(QDialogButtonBox::No);
-
-    // The shop reports its PrestaShop version and no API module version:
-    // the carried module is newer. The check waits while a modal dialog is
-    // open (the site's loading dialog may still be closing).
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
-    window.findChild<ShopActions *>()->checkApiVersionNow();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 10000);
-    QVERIFY(driver.boxes.first().startsWith("An api update is available for your shop."));
-    QCOMPARE(installStateRequests, 1);
-
-    // The same site is not asked again during the run.
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
-    window.findChild<ShopActions *>()->checkApiVersionNow();
-    QTest::qWait(300);
-    QCOMPARE(installStateRequests, 1);
-    QCOMPARE(driver.boxes.size(), 1);
-}
-
-// The cache update with nothing held asks the shop nothing; the shop
-// components on the open page render again, the others stay as they are.
-void tst_MainWindowPublishing::shopRefreshWithNothingHeldOnlyReloadsTheShopComponents()
-{
-    useWebSpace(Host::Custom);
-    MainWindow window;
-    QVERIFY(openSite(window));
-    QVERIFY(window.view());
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    QVERIFY(synchronizer);
-    synchronizer->setShopUrl(m_shopUrl);
-    int shopRequests = 0;
-    connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
-            [&shopRequests](QNetworkReply *reply) {
-                if (QUrlQuery(reply->url()).hasQueryItem("service"))
-                    ++shopRequests;
-            });
-    // The window's own shop version check may answer with a message box.
-    DialogDriver driver;
-
-    RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
-    RenderModule *otherBox = placeBox(window, "TestDataBox");
-    QVERIFY(shopBox && otherBox);
-    QSignalSpy shopLoads(shopBox, &TrelmModuleGeneric::webkitLoadStarted);
-    QSignalSpy otherLoads(otherBox, &TrelmModuleGeneric::webkitLoadStarted);
-
-    synchronizer->updateCachedContent();
-    QTRY_VERIFY_WITH_TIMEOUT(!shopLoads.isEmpty(), 10000);
-    QTest::qWait(300);
-    QCOMPARE(otherLoads.count(), 0);
-    QCOMPARE(shopRequests, 0);
-}
-
-void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
-{
-    useWebSpace(Host::Custom);
-    UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
-    QVERIFY(settings);
-    ShopInstallSettings &shop = settings->publicationSettings().shopInstallSettings;
-    shop.email = QStringLiteral("owner@example.test");
-    const QString password = QStringLiteral("s3cret&\"<pass>#");
-    shop.adminPassword.text() = password;
-
-    PublishedUrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
-    QDesktopServices::setUrlHandler("http", &catcher, "open");
-    QString pagePath;
-    {
-        MainWindow window;
-        QVERIFY(openSite(window));
-        PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-        synchronizer->setShopUrl(m_shopUrl);
-        // Counted on the application's side, as the HTTP layer may resend.
-        QStringList requests;
-        connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
-                [&requests](QNetworkReply *reply) { requests << reply->url().toString(); });
-        DialogDriver driver;
-
-        // The second click comes before the shop answers.
-        window.command(WindowCommands::ShopBackOffice)->trigger();
-        window.command(WindowCommands::ShopBackOffice)->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
-        QTest::qWait(300);
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(requests.size(), 1);
-        QVERIFY(requests.first().contains("q=backoffice"));
-        QVERIFY(driver.boxes.isEmpty());
-
-        const QUrl url = catcher.urls.first();
-        QVERIFY(url.isLocalFile());
-        QVERIFY(!url.toString().contains("s3cret"));
-        pagePath = url.toLocalFile();
-        const QFile::Permissions permissions = QFile::permissions(pagePath);
-        QVERIFY(permissions.testFlag(QFile::ReadOwner) && permissions.testFlag(QFile::WriteOwner));
-        QCOMPARE(permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-                 QFile::Permissions());
-        // The page posts the credentials, escaped, to the back office.
-        const QString page = readAll(pagePath);
-        QVERIFY(page.contains("method=\"post\""));
-        QVERIFY(page.contains(m_shopUrl + "/admin42/?controller=AdminLogin"));
-        QVERIFY(page.contains(password.toHtmlEscaped()));
-        QVERIFY(!page.contains(password));
-    }
-    // Gone with the window.
-    QVERIFY(!QFile::exists(pagePath));
-}
-
-void tst_MainWindowPublishing::installedPageOpensTheBackOffice()
-{
-    useWebSpace(Host::Custom);
-    PublishedUrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
-    QDesktopServices::setUrlHandler("http", &catcher, "open");
-    MainWindow window;
-    QVERIFY(openSite(window));
-    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
-    synchronizer->setShopUrl(m_shopUrl);
-    QStringList requests;
-    connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
-            [&requests](QNetworkReply *reply) { requests << reply->url().toString(); });
-    DialogDriver driver;
-
-    PrestaShopStepInstalled installed;
-    installed.start(QStringList{"1.5.2.0", "1.0.4"});
-    auto *information = installed.findChild<QLabel *>("lLoadingInformation");
-    QVERIFY(information);
-    // A link the page does not offer opens nothing.
-    emit information->linkActivated("http://example.org/");
-    emit information->linkActivated("Backoffice");
-    QTest::qWait(300);
-    QVERIFY(requests.isEmpty());
-    QVERIFY(catcher.urls.isEmpty());
-
-    emit information->linkActivated("backoffice");
-    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
-    QCOMPARE(requests.size(), 1);
-    QVERIFY(requests.first().contains("q=backoffice"));
-    QVERIFY(catcher.urls.first().isLocalFile());
-    QVERIFY(driver.boxes.isEmpty());
-}
-
-void tst_MainWindowPublishing::failedPublicationReloadsTheShopComponents()
-{
-    // The publication folder cannot be made: a file holds its place.
-    const QString blocked = m_installation.path() + "/blocked";
-    QVERIFY(TestFiles::writeText(blocked, "not a folder"));
-    useWebSpace(Host::LocalFolder, blocked + "/published/");
-    MainWindow window;
-    QVERIFY(openSite(window));
-    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
-    DialogDriver driver;
-    driver.project = WebProject::current();
-    RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
-    RenderModule *otherBox = placeBox(window, "TestDataBox");
-    QVERIFY(shopBox && otherBox);
-    QSignalSpy shopLoads(shopBox, &TrelmModuleGeneric::webkitLoadStarted);
-    QSignalSpy otherLoads(otherBox, &TrelmModuleGeneric::webkitLoadStarted);
-
-    window.findChild<QAction *>("actionPublish_Website")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
-    QVERIFY(!QFileInfo::exists(blocked + "/published/index.html"));
-    QTRY_VERIFY_WITH_TIMEOUT(!shopLoads.isEmpty(), 10000);
-    QCOMPARE(otherLoads.count(), 0);
-}
-
-void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
-{
-    useWebSpace(Host::Custom);
-    MainWindow window;
-    QVERIFY(openSite(window));
-    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
-    DialogDriver driver;
-    int kind = -1;
-    QString layout = QStringLiteral("unset");
-    driver.handler = [&](QDialog *dialog) {
-        auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
-        if (!customization)
-            return false;
-        kind = PSCustomizationDialog::tabComponentTypes(customization->currentIndex());
-        layout = customization->findChild<PSCustomizationPageProduct *>()->currentLayout();
-        dialog->reject();
-        return true;
-    };
-    window.command(WindowCommands::ShopLookEditor)->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(kind, 3, 10000);
-    QCOMPARE(layout, QString());
-}
-
-void tst_MainWindowPublishing::styleSheetsStoredThenGenerated()
-{
-    useWebSpace(Host::Custom);
-    MainWindow window;
-    QVERIFY(openSite(window));
-    WebProject *project = WebProject::current();
-    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
-    // A site with its shop installed publishes the shop's look.
-    project->setShopInstallName(QStringLiteral("boutique"));
-    QImage picture(40, 30, QImage::Format_ARGB32);
-    picture.fill(Qt::green);
-    QVERIFY(QDir().mkpath(project->projectContext().imagesFolder()));
-    QVERIFY(picture.save(project->projectContext().imagesFolder() + "buy.png"));
-
-    DialogDriver driver;
-    driver.project = project;
-    bool edited = false;
-    driver.handler = [&](QDialog *dialog) {
-        auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
-        if (!customization)
-            return false;
-        PSCustomizationPage *cart = customization->page(1);
-        PSExposablePropertyGroupListModel *model = cart->model();
-        for (int g = 0; g < model->rowCount(); ++g) {
-            const QModelIndex group = model->index(g, 0);
-            for (int p = 0; p < model->rowCount(group); ++p) {
-                const QModelIndex value = model->index(p, 1, group);
-                const QString key = model->indexGroup(group)->name() + '_'
-                                    + model->indexProperty(value)->name();
-                if (key == "general_backgroundColor")
-                    model->setData(value, QColor(200, 10, 20));
-                else if (key == "buyButton_image")
-                    model->setData(value, QStringLiteral("buy.png"));
-            }
-        }
-        edited = true;
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        return true;
-    };
-    window.command(WindowCommands::ShopLookEditor)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(edited, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
-
-    window.findChild<QAction *>("actionTest_website")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
-    const QString output = siteRoot() + "$preview/";
-    const QString script = readAll(output + "zu-ps-style-customization.js");
-    QVERIFY2(script.contains("customCart[ 'general_backgroundColor' ] = 'rgb( 200, 10, 20 )';"),
-             qPrintable(script));
-    QVERIFY2(script.contains("customCart[ 'buyButton_image' ]"), qPrintable(script));
-    const QStringList published
-        = QDir(output + "ps-images").entryList({"*buy.png"}, QDir::Files);
-    QCOMPARE(published.size(), 1);
-    QVERIFY(script.contains("ps-images/" + published.first()));
-}
-
-void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage_data()
-{
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("withLayout");
-    QTest::newRow("cart") << "TrelmDataPrestaShopCart" << 0 << false;
-    QTest::newRow("product list, with its layout") << "TrelmDataPrestaShop" << 3 << true;
-}
-
-// The "Edit properties" button of a selected shop component's look page.
-void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage()
-{
-    QFETCH(QString, className);
-    QFETCH(int, kind);
-    QFETCH(bool, withLayout);
-    useWebSpace(Host::Custom);
-    MainWindow window;
-    QVERIFY(openSite(window));
-    PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
-    shop->setShopUrl(m_shopUrl);
-    // Answers the shop's own update offer while the layouts load.
-    DialogDriver driver;
-    // The dialog must pick the component's own layout, not the first one.
-    shop->requestLayouts();
-    QTRY_COMPARE_WITH_TIMEOUT(shop->layouts().size(), 3, 10000);
-    WysiwygTrelmaticView *view = window.pageView();
-    QVERIFY(view);
-    WysiwygDataGeneric *placed = view->insertComponent(className, QString());
-    QVERIFY(placed);
-    if (auto *list = dynamic_cast<TrelmDataPrestaShop *>(placed))
-        list->layout_name = QStringLiteral("layout2");
-    auto *page = qobject_cast<PrestaShopCustomizationInspector *>(
-        view->inspector()->sheetByClassName(QStringLiteral("PrestaShopCustomizationInspector")));
-    QVERIFY(page);
-    auto *button = page->findChild<QPushButton *>(QStringLiteral("pbCustomization"));
-    QVERIFY(button);
-
-    int shownKind = -1;
-    QString layout = QStringLiteral("unset");
-    driver.handler = [&](QDialog *dialog) {
-        auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
-        if (!customization)
-            return false;
-        shownKind = PSCustomizationDialog::tabComponentTypes(customization->currentIndex());
-        layout = customization->findChild<PSCustomizationPageProduct *>()->currentLayout();
-        dialog->reject();
-        return true;
-    };
-    button->click();
-    QTRY_COMPARE_WITH_TIMEOUT(shownKind, kind, 10000);
-    // Without a layout of its own, the product page shows the shop's first.
-    QCOMPARE(layout, withLayout ? QStringLiteral("layout2") : QStringLiteral("layout1"));
 }
 
 void tst_MainWindowPublishing::siteProperties_data()

@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/publishingrunfixture.h"
 #include "publishing/publishsitefixture.h"
 
 #include "support/messageboxanswerer.h"
@@ -50,28 +51,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 namespace {
-
-using Target = PublishSite::Target;
-
-// What one publication did.
-struct Outcome
-{
-    bool result = false;
-    int status = -1;
-    QString error;
-    int statusSignals = 0;
-    // Relative to the web space's root.
-    QStringList sent;
-    QStringList removed;
-    QStringList messages;
-    // Files the run wrote into the output folder.
-    int written = 0;
-    // What the publication dialog's log shows.
-    QStringList log;
-    QString copyPath;
-};
 
 // A site-wide file that holds no modification id.
 class UnstampedFileResource : public TextFileResource
@@ -84,134 +64,6 @@ public:
     }
 };
 
-// Offers a picture of the site's own to the run and names it, as an image
-// component does.
-class PicturedComponent : public TestPageComponent
-{
-public:
-    void generateElement(HTMLGenerationContext *context, int) override
-    {
-        ImageResource image;
-        image.setImageName(picture);
-        image.setPublishedId(picture);
-        if (quality >= 0) {
-            ImageTransformation transformation = image.transformation();
-            transformation.setQuality(quality);
-            image.setTransformation(transformation);
-        }
-        image.setModificationId(modificationId);
-        if (context->generation())
-            context->generation()->addImage(context, &image);
-        if (context->isOutputEnabled())
-            context->append(QStringLiteral("<img src=\"%1?v=%2\" alt=\"\"/>")
-                                .arg(picture, modificationId));
-    }
-
-    QString picture;
-    QString modificationId = QStringLiteral("m1");
-    // Its own quality; the application's default where below 0.
-    int quality = -1;
-};
-
-bool writePicture(const QString &path, const QColor &colour, const char *format = "PNG")
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage picture(30, 20, QImage::Format_RGB32);
-    picture.fill(colour);
-    // Some detail for a quality to show in.
-    for (int x = 0; x < picture.width(); x += 3)
-        picture.setPixel(x, x % picture.height(), qRgb(255, 255 - x, x));
-    return picture.save(path, format, 95);
-}
-
-// Stops a publication from inside page writing: the stopping page asks for
-// the stop once every holding page is being written too, and those go on
-// only once it was asked for; the output folder as it stands then is kept.
-// Idle unless armed.
-struct StopInsidePages
-{
-    void hold()
-    {
-        QMutexLocker lock(&mutex);
-        ++held;
-        changed.wakeAll();
-        while (!stopped) {
-            if (!changed.wait(&mutex, 30000)) {
-                timedOut = true;
-                return;
-            }
-        }
-    }
-
-    void stopAll()
-    {
-        QMutexLocker lock(&mutex);
-        while (held < holders) {
-            if (!changed.wait(&mutex, 30000)) {
-                timedOut = true;
-                break;
-            }
-        }
-        stop();
-        atStop = treeOf(output);
-        stopped = true;
-        changed.wakeAll();
-    }
-
-    std::function<void()> stop;
-    QString output;
-    int holders = 0;
-    bool armed = false;
-    QMutex mutex;
-    QWaitCondition changed;
-    int held = 0;
-    bool stopped = false;
-    bool timedOut = false;
-    QMap<QString, QByteArray> atStop;
-};
-
-// A component whose writing holds its page or stops the run.
-class PageWritingHook : public TestPageComponent
-{
-public:
-    PageWritingHook(StopInsidePages *hook, bool stops)
-        : hook(hook)
-        , stops(stops)
-    {
-    }
-
-    // Written without the lock the page threads share with other
-    // components: waiting there would hold up the other pages.
-    bool writesOtherComponents() const override { return true; }
-
-    void generateElement(HTMLGenerationContext *context, int zOrder) override
-    {
-        TestPageComponent::generateElement(context, zOrder);
-        if (!hook->armed || !context->isOutputEnabled())
-            return;
-        if (stops)
-            hook->stopAll();
-        else
-            hook->hold();
-    }
-
-    StopInsidePages *hook;
-    bool stops;
-};
-
-// A tree without the files being written (hidden ".part" names).
-QMap<QString, QByteArray> withoutPartFiles(QMap<QString, QByteArray> tree)
-{
-    for (auto it = tree.begin(); it != tree.end();) {
-        if (QFileInfo(it.key()).fileName().startsWith(QLatin1Char('.'))
-            && it.key().endsWith(QLatin1String(".part")))
-            it = tree.erase(it);
-        else
-            ++it;
-    }
-    return tree;
-}
-
 QStringList commandsOf(const QStringList &commands, const QString &verb)
 {
     QStringList result;
@@ -222,22 +74,6 @@ QStringList commandsOf(const QStringList &commands, const QString &verb)
     return result;
 }
 
-// The names a status file holds.
-QStringList copyNames(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<unreadable>")};
-    WebSiteSynchronizationStatus status;
-    status.readFromData(file.readAll());
-    QStringList notSeen;
-    QStringList changed;
-    status.collectChanges(notSeen, changed);
-    return notSeen;
-}
-
-const char ChildCopyVariable[] = "QUILLORA_TEST_WRITE_COPY";
-
 } // namespace
 
 // Publications of a small site into a local folder, onto vsftpd (without
@@ -245,8 +81,7 @@ const char ChildCopyVariable[] = "QUILLORA_TEST_WRITE_COPY";
 // connection must resume the control connection's TLS session) and onto
 // sshd, all on this machine: only what changed is sent, only what was
 // published is removed, a run cut short is completed by the next one, and a
-// failure tells what happened.
-class TestPublishingRun : public QObject
+class TestPublishingRun : public QObject, public PublishingRunFixture
 {
     Q_OBJECT
 
@@ -270,189 +105,26 @@ private slots:
     void refusedUploadStopsTheQueue();
     void serverStoppedMidRunIsCompletedNext();
     void refusedRemovalIsRetried();
-    void synchronisationFolderIsAFile();
-    void missingFileFailsTheRun();
-    void abortDuringTransfers();
-    void copyKilledWhileWrittenStaysWhole();
     void protectedPageFilesArePublishedBehindTheGate_data();
     void protectedPageFilesArePublishedBehindTheGate();
-    void pictureThatNoLongerBuildsKeepsItsPublishedCopy();
-    void defaultQualitySendsThePicturesItChanges_data();
-    void defaultQualitySendsThePicturesItChanges();
-    void stopWhilePagesAreWrittenWritesNothingAfterIt_data();
-    void stopWhilePagesAreWrittenWritesNothingAfterIt();
-
-private:
-    PublisherInformations informations(const PublishSite &site, Target target) const;
-    quint16 portOf(Target target) const;
-    VsftpdServer &ftpServerOf(Target target);
-    bool restartFtpServer(Target target);
-    QString remoteFolder(Target target) const;
-    // A publication of info; prepare sees the publisher before it starts
-    // (its libcurl transport trusts the test's certificates), onTransfer at
-    // each transfer. In a worker thread the test's own events drive the
-    // program's FTP client and a scripted server meanwhile.
-    Outcome publish(PublisherInformations info, Target target,
-                    const std::function<void(Publisher &, const QString &)> &onTransfer = {},
-                    const std::function<void(Publisher &)> &prepare = {},
-                    bool inWorkerThread = false) const;
-
-    QTemporaryDir m_dir;
-    QString m_previousFolder;
-    TestAccount m_account;
-    TestCertificates m_certificates;
-    // The computer's authorities and the test's, as a user trusts their server's.
-    TrustedStore m_trusted;
-    VsftpdServer m_ftp;
-    VsftpdServer m_explicitTls;
-    VsftpdServer m_implicitTls;
-    SshServer m_ssh;
 };
 
 void TestPublishingRun::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
-    QVERIFY(!m_previousFolder.isNull());
-    // The server keys met are recorded there on first use.
-    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
-
-    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
-    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
-    QVERIFY2(m_trusted.install(m_certificates.caFile()), qPrintable(m_trusted.errorString()));
-    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
-                         VsftpdServer::ProtocolLog),
-             qPrintable(m_ftp.errorString()));
-    QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
-                                 VsftpdServer::ProtocolLog),
-             qPrintable(m_explicitTls.errorString()));
-    QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates,
-                                 VsftpdServer::ProtocolLog),
-             qPrintable(m_implicitTls.errorString()));
-    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    // The user accepted the server's key for the web space.
-    QVERIFY(m_ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
+    enterInstallation();
+    startServers();
 }
 
 void TestPublishingRun::cleanupTestCase()
 {
-    m_ftp.stop();
-    m_explicitTls.stop();
-    m_implicitTls.stop();
-    m_ssh.stop();
-    m_account.remove();
-    QDir::setCurrent(m_previousFolder);
+    stopServers();
+    leaveInstallation();
 }
 
 void TestPublishingRun::init()
 {
-    QDir(m_account.rootPath() + "/site").removeRecursively();
-    QVERIFY(!m_account.makeFolder("site").isEmpty());
-    QDir(m_dir.filePath("www")).removeRecursively();
-    m_ftp.markLog();
-    m_explicitTls.markLog();
-    m_implicitTls.markLog();
-}
-
-quint16 TestPublishingRun::portOf(Target target) const
-{
-    switch (target) {
-    case Target::Ftp:
-    case Target::FtpOptimized:
-        return m_ftp.port();
-    case Target::FtpsExplicit:
-        return m_explicitTls.port();
-    case Target::FtpsImplicit:
-        return m_implicitTls.port();
-    default:
-        return m_ssh.port();
-    }
-}
-
-VsftpdServer &TestPublishingRun::ftpServerOf(Target target)
-{
-    return target == Target::FtpsExplicit   ? m_explicitTls
-           : target == Target::FtpsImplicit ? m_implicitTls
-                                            : m_ftp;
-}
-
-bool TestPublishingRun::restartFtpServer(Target target)
-{
-    const VsftpdServer::Security security =
-        target == Target::FtpsExplicit   ? VsftpdServer::Security::ExplicitTls
-        : target == Target::FtpsImplicit ? VsftpdServer::Security::ImplicitTls
-                                         : VsftpdServer::Security::Plain;
-    return ftpServerOf(target).start(m_account, security,
-                                     security == VsftpdServer::Security::Plain ? nullptr
-                                                                               : &m_certificates,
-                                     VsftpdServer::ProtocolLog);
-}
-
-QString TestPublishingRun::remoteFolder(Target target) const
-{
-    return target == Target::Folder ? m_dir.filePath("www/") : m_account.rootPath() + "/site/";
-}
-
-PublisherInformations TestPublishingRun::informations(const PublishSite &site,
-                                                      Target target) const
-{
-    return site.informations(target, remoteFolder(target), portOf(target), m_account.name(),
-                             m_account.password());
-}
-
-Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
-                                   const std::function<void(Publisher &, const QString &)> &onTransfer,
-                                   const std::function<void(Publisher &)> &prepare,
-                                   bool inWorkerThread) const
-{
-    Outcome outcome;
-    Publisher publisher(nullptr, &info);
-    if (prepare)
-        prepare(publisher);
-    QSignalSpy statusSignals(&publisher, &Publisher::statusChanged);
-    // The server paths start at the web space's folder; a local folder's
-    // are taken as they are.
-    const QString root = target == Target::Folder ? remoteFolder(target) : QStringLiteral("/site/");
-    const auto relative = [&root](const QString &path) {
-        return path.startsWith(root) ? path.mid(root.size()) : path;
-    };
-    QObject::connect(&publisher, &Publisher::transfertStarted, [&](const QString &path) {
-        if (onTransfer)
-            onTransfer(publisher, path);
-    });
-    QObject::connect(&publisher, &Publisher::transfertFinished,
-                     [&](const QString &path, bool ok) {
-                         if (ok)
-                             outcome.sent.append(relative(path));
-                     });
-    QObject::connect(&publisher, &Publisher::resourceRemoved, [&](const QString &path, bool ok) {
-        if (ok)
-            outcome.removed.append(relative(path));
-    });
-    QObject::connect(&publisher, &Publisher::message,
-                     [&](const QString &text) { outcome.messages.append(text); });
-    QObject::connect(&publisher, &Publisher::consoleInformations,
-                     [&](const QString &text) { outcome.log.append(text); });
-    publisher.prepareRun();
-    if (inWorkerThread) {
-        std::atomic<bool> done{false};
-        std::thread worker([&] {
-            outcome.result = publisher.completeRun();
-            done = true;
-        });
-        if (!QTest::qWaitFor([&done] { return done.load(); }, 120000))
-            qWarning("The publication runs for more than two minutes");
-        worker.join();
-    } else {
-        outcome.result = publisher.completeRun();
-    }
-    outcome.status = publisher.status();
-    outcome.error = publisher.lastError();
-    outcome.statusSignals = statusSignals.count();
-    outcome.copyPath = publisher.synchronizationCopyPath();
-    outcome.written = publisher.generator()->writtenFileCount();
-    outcome.sent.sort();
-    return outcome;
+    clearWebSpace();
+    clearFolder();
 }
 
 void TestPublishingRun::republishSendsOnlyChanges_data()
@@ -1067,93 +739,6 @@ void TestPublishingRun::refusedRemovalIsRetried()
     QCOMPARE(treeOf(remoteFolder(Target::Ftp)), publishedTreeOf(site.output()));
 }
 
-void TestPublishingRun::synchronisationFolderIsAFile()
-{
-    PublishSite site;
-    QVERIFY(TestFiles::writeText(site.site.root() + "$synchro", "not a folder"));
-    const Outcome outcome = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY(!outcome.result);
-    QCOMPARE(outcome.status, int(Publisher::Failed));
-    QVERIFY2(outcome.error.startsWith("Can't write the synchronisation file "),
-             qPrintable(outcome.error));
-    QVERIFY(outcome.sent.isEmpty());
-    QVERIFY(treeOf(remoteFolder(Target::Folder)).isEmpty());
-}
-
-void TestPublishingRun::missingFileFailsTheRun()
-{
-    PublishSite site;
-    site.deepFile->writes = false;
-    const Outcome outcome = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY(!outcome.result);
-    QCOMPARE(outcome.status, int(Publisher::Failed));
-    QCOMPARE(outcome.error, QString("Files missing, not sent: x/y/deep.html"));
-    QCOMPARE(outcome.messages,
-             QStringList{"file " + site.output() + "x/y/deep.html doesn't exists"});
-    // The rest of the queue went out and is recorded; the missing file is
-    // offered again later.
-    QCOMPARE(outcome.sent, publishedTreeOf(site.output()).keys());
-    QCOMPARE(copyNames(outcome.copyPath), outcome.sent);
-}
-
-void TestPublishingRun::abortDuringTransfers()
-{
-    PublishSite site;
-    const Outcome outcome =
-        publish(informations(site, Target::Folder), Target::Folder,
-                [](Publisher &publisher, const QString &) { publisher.abort(); });
-    QVERIFY(!outcome.result);
-    QCOMPARE(outcome.status, int(Publisher::Aborted));
-    QVERIFY(outcome.sent.size() <= 1);
-    QCOMPARE(copyNames(outcome.copyPath), outcome.sent);
-    QCOMPARE(treeOf(remoteFolder(Target::Folder)).keys(), outcome.sent);
-}
-
-void TestPublishingRun::copyKilledWhileWrittenStaysWhole()
-{
-    const QString path = m_dir.filePath("killed/copy");
-    QVERIFY(QDir().mkpath(m_dir.filePath("killed")));
-    WebSiteSynchronizationStatus old;
-    old.setIdModificationProject("p1");
-    old.recordPublished("index.html", "1", true);
-    QVERIFY(old.writeToFile(path));
-    const QByteArray before = TestFiles::readText(path);
-
-    // The writer is killed by the file-size limit in the middle of its write.
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(ChildCopyVariable, path);
-    child.setProcessEnvironment(environment);
-    child.start("prlimit", QStringList{"--fsize=65536", QCoreApplication::applicationFilePath()}
-                                + TestProgram::childArguments());
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(TestFiles::readText(path), before);
-}
-
-// Writes a large status to the path named by the environment, for the test
-// above to cut short.
-static int writeLargeCopy(const QString &path)
-{
-    WebSiteSynchronizationStatus status;
-    status.setIdModificationProject("p2");
-    for (int i = 0; i < 20000; ++i)
-        status.recordPublished(QStringLiteral("folder/page%1.html").arg(i), "1", true);
-    return status.writeToFile(path) ? 0 : 1;
-}
-
-static int run_tst_publishingrun(int argc, char *argv[])
-{
-    const QString copy = qEnvironmentVariable(ChildCopyVariable);
-    if (!copy.isEmpty()) {
-        QCoreApplication app(argc, argv);
-        return writeLargeCopy(copy);
-    }
-    QApplication app(argc, argv);
-    TestPublishingRun test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
 void TestPublishingRun::protectedPageFilesArePublishedBehindTheGate_data()
 {
     republishSendsOnlyChanges_data();
@@ -1232,192 +817,6 @@ void TestPublishingRun::protectedPageFilesArePublishedBehindTheGate()
     QCOMPARE(treeOf(remote), expected);
 }
 
-// A picture whose source no longer reads fails the run, naming it, and
-// keeps the copy built from it last: nothing is sent or removed, the web
-// space goes on holding the same file, and the next good build replaces it.
-void TestPublishingRun::pictureThatNoLongerBuildsKeepsItsPublishedCopy()
-{
-    PublishSite site;
-    WebProject &project = site.site.project;
-    const QString source = project.projectContext().imagesFolder() + "sea.png";
-    QVERIFY(writePicture(source, Qt::darkBlue));
-    auto *picture = SiteFolder::addComponent<PicturedComponent>(
-        project.pageCache()->object(QStringLiteral("a.wpml")), QRect(0, 30, 30, 20));
-    picture->picture = QStringLiteral("sea.png");
-    const QString remote = remoteFolder(Target::Folder);
-
-    const Outcome first = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY2(first.result, qPrintable(first.error));
-    const QByteArray built = treeOf(remote).value("sea.png");
-    QVERIFY(!built.isEmpty());
-
-    QVERIFY(TestFiles::writeText(source, "no picture"));
-    picture->modificationId = QStringLiteral("m2");
-    const QMap<QString, QByteArray> before = treeOf(remote);
-    const Outcome unreadable = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY(!unreadable.result);
-    QVERIFY2(unreadable.error.contains(source), qPrintable(unreadable.error));
-    QCOMPARE(unreadable.removed, QStringList());
-    QCOMPARE(unreadable.sent, QStringList());
-    QCOMPARE(treeOf(remote), before);
-
-    QVERIFY(writePicture(source, Qt::darkGreen));
-    const Outcome repaired = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY2(repaired.result, qPrintable(repaired.error));
-    QCOMPARE(repaired.sent, QStringList{"sea.png"});
-    QVERIFY(treeOf(remote).value("sea.png") != built);
-    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
-}
-
-// The pictures that follow the application's default quality are written
-// again once it changes, and only those that come out otherwise are sent:
-// a JPEG, not a PNG (which knows no quality), nor a JPEG of its own
-// quality, nor a page. The next run writes none of them again.
-void TestPublishingRun::defaultQualitySendsThePicturesItChanges_data()
-{
-    QTest::addColumn<bool>("protectedPage");
-    QTest::newRow("open page") << false;
-    // The pictures only it shows are published behind the gate.
-    QTest::newRow("protected page") << true;
-}
-
-void TestPublishingRun::defaultQualitySendsThePicturesItChanges()
-{
-    QFETCH(bool, protectedPage);
-    ImageSettings *settings = ApplicationSettings::instance().imageSettings();
-    const int previous = settings->defaultQuality();
-    const auto restore = qScopeGuard([settings, previous] { settings->setDefaultQuality(previous); });
-    settings->setDefaultQuality(80);
-    PublishSite site;
-    WebProject &project = site.site.project;
-    const QString images = project.projectContext().imagesFolder();
-    QVERIFY(writePicture(images + "sea.png", Qt::darkBlue));
-    QVERIFY(writePicture(images + "photo.jpg", Qt::darkGreen, "JPEG"));
-    QVERIFY(writePicture(images + "own.jpg", Qt::darkRed, "JPEG"));
-    WebPageData *page = project.pageCache()->object(QStringLiteral("a.wpml"));
-    if (protectedPage) {
-        project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
-        page->setProtectedPage(true);
-    }
-    // What the web space holds of each picture.
-    const auto published = [protectedPage](const char *name) {
-        return protectedPage ? ProtectedPagesGate::storedFileName(QLatin1String(name))
-                             : QLatin1String(name);
-    };
-    int top = 30;
-    for (const char *name : {"sea.png", "photo.jpg", "own.jpg"}) {
-        auto *picture = SiteFolder::addComponent<PicturedComponent>(page, QRect(0, top, 30, 20));
-        picture->picture = QLatin1String(name);
-        if (qstrcmp(name, "own.jpg") == 0)
-            picture->quality = 70;
-        top += 30;
-    }
-    const QString remote = remoteFolder(Target::Folder);
-    const Outcome first = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY2(first.result, qPrintable(first.error));
-    const QMap<QString, QByteArray> before = treeOf(remote);
-    for (const char *name : {"sea.png", "photo.jpg", "own.jpg"})
-        QVERIFY2(before.contains(published(name)), name);
-
-    settings->setDefaultQuality(30);
-    const Outcome lower = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY2(lower.result, qPrintable(lower.error));
-    QCOMPARE(lower.sent, QStringList{published("photo.jpg")});
-    QCOMPARE(lower.removed, QStringList());
-    QVERIFY(treeOf(remote).value(published("photo.jpg")) != before.value(published("photo.jpg")));
-    // The gate's access rules carry their server name.
-    PublisherInformations info = informations(site, Target::Folder);
-    const Publisher naming(nullptr, &info);
-    QCOMPARE(treeOf(remote), publishedTreeOf(site.output(), naming));
-
-    const Outcome again = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY2(again.result, qPrintable(again.error));
-    QCOMPARE(again.status, int(Publisher::NothingToPublish));
-    QCOMPARE(again.written, 0);
-
-    settings->setDefaultQuality(80);
-    const Outcome back = publish(informations(site, Target::Folder), Target::Folder);
-    QVERIFY2(back.result, qPrintable(back.error));
-    QCOMPARE(back.sent, QStringList{published("photo.jpg")});
-    QCOMPARE(treeOf(remote), before);
-}
-
-void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt_data()
-{
-    QTest::addColumn<int>("threads");
-    QTest::addColumn<bool>("protectedPages");
-    QTest::newRow("one thread") << 1 << false;
-    QTest::newRow("four threads") << 4 << false;
-    // Their documents behind the gate are put in place as the pages are.
-    QTest::newRow("four threads, protected pages") << 4 << true;
-}
-
-// A stop asked for while pages are written, in one thread or in several
-// with every thread inside a page: no page is put in place after it, the
-// output keeps its older pages whole, nothing is sent, and the next
-// publication completes the site.
-void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt()
-{
-    QFETCH(int, threads);
-    QFETCH(bool, protectedPages);
-    PublishSite site;
-    WebProject &project = site.site.project;
-    project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
-    for (int i = 0; i < 5; ++i) {
-        const QString name = QStringLiteral("p%1.wpml").arg(i);
-        PublishSite::setCaption(SiteFolder::addComponent(site.site.addPage(name), QRect(0, 0, 40, 20)),
-                                "caption of " + name);
-    }
-    const QStringList pages = project.pageFileNames(WebProject::PagesAndTemplates);
-    // The first pages the threads take hold; the next one stops the run.
-    StopInsidePages hook;
-    hook.holders = threads - 1;
-    hook.output = site.output();
-    for (int i = 0; i < threads; ++i) {
-        WebPageData *page = project.pageCache()->object(pages.at(i));
-        SiteFolder::addComponent<PageWritingHook>(page, QRect(0, 40, 10, 10), &hook,
-                                                  i == threads - 1);
-        page->setProtectedPage(protectedPages);
-    }
-    const QString remote = remoteFolder(Target::Folder);
-    const auto publishWith = [&](bool armed) {
-        PublisherInformations info = informations(site, Target::Folder);
-        Publisher publisher(nullptr, &info);
-        publisher.generator()->setPageThreadCount(threads);
-        hook.stop = [&publisher] { publisher.abort(); };
-        hook.armed = armed;
-        publisher.prepareRun();
-        const bool result = publisher.completeRun();
-        hook.armed = false;
-        return std::make_pair(result, publisher.status());
-    };
-
-    QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
-    const QMap<QString, QByteArray> published = treeOf(remote);
-    PublisherInformations info = informations(site, Target::Folder);
-    const Publisher naming(nullptr, &info);
-    QCOMPARE(published, publishedTreeOf(site.output(), naming));
-
-    for (const QString &page : pages)
-        site.editPage(page, "edited " + page);
-    QCOMPARE(publishWith(true), std::make_pair(false, int(Publisher::Aborted)));
-    QVERIFY(!hook.timedOut);
-    QCOMPARE(withoutPartFiles(treeOf(site.output())), withoutPartFiles(hook.atStop));
-    QCOMPARE(withoutPartFiles(treeOf(site.output())), treeOf(site.output()));
-    QCOMPARE(treeOf(remote), published);
-
-    QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
-    QCOMPARE(treeOf(remote), publishedTreeOf(site.output(), naming));
-    for (const QString &page : pages) {
-        const QString file = "trelm_" + QFileInfo(page).completeBaseName() + ".html";
-        QString published = page == "index.wpml" ? QStringLiteral("index.html") : file;
-        if (project.pageCache()->object(page)->isPasswordProtected())
-            published = ProtectedPagesGate::contentFileName(published);
-        QVERIFY2(TestFiles::readText(remote + published).contains(("edited " + page).toUtf8()),
-                 qPrintable(published));
-    }
-}
-
-QUILLORA_TEST_CLASS_MAIN(run_tst_publishingrun)
+QUILLORA_TEST_MAIN(TestPublishingRun)
 
 #include "tst_publishingrun.moc"

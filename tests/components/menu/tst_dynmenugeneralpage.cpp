@@ -1,4 +1,5 @@
 #include "support/editorsite.h"
+#include "support/dynmenuinspectorfixture.h"
 #include "menufontfixture.h"
 
 #include "widgets/colors/colorcontrolpicker.h"
@@ -45,85 +46,10 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// Every leaf of an XML text as "path/of/elements[index]" -> text.
-void flatten(const QDomElement &element, const QString &path, QMap<QString, QString> *leaves)
-{
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int index = 0; index < attributes.count(); ++index) {
-        const QDomAttr attribute = attributes.item(index).toAttr();
-        leaves->insert(path + QLatin1Char('@') + attribute.name(), attribute.value());
-    }
-    QMap<QString, int> seen;
-    bool hasChild = false;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        hasChild = true;
-        const int index = seen[child.tagName()]++;
-        flatten(child, path + QLatin1Char('/') + child.tagName()
-                           + (index ? QStringLiteral("[%1]").arg(index) : QString()),
-                leaves);
-    }
-    if (!hasChild && attributes.isEmpty())
-        leaves->insert(path, element.text());
-}
-
-QMap<QString, QString> leavesOf(const QString &xml)
-{
-    QDomDocument document;
-    document.setContent(xml);
-    QMap<QString, QString> leaves;
-    flatten(document.documentElement(), QString(), &leaves);
-    return leaves;
-}
-
-// The paths whose text differs between two XML texts.
-QStringList changedPaths(const QString &before, const QString &after)
-{
-    const QMap<QString, QString> a = leavesOf(before);
-    const QMap<QString, QString> b = leavesOf(after);
-    QStringList changed;
-    QSet<QString> keys;
-    for (const QString &key : a.keys())
-        keys.insert(key);
-    for (const QString &key : b.keys())
-        keys.insert(key);
-    for (const QString &key : keys) {
-        if (a.value(key) != b.value(key) || a.contains(key) != b.contains(key))
-            changed << key;
-    }
-    std::sort(changed.begin(), changed.end());
-    return changed;
-}
-
-void choose(QComboBox *combo, int value)
-{
-    const int index = combo->findData(value);
-    QVERIFY2(index >= 0, qPrintable(combo->objectName()));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-QStringList labelTexts(const TrelmLanguageDataDynMenu *record)
-{
-    QStringList texts;
-    if (record) {
-        for (const DynMenuLabel &label : record->labels())
-            texts << label.label();
-    }
-    return texts;
-}
-
-} // namespace
-
-using ControlEdit = std::function<void(QWidget *)>;
-Q_DECLARE_METATYPE(ControlEdit)
-
-// A menu placed in the page editor over a real site, edited through its two
-// inspector pages: the entry tree, the entry fields and buttons, the
-// orientation and the design. Each edit is one undo step.
-class tst_DynMenuInspectorPages : public QObject
+// A menu placed in the page editor over a real site, edited through its
+// general inspector page: the entry tree, the entry fields and buttons, the
+// orientation. Each edit is one undo step.
+class tst_DynMenuGeneralPage : public QObject, public DynMenuInspectorFixture
 {
     Q_OBJECT
 
@@ -154,177 +80,32 @@ private slots:
     void languageEntryShowsWhereEachCopyLeads();
     void orientation();
     void entryFieldsLayout();
-    void cornerLists();
-    void overStyleGroup();
-    void subMenuBackgroundIsOnlyItsFirstColour();
-    void unknownFontSizeHasNoEntry();
-    void eachControlWritesItsOwnField_data();
-    void eachControlWritesItsOwnField();
-    void englishTexts();
-
-private:
-    WysiwygComponent *placeMenu();
-    // The menu's data becomes its reference data too, and the pages are
-    // bound again.
-    void rebind();
-    WysiwygInspector *inspector() const { return view->inspector(); }
-    InspectorDynMenu_general *generalPage() const
-    {
-        return qobject_cast<InspectorDynMenu_general *>(
-            inspector()->sheetByClassName(QStringLiteral("InspectorDynMenu_general")));
-    }
-    InspectorDynMenu_design *designPage() const
-    {
-        return qobject_cast<InspectorDynMenu_design *>(
-            inspector()->sheetByClassName(QStringLiteral("InspectorDynMenu_design")));
-    }
-    template<class T>
-    T *general(const char *name) const
-    {
-        return generalPage()->findChild<T *>(QLatin1String(name));
-    }
-    template<class T>
-    T *design(const char *name) const
-    {
-        return designPage()->findChild<T *>(QLatin1String(name));
-    }
-    DynMenuTreeView *tree() const { return general<DynMenuTreeView>("treeWidget_menu"); }
-    StylizedButton *barButton(int index) const;
-    DynMenuTreeItem *entry(const QString &label) const;
-    TrelmDataDynMenu *menu() const
-    {
-        return m_item ? dynamic_cast<TrelmDataDynMenu *>(m_item->componentData()) : nullptr;
-    }
-    QString dump() const { return menu() ? menu()->toXmlString(QStringLiteral("dump"), false) : QString(); }
-    QStringList englishLabels() const
-    {
-        return labelTexts(menu()->languageData(QStringLiteral("en"), false));
-    }
-    QUndoStack &undoStack() const { return *view->scene()->undoStack(); }
-    // The edit since mark was one undo step, and undoing it brings the dump
-    // back.
-    void verifyOneUndoStep(int mark, const QString &before);
-    // Sends a drag of dragged with data over target and drops it; returns
-    // whether the move over target was accepted.
-    bool dragAndDrop(QMimeData *data, QTreeWidgetItem *target);
-
-    std::unique_ptr<EditorSite> site;
-    std::unique_ptr<PageEditorWindow> window;
-    WysiwygTrelmaticView *view = nullptr;
-    WysiwygComponent *m_item = nullptr;
-    QString m_workingFolder;
 };
 
-void tst_DynMenuInspectorPages::initTestCase()
+void tst_DynMenuGeneralPage::initTestCase()
 {
     QVERIFY(MenuFontFixture::pinned);
-    m_workingFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    enterBuildFolder();
 }
 
-void tst_DynMenuInspectorPages::cleanupTestCase()
+void tst_DynMenuGeneralPage::cleanupTestCase()
 {
-    QDir::setCurrent(m_workingFolder);
+    leaveBuildFolder();
 }
 
-void tst_DynMenuInspectorPages::init()
+void tst_DynMenuGeneralPage::init()
 {
-    site = std::make_unique<EditorSite>();
-    QVERIFY(site->opened);
-    site->project.staticFiles()->rebuild();
-    window = std::make_unique<PageEditorWindow>(site->project);
-    view = window->view();
-    QVERIFY(window->show());
-    QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    // Placing the menu selects it, which makes its pages.
-    m_item = placeMenu();
-    QVERIFY(m_item);
-    QVERIFY(generalPage());
-    QVERIFY(designPage());
-    QVERIFY(menu());
-    // The sample menu has three entries, the first with three sub-entries;
-    // they are named here, and the pages bound again.
-    QCOMPARE(englishLabels().size(), 6);
-    TrelmLanguageDataDynMenu *english = menu()->languageData(QStringLiteral("en"));
-    english->clearLabels();
-    for (const char *text : {"Home", "Chairs", "Tables", "Desks", "Products", "Contact us"})
-        english->appendLabel(DynMenuLabel(QLatin1String(text)));
-    // Fitted into the box as the editor fits them after every change.
-    qobject_cast<TrelmModuleDynMenu *>(m_item->module())->updateMenuLayout();
-    rebind();
-    QCOMPARE(englishLabels(), QStringList({"Home", "Chairs", "Tables", "Desks", "Products",
-                                           "Contact us"}));
-    QVERIFY(tree()->rootItem());
-    QCOMPARE(tree()->rootItem()->childCount(), 3);
+    placeSampleMenu();
 }
 
-void tst_DynMenuInspectorPages::cleanup()
+void tst_DynMenuGeneralPage::cleanup()
 {
-    m_item = nullptr;
-    window.reset();
-    site.reset();
-}
-
-WysiwygComponent *tst_DynMenuInspectorPages::placeMenu()
-{
-    return window->place(QStringLiteral("TrelmDataDynMenu"));
-}
-
-void tst_DynMenuInspectorPages::rebind()
-{
-    m_item->module()->referenceData()->copyFrom(menu());
-    view->scene()->clearSelection();
-    view->scene()->selectComponents({m_item});
-}
-
-StylizedButton *tst_DynMenuInspectorPages::barButton(int index) const
-{
-    const QList<StylizedButton *> buttons = generalPage()->findChildren<StylizedButton *>();
-    // add, delete, up, down: told by their tool tips.
-    static const char *const tips[] = {"Add a menu", "Delete the menu", "Move menu up",
-                                       "Move menu down"};
-    for (StylizedButton *button : buttons) {
-        if (button->toolTip() == QLatin1String(tips[index]))
-            return button;
-    }
-    return nullptr;
-}
-
-DynMenuTreeItem *tst_DynMenuInspectorPages::entry(const QString &label) const
-{
-    const QList<QTreeWidgetItem *> found =
-        tree()->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.size() == 1 ? dynamic_cast<DynMenuTreeItem *>(found.first()) : nullptr;
-}
-
-void tst_DynMenuInspectorPages::verifyOneUndoStep(int mark, const QString &before)
-{
-    QCOMPARE(undoStack().count(), mark + 1);
-    QVERIFY(dump() != before);
-    undoStack().undo();
-    const QString after = dump();
-    QVERIFY2(after == before, qPrintable(changedPaths(before, after).join(QLatin1Char(' '))));
-}
-
-bool tst_DynMenuInspectorPages::dragAndDrop(QMimeData *data, QTreeWidgetItem *target)
-{
-    std::unique_ptr<QMimeData> owned(data);
-    QWidget *viewport = tree()->viewport();
-    const QPoint at = target ? tree()->visualItemRect(target).center() : QPoint(2, 2);
-    QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    const bool accepted = enter.isAccepted() && move.isAccepted();
-    QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &drop);
-    tree()->endEntryDrag();
-    return accepted;
+    closeSite();
 }
 
 // The pages
 
-void tst_DynMenuInspectorPages::menuGetsItsPages()
+void tst_DynMenuGeneralPage::menuGetsItsPages()
 {
     QStringList offered;
     for (QWidget *page : inspector()->toolBar()->offeredWidgets())
@@ -354,7 +135,7 @@ void tst_DynMenuInspectorPages::menuGetsItsPages()
 
 // The tree
 
-void tst_DynMenuInspectorPages::addingUnderAnEntry()
+void tst_DynMenuGeneralPage::addingUnderAnEntry()
 {
     DynMenuTreeItem *home = entry(QStringLiteral("Home"));
     QVERIFY(home);
@@ -392,7 +173,7 @@ void tst_DynMenuInspectorPages::addingUnderAnEntry()
     verifyOneUndoStep(mark, before);
 }
 
-void tst_DynMenuInspectorPages::addingWithoutCurrentItem()
+void tst_DynMenuGeneralPage::addingWithoutCurrentItem()
 {
     tree()->setCurrentItem(nullptr);
     QVERIFY(!tree()->currentItem());
@@ -408,7 +189,7 @@ void tst_DynMenuInspectorPages::addingWithoutCurrentItem()
     verifyOneUndoStep(mark, before);
 }
 
-void tst_DynMenuInspectorPages::removing_data()
+void tst_DynMenuGeneralPage::removing_data()
 {
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QString>("current");
@@ -421,7 +202,7 @@ void tst_DynMenuInspectorPages::removing_data()
                                     << QStringList({"Home", "Chairs", "Tables", "Desks", "Products"});
 }
 
-void tst_DynMenuInspectorPages::removing()
+void tst_DynMenuGeneralPage::removing()
 {
     QFETCH(QString, removed);
     QFETCH(QString, current);
@@ -442,7 +223,7 @@ void tst_DynMenuInspectorPages::removing()
     verifyOneUndoStep(mark, before);
 }
 
-void tst_DynMenuInspectorPages::removingASubtreeAsksFirst()
+void tst_DynMenuGeneralPage::removingASubtreeAsksFirst()
 {
     MessageBoxAnswerer answerer(QDialogButtonBox::Cancel);
     tree()->setCurrentItem(entry(QStringLiteral("Home")));
@@ -463,7 +244,7 @@ void tst_DynMenuInspectorPages::removingASubtreeAsksFirst()
     verifyOneUndoStep(mark, before);
 }
 
-void tst_DynMenuInspectorPages::rootStaysRoot()
+void tst_DynMenuGeneralPage::rootStaysRoot()
 {
     DynMenuTreeItem *root = tree()->rootItem();
     tree()->setCurrentItem(root);
@@ -486,7 +267,7 @@ void tst_DynMenuInspectorPages::rootStaysRoot()
     }
 }
 
-void tst_DynMenuInspectorPages::dropping_data()
+void tst_DynMenuGeneralPage::dropping_data()
 {
     QTest::addColumn<QString>("dragged");
     QTest::addColumn<QString>("target");
@@ -504,7 +285,7 @@ void tst_DynMenuInspectorPages::dropping_data()
     QTest::newRow("into its subtree") << "Home" << "Chairs" << false << unchanged;
 }
 
-void tst_DynMenuInspectorPages::dropping()
+void tst_DynMenuGeneralPage::dropping()
 {
     QFETCH(QString, dragged);
     QFETCH(QString, target);
@@ -539,7 +320,7 @@ void tst_DynMenuInspectorPages::dropping()
     verifyOneUndoStep(mark, before);
 }
 
-void tst_DynMenuInspectorPages::foreignDragChangesNothing()
+void tst_DynMenuGeneralPage::foreignDragChangesNothing()
 {
     // Text dragged in from another window, while the view's selection is an
     // entry.
@@ -559,7 +340,7 @@ void tst_DynMenuInspectorPages::foreignDragChangesNothing()
     QCOMPARE(dump(), before);
 }
 
-void tst_DynMenuInspectorPages::shortLabelListLeavesEmptyTexts()
+void tst_DynMenuGeneralPage::shortLabelListLeavesEmptyTexts()
 {
     TrelmLanguageDataDynMenu *french = menu()->languageData(QStringLiteral("fr"));
     french->clearLabels();
@@ -577,7 +358,7 @@ void tst_DynMenuInspectorPages::shortLabelListLeavesEmptyTexts()
     QCOMPARE(contact->labelFor(QStringLiteral("en")).label(), QStringLiteral("Contact us"));
 }
 
-void tst_DynMenuInspectorPages::emptyLanguageKeepsLabelsUnderHash()
+void tst_DynMenuGeneralPage::emptyLanguageKeepsLabelsUnderHash()
 {
     QCOMPARE(DynMenuTreeItem::languageKey(QString()), QStringLiteral("#"));
     QCOMPARE(DynMenuTreeItem::languageKey(QStringLiteral("fr")), QStringLiteral("fr"));
@@ -607,7 +388,7 @@ void tst_DynMenuInspectorPages::emptyLanguageKeepsLabelsUnderHash()
 
 // The general page
 
-void tst_DynMenuInspectorPages::keys()
+void tst_DynMenuGeneralPage::keys()
 {
     QSignalSpy deletes(tree(), &DynMenuTreeView::sig_keyDelete);
     QSignalSpy returns(tree(), &DynMenuTreeView::sig_keyReturn);
@@ -639,7 +420,7 @@ void tst_DynMenuInspectorPages::keys()
     QCOMPARE(englishLabels(), QStringList({"Home", "Chairs", "Tables", "Products", "Contact us"}));
 }
 
-void tst_DynMenuInspectorPages::labelEditing()
+void tst_DynMenuGeneralPage::labelEditing()
 {
     auto *label = general<QLineEdit>("editLabelMenu");
     auto *link = general<QLineEdit>("editLinkDescription");
@@ -662,7 +443,7 @@ void tst_DynMenuInspectorPages::labelEditing()
     verifyOneUndoStep(mark, before);
 }
 
-void tst_DynMenuInspectorPages::buttonsFollowTheSelection()
+void tst_DynMenuGeneralPage::buttonsFollowTheSelection()
 {
     StylizedButton *remove = barButton(1);
     StylizedButton *up = barButton(2);
@@ -694,7 +475,7 @@ void tst_DynMenuInspectorPages::buttonsFollowTheSelection()
     QVERIFY(down->isEnabled());
 }
 
-void tst_DynMenuInspectorPages::movingAmongSiblings()
+void tst_DynMenuGeneralPage::movingAmongSiblings()
 {
     // At the ends nothing moves and nothing is recorded.
     tree()->setCurrentItem(entry(QStringLiteral("Chairs")));
@@ -719,7 +500,7 @@ void tst_DynMenuInspectorPages::movingAmongSiblings()
 
 // A language entry stored as older sites store it, one language for every
 // copy: the page and the link dialog show where each copy of the page leads.
-void tst_DynMenuInspectorPages::languageEntryShowsWhereEachCopyLeads()
+void tst_DynMenuGeneralPage::languageEntryShowsWhereEachCopyLeads()
 {
     HyperLink &link = menu()->menu_data.children()[2].nodeData().link();
     link.setTypeValue(HyperLink::LanguageLink);
@@ -742,7 +523,7 @@ void tst_DynMenuInspectorPages::languageEntryShowsWhereEachCopyLeads()
     QCOMPARE(shown, QStringList({"fr", "en"}));
 }
 
-void tst_DynMenuInspectorPages::doubleClickOpensTheLinkDialog()
+void tst_DynMenuGeneralPage::doubleClickOpensTheLinkDialog()
 {
     DynMenuTreeItem *products = entry(QStringLiteral("Products"));
     tree()->setCurrentItem(products);
@@ -790,7 +571,7 @@ void tst_DynMenuInspectorPages::doubleClickOpensTheLinkDialog()
     verifyOneUndoStep(mark, before);
 }
 
-void tst_DynMenuInspectorPages::linkButtonIgnoresRoot()
+void tst_DynMenuGeneralPage::linkButtonIgnoresRoot()
 {
     ModalDialogWatcher watcher;
     QStringList opened;
@@ -807,7 +588,7 @@ void tst_DynMenuInspectorPages::linkButtonIgnoresRoot()
     QCOMPARE(undoStack().count(), mark);
 }
 
-void tst_DynMenuInspectorPages::orientation()
+void tst_DynMenuGeneralPage::orientation()
 {
     auto *list = general<QComboBox>("cb_main_menu_orientation");
     QCOMPARE(list->count(), 2);
@@ -827,7 +608,7 @@ void tst_DynMenuInspectorPages::orientation()
     QCOMPARE(list->currentIndex(), 1);
 }
 
-void tst_DynMenuInspectorPages::entryFieldsLayout()
+void tst_DynMenuGeneralPage::entryFieldsLayout()
 {
     auto *link = general<QLineEdit>("editLinkDescription");
     QVERIFY(link->isReadOnly());
@@ -848,196 +629,5 @@ void tst_DynMenuInspectorPages::entryFieldsLayout()
     QCOMPARE(general<QPushButton>("buttonChooseLink")->text(), QStringLiteral("Modify link"));
 }
 
-// The design page
-
-void tst_DynMenuInspectorPages::cornerLists()
-{
-    for (const char *name : {"cb_menu_corner_size_1", "cb_menu_corner_size_2"}) {
-        auto *list = design<QComboBox>(name);
-        QCOMPARE(list->count(), 6);
-        QCOMPARE(list->itemText(0), QStringLiteral("No"));
-        QCOMPARE(list->itemData(0).toInt(), 0);
-        for (int corner = 1; corner <= 5; ++corner) {
-            QCOMPARE(list->itemText(corner), QStringLiteral("%1 px").arg(corner));
-            QCOMPARE(list->itemData(corner).toInt(), corner);
-        }
-    }
-    auto *tabs = design<QTabWidget>("tabWidget_2");
-    QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(tabs->count(), 2);
-}
-
-void tst_DynMenuInspectorPages::overStyleGroup()
-{
-    auto *box = design<QGroupBox>("cb_over_style_box_1");
-    auto *textColour = design<ColorControlPicker>("bt_over_text_color_1");
-    box->setChecked(true);
-    QVERIFY(menu()->menu_graphics.root_style.overStyle().isEnabled());
-    textColour->onColorChanged(QColor("#123456"));
-    QCOMPARE(menu()->menu_graphics.root_style.overStyle().textColor().color(), QColor("#123456"));
-
-    // The two changes above would merge with the next one.
-    undoStack().clear();
-    const int mark = undoStack().count();
-    const QString before = dump();
-    box->setChecked(false);
-    QVERIFY(!menu()->menu_graphics.root_style.overStyle().isEnabled());
-    for (const char *name : {"bt_over_text_color_1", "bt_over_bg_color_1", "cb_over_text_underlined_1"})
-        QVERIFY2(!design<QWidget>(name)->isEnabled(), name);
-    QCOMPARE(menu()->menu_graphics.root_style.overStyle().textColor().color(), QColor("#123456"));
-    QVERIFY(menu()->menu_graphics.submenu_style.overStyle().isEnabled());
-    verifyOneUndoStep(mark, before);
-}
-
-void tst_DynMenuInspectorPages::subMenuBackgroundIsOnlyItsFirstColour()
-{
-    const QString before = menu()->menu_graphics.toXmlString(QStringLiteral("dump"), false);
-    design<ColorControlPicker>("bt_color_bg_menu_2")->onColorChanged(QColor("#336699"));
-    const QString after = menu()->menu_graphics.toXmlString(QStringLiteral("dump"), false);
-    const QStringList changed = changedPaths(before, after);
-    QVERIFY2(!changed.isEmpty(), "nothing written");
-    for (const QString &path : changed)
-        QVERIFY2(path.startsWith(QLatin1String("/gradient_bg_sub_menu/col1")), qPrintable(path));
-    QCOMPARE(menu()->menu_graphics.gradient_bg_sub_menu.col1.color(), QColor("#336699"));
-}
-
-void tst_DynMenuInspectorPages::unknownFontSizeHasNoEntry()
-{
-    auto *sizes = design<QComboBox>("comboSize_1");
-    QVERIFY(sizes->findData(12) >= 0);
-    QCOMPARE(sizes->findData(37), -1);
-    menu()->menu_graphics.root_style.textStyle().setFontSize(37);
-    rebind();
-    QCOMPARE(sizes->findData(37), -1);
-    QVERIFY(sizes->findText(QStringLiteral("37")) < 0);
-}
-
-void tst_DynMenuInspectorPages::eachControlWritesItsOwnField_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<ControlEdit>("edit");
-
-    const ControlEdit colour = [](QWidget *widget) {
-        static_cast<ColorControlPicker *>(widget)->onColorChanged(QColor("#a1b2c3"));
-    };
-    const ControlEdit font = [](QWidget *widget) {
-        QFont chosen(QStringLiteral("Times New Roman"));
-        emit static_cast<FontComboBox *>(widget)->currentFontChanged(chosen);
-    };
-    const ControlEdit size = [](QWidget *widget) { choose(static_cast<QComboBox *>(widget), 20); };
-    const ControlEdit corner = [](QWidget *widget) { choose(static_cast<QComboBox *>(widget), 4); };
-    const ControlEdit align = [](QWidget *widget) {
-        emit static_cast<GroupTextAlignmentButtonWidget *>(widget)->valueChanged(int(Qt::AlignRight));
-    };
-    const ControlEdit italic = [](QWidget *widget) {
-        auto *group = static_cast<GroupTextStyleButtonWidget *>(widget);
-        emit group->styleChanged(group->style() ^ GroupTextStyleButtonWidget::Italic);
-    };
-    const ControlEdit toggle = [](QWidget *widget) {
-        if (auto *box = qobject_cast<QGroupBox *>(widget))
-            box->setChecked(!box->isChecked());
-        else
-            static_cast<QCheckBox *>(widget)->click();
-    };
-    const ControlEdit gradient = [](QWidget *widget) {
-        GradientData value;
-        value.has_gradient = true;
-        value.col2.setColor(QColor("#445566"));
-        emit static_cast<PickerGradientWidget *>(widget)->valueXmlChanged(
-            value.toXmlString(QStringLiteral("dump"), true));
-    };
-
-    const struct {
-        const char *control;
-        const char *field;
-        ControlEdit edit;
-    } rows[] = {
-        {"comboFont_1", "/root_style/text_style/family", font},
-        {"comboSize_1", "/root_style/text_style/size", size},
-        {"group_text_align_1", "/root_style/text_style/align", align},
-        {"group_text_style_1", "/root_style/text_style/italic", italic},
-        {"bt_text_color_1", "/root_style/text_style/color", colour},
-        {"gradient_bg_menu_1", "/gradient_bg_main_menu/", gradient},
-        {"cb_over_style_box_1", "/root_style/over_style/enabled", toggle},
-        {"bt_over_text_color_1", "/root_style/over_style/color_text", colour},
-        {"bt_over_bg_color_1", "/root_style/over_style/color_bg", colour},
-        {"cb_over_text_underlined_1", "/root_style/over_style/underline", toggle},
-        {"cb_menu_corner_size_1", "/main_menu_corner_size", corner},
-        {"bt_separator_color_1", "/color_separator", colour},
-        {"bt_menu_border_color_1", "/main_menu_border_color", colour},
-        {"comboFont_2", "/submenu_style/text_style/family", font},
-        {"comboSize_2", "/submenu_style/text_style/size", size},
-        {"group_text_align_2", "/submenu_style/text_style/align", align},
-        {"group_text_style_2", "/submenu_style/text_style/italic", italic},
-        {"bt_text_color_2", "/submenu_style/text_style/color", colour},
-        {"bt_color_bg_menu_2", "/gradient_bg_sub_menu/col1", colour},
-        {"cb_over_style_box_2", "/submenu_style/over_style/enabled", toggle},
-        {"bt_over_text_color_2", "/submenu_style/over_style/color_text", colour},
-        {"bt_over_bg_color_2", "/submenu_style/over_style/color_bg", colour},
-        {"cb_over_text_underlined_2", "/submenu_style/over_style/underline", toggle},
-        {"cb_menu_corner_size_2", "/sub_menu_corner_size", corner},
-        {"bt_menu_border_color_2", "/sub_menu_border_color", colour},
-        {"cb_sub_menu_has_shadow", "/sub_menu_has_shadow", toggle},
-    };
-    for (const auto &row : rows)
-        QTest::newRow(row.control) << QString::fromLatin1(row.control)
-                                   << QString::fromLatin1(row.field) << row.edit;
-}
-
-void tst_DynMenuInspectorPages::eachControlWritesItsOwnField()
-{
-    QFETCH(QString, control);
-    QFETCH(QString, field);
-    QFETCH(ControlEdit, edit);
-    QWidget *widget = designPage()->findChild<QWidget *>(control);
-    QVERIFY(widget);
-    // The over groups are switched on first, so that their controls act.
-    for (const char *name : {"cb_over_style_box_1", "cb_over_style_box_2"})
-        design<QGroupBox>(name)->setChecked(true);
-
-    const int mark = undoStack().count();
-    const QString before = dump();
-    const QString design = menu()->menu_graphics.toXmlString(QStringLiteral("dump"), false);
-    edit(widget);
-    const QStringList changed =
-        changedPaths(design, menu()->menu_graphics.toXmlString(QStringLiteral("dump"), false));
-    QVERIFY2(!changed.isEmpty(), "nothing written");
-    for (const QString &path : changed) {
-        // The editor measures the line heights again after a font change.
-        if (path.startsWith(QLatin1String("/height_rootmenu"))
-            || path.startsWith(QLatin1String("/height_submenu")))
-            continue;
-        QVERIFY2(path.startsWith(field), qPrintable(path + QLatin1String(" by ") + control));
-    }
-    verifyOneUndoStep(mark, before);
-}
-
-void tst_DynMenuInspectorPages::englishTexts()
-{
-    QTranslator translator;
-    QVERIFY(translator.load(QString::fromUtf8(TestPaths::DatasDir)
-                            + QStringLiteral("/languages/app_en.qm")));
-    const auto english = [&](const char *context, const char *key) {
-        return translator.translate(context, key);
-    };
-    QCOMPARE(english("inspect_dynmenu_generalClass", "inspect_dynmenu_generalClass"),
-             QStringLiteral("Menu entries"));
-    QCOMPARE(english("inspect_dynmenu_designClass", "inspect_dynmenu_designClass"),
-             QStringLiteral("Menu design"));
-    QCOMPARE(english("inspect_dynmenu_designClass", "tab:Main menu"), QStringLiteral("Main menu"));
-    QCOMPARE(english("inspect_dynmenu_designClass", "tab:Sub menu"), QStringLiteral("Sub menu"));
-    for (const char *key : {"Menu label", "Modify link"})
-        QVERIFY2(!english("inspect_dynmenu_generalClass", key).isEmpty(), key);
-    for (const char *key : {"Horizontal", "Vertical", "Add a menu", "Delete the menu",
-                            "Move menu up", "Move menu down"})
-        QVERIFY2(!english("InspectorDynMenu_general", key).isEmpty(), key);
-    for (const char *key : {"new menu", "Do you want to remove no empty element"})
-        QVERIFY2(!english("DynMenuTreeView", key).isEmpty(), key);
-    for (const char *key : {"Background", "Has custom over style", "Text color", "Background color",
-                            "Underlined", "Border", "Corner", "Color separator", "Shadow"})
-        QVERIFY2(!english("inspect_dynmenu_designClass", key).isEmpty(), key);
-}
-
-QUILLORA_TEST_MAIN(tst_DynMenuInspectorPages)
-#include "tst_dynmenuinspectorpages.moc"
+QUILLORA_TEST_MAIN(tst_DynMenuGeneralPage)
+#include "tst_dynmenugeneralpage.moc"
