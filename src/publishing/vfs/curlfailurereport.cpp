@@ -133,8 +133,8 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (!isSftp() && !processLost
         && (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_LOGIN_DENIED)
         && FtpReplyMeaning::isServerFailure(int(m_reply.code), m_reply.lastLine))
-        return fail(1, TransportMessages::serverSetupFailed(info.host,
-                                                            m_reply.lastLine.simplified()));
+        return fail(VirtualFileSystem::ServerSetupFailed,
+                    TransportMessages::serverSetupFailed(info.host, m_reply.lastLine.simplified()));
     // A server that still counts the session the run just lost (a NAT
     // forgot its connection) against its limit ends the new one at the
     // login: nothing was refused, and a new connection passes once the

@@ -277,12 +277,12 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
 {
     const QString text = runErrorText();
     if (hasConnectionError() && !isAborted()) {
-        bool refused = false;
+        int failure = 1;
         {
             QMutexLocker locker(&m_resultsMutex);
-            refused = m_runLoginRefused;
+            failure = m_runLoginRefused ? BadCredentials : m_runSetupFailed ? ServerSetupFailed : 1;
         }
-        setError(refused ? 3 : 1,
+        setError(failure,
                  connectionFailureText(TransportMessages::sending(shown(remotePath)), remotePath),
                  text);
         return;

@@ -139,12 +139,8 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun()
         "must correct the server's configuration\\."));
     // libcurl's transport may first meet the cut session as a connection
     // lost (making a folder), as vsftpd's parent process tells the death of
-    // the session's one; the new connection the publisher makes for that
-    // file meets the setup, and the run tells the loss it met first.
-    const QRegularExpression firstLoss(
-        QStringLiteral("^The connection to 127\\.0\\.0\\.1 was lost while "));
-    if (target == PublishSite::Target::FtpOptimized && firstLoss.match(run.lastError()).hasMatch())
-        QEXPECT_FAIL("", "the run tells the first loss, not the setup met after it", Continue);
+    // the session's one: the new connection the publisher makes for that
+    // file meets the setup, which is what the run tells.
     QVERIFY2(setup.match(run.lastError()).hasMatch(), qPrintable(run.lastError()));
 }
 
