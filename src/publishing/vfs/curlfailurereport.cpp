@@ -138,12 +138,17 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     // A server that still counts the session the run just lost (a NAT
     // forgot its connection) against its limit ends the new one at the
     // login: nothing was refused, and a new connection passes once the
-    // server let the lost session go.
-    if (code == CURLE_LOGIN_DENIED && !isSftp() && m_sessionBefore
-        && FtpReplyMeaning::isSessionLimit(int(m_reply.code), m_reply.lastLine))
+    // server let the lost session go. At the run's first login the
+    // account's other sessions (another program's) hold it.
+    if (code == CURLE_LOGIN_DENIED && !isSftp()
+        && FtpReplyMeaning::isSessionLimit(int(m_reply.code), m_reply.lastLine)) {
+        if (!m_sessionBefore)
+            return fail(1, TransportMessages::sessionLimitReached(
+                               info.login, info.host, m_reply.lastLine.simplified()));
         return {1, TransportMessages::connectionLost(info.host, TransportMessages::loggingIn(),
                                                      info.use),
                 true};
+    }
     if (code == CURLE_LOGIN_DENIED && !processLost)
         return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
                                                      encrypted));

@@ -38,6 +38,14 @@ QString TransportMessages::serverSetupFailed(const QString &host, const QString 
         .arg(host, answer);
 }
 
+QString TransportMessages::sessionLimitReached(const QString &login, const QString &host,
+                                              const QString &answer)
+{
+    return tr("%1 holds as many sessions of user %2 as it takes (\"%3\"): close the other "
+              "programs connected to it with this login, or publish again in a few minutes.")
+        .arg(host, login, answer);
+}
+
 QString TransportMessages::encryptionRequired(const QString &host, const QString &answer)
 {
     return tr("%1 takes logins over an encrypted connection (TLS) only (\"%2\"): choose \"FTPS "

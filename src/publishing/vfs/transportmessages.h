@@ -32,6 +32,11 @@ public:
     // its answer said (see FtpReplyMeaning::isServerFailure()): only its
     // administrator can mend it.
     static QString serverSetupFailed(const QString &host, const QString &answer);
+    // A server that took the password and holds as many sessions of the
+    // account as it takes (see FtpReplyMeaning::isSessionLimit()), as its
+    // answer said: the account's other sessions must end first.
+    static QString sessionLimitReached(const QString &login, const QString &host,
+                                       const QString &answer);
     // A server that takes no login over plain FTP, as its answer said.
     static QString encryptionRequired(const QString &host, const QString &answer);
     // A server that took the connection but never greeted it, or a host

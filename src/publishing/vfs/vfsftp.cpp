@@ -255,6 +255,8 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
     // No login mends a server's own setup, whichever step it told it at.
     if (m_runSetupFailed)
         return TransportMessages::serverSetupFailed(info.host, m_refusal.simplified());
+    if (!m_loggedInBefore && FtpReplyMeaning::isSessionLimit(m_refusalCode, m_refusal))
+        return TransportMessages::sessionLimitReached(info.login, info.host, m_refusal.simplified());
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
         return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
