@@ -95,6 +95,19 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
                                                  m_reply.otherProtocolGreeting));
     }
 
+    // A server that let the login in and ended the session before its
+    // channel opened takes no more sessions of the account than it holds
+    // (a shared host's limit): the run's lost one still counted, or
+    // another program's at the run's first login. Nothing was refused.
+    // (One without SFTP opens the channel, and refuses the subsystem.)
+    if (isSftp() && code == CURLE_FAILED_INIT
+        && m_reply.failureText.contains(QLatin1String("Unable to startup channel"))) {
+        if (!m_sessionBefore)
+            return fail(1, TransportMessages::sessionEndedOnceIn(info.login, info.host));
+        return {1, TransportMessages::connectionLost(info.host, TransportMessages::loggingIn(),
+                                                     info.use),
+                true};
+    }
     // libssh2 could not start an SSH session with the server, which spoke
     // no other protocol the check knows: no connection was made.
     if (isSftp() && code == CURLE_FAILED_INIT && !m_reachedServer)

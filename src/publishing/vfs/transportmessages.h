@@ -37,6 +37,9 @@ public:
     // answer said: the account's other sessions must end first.
     static QString sessionLimitReached(const QString &login, const QString &host,
                                        const QString &answer);
+    // The same over SFTP, where the server ends the session it let in
+    // before its channel opens, without a word.
+    static QString sessionEndedOnceIn(const QString &login, const QString &host);
     // A server that takes no login over plain FTP, as its answer said.
     static QString encryptionRequired(const QString &host, const QString &answer);
     // A server that took the connection but never greeted it, or a host

@@ -785,6 +785,7 @@ void TestFtpLoginFailures::lostSessionHeldByServer_data()
         QTest::newRow(name + "FTP Optimized") << server << int(TransferProtocol::CurlFtp);
         QTest::newRow(name + "FTPS") << server << int(TransferProtocol::ExplicitFtps);
     }
+    QTest::newRow("proftpd, SFTP") << "proftpd" << int(TransferProtocol::Sftp);
 }
 
 // The server limits the sessions of an account (proftpd's
@@ -794,7 +795,8 @@ void TestFtpLoginFailures::lostSessionHeldByServer_data()
 // new connections meet the limit meanwhile, at the login (proftpd's "530
 // Sorry, the maximum number of clients", after the password it took) or
 // as the greeting (vsftpd's "421 There are too many connections from your
-// internet address."). Nothing was refused: the file waits, as after any
+// internet address."), or over SFTP by ending the session it let in before
+// its channel opens. Nothing was refused: the file waits, as after any
 // loss, and is sent once the server let the lost session go.
 void TestFtpLoginFailures::lostSessionHeldByServer()
 {
@@ -810,6 +812,7 @@ void TestFtpLoginFailures::lostSessionHeldByServer()
     qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "2000");
     const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
     const bool tls = TransferProtocol(protocol) == TransferProtocol::ExplicitFtps;
+    const bool sftp = TransferProtocol(protocol) == TransferProtocol::Sftp;
     QString folder;
     quint16 port = 0;
     if (proftpd) {
@@ -818,8 +821,9 @@ void TestFtpLoginFailures::lostSessionHeldByServer()
         QVERIFY(!folder.isEmpty());
         m_proftpd.setSessionLimits(1, 5);
         QVERIFY2(m_proftpd.start(m_account, folder, 100,
-                                 tls ? ProftpdServer::Security::ExplicitTls
-                                     : ProftpdServer::Security::Plain,
+                                 tls    ? ProftpdServer::Security::ExplicitTls
+                                 : sftp ? ProftpdServer::Security::Sftp
+                                        : ProftpdServer::Security::Plain,
                                  &m_certificates),
                  qPrintable(m_proftpd.errorString()));
         m_proftpd.setSessionLimits(0, 0);
@@ -848,6 +852,10 @@ void TestFtpLoginFailures::lostSessionHeldByServer()
     VFSConnectionInfo info(m_account.name(), m_account.password());
     info.setProtocol(TransferProtocol(protocol));
     info.setHost(QStringLiteral("127.0.0.1"), port);
+    if (sftp) {
+        info.setKnownHostsFile(local.filePath(QStringLiteral("known_hosts")));
+        QVERIFY(m_proftpd.recordHostKey(info.knownHostsFile));
+    }
     std::unique_ptr<VirtualFileSystem> vfs;
     if (TransferProtocol(protocol) == TransferProtocol::Ftp)
         vfs = std::make_unique<VFSFTP>();
@@ -880,34 +888,59 @@ void TestFtpLoginFailures::lostSessionHeldByServer()
 void TestFtpLoginFailures::sessionLimitAtTheFirstLogin_data()
 {
     QTest::addColumn<int>("protocol");
-    QTest::newRow("FTP") << int(TransferProtocol::Ftp);
-    QTest::newRow("FTP Optimized") << int(TransferProtocol::CurlFtp);
+    // What the run is told, as a pattern.
+    QTest::addColumn<QString>("message");
+    const QString limit = QStringLiteral(
+        "^127\\.0\\.0\\.1 holds as many sessions of user %1 as it takes \\(\"530 Sorry, the "
+        "maximum number of clients \\(1\\) for this user are already connected\\.\"\\): close "
+        "the other programs connected to it with this login, or publish again in a few "
+        "minutes\\.$");
+    QTest::newRow("FTP") << int(TransferProtocol::Ftp) << limit;
+    QTest::newRow("FTP Optimized") << int(TransferProtocol::CurlFtp) << limit;
+    // Over SFTP the server ends the session it let in, without a word.
+    QTest::newRow("SFTP") << int(TransferProtocol::Sftp)
+                          << QStringLiteral(
+                                 "^127\\.0\\.0\\.1 let user %1 in, then ended the session before "
+                                 "anything could be sent: it may take only so many sessions of "
+                                 "an account at once\\. Close the other programs connected to it "
+                                 "with this login, or publish again in a few minutes\\.$");
 }
 
-// The owner's other FTP program holds the one session proftpd lets the
+// The owner's other program holds the one session proftpd lets the
 // account have: the run's first login meets the limit, after the password
 // it took. The run is told the server is busy with the account's other
-// sessions, in the server's words, never to check a password that is
-// right; and the password goes once.
+// sessions, in the server's words where it has any, never to check a
+// password that is right, nor the host and the port.
 void TestFtpLoginFailures::sessionLimitAtTheFirstLogin()
 {
     QFETCH(int, protocol);
+    QFETCH(QString, message);
     const QString missing = ProftpdServer::missing();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
     QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
     const QString home = m_account.makeFolder(QStringLiteral("home"));
     QVERIFY(!home.isEmpty());
-    ProftpdServer server;
-    server.setSessionLimits(1, 0);
-    QVERIFY2(server.start(m_account, home, 100), qPrintable(server.errorString()));
+    const bool sftp = TransferProtocol(protocol) == TransferProtocol::Sftp;
+    m_proftpd.setSessionLimits(1, 0);
+    QVERIFY2(m_proftpd.start(m_account, home, 100,
+                             sftp ? ProftpdServer::Security::Sftp : ProftpdServer::Security::Plain),
+             qPrintable(m_proftpd.errorString()));
+    m_proftpd.setSessionLimits(0, 0);
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
     VFSConnectionInfo info(m_account.name(), m_account.password());
     info.setProtocol(TransferProtocol(protocol));
-    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setHost(QStringLiteral("127.0.0.1"), m_proftpd.port());
+    if (sftp) {
+        info.setKnownHostsFile(local.filePath(QStringLiteral("known_hosts")));
+        QVERIFY(m_proftpd.recordHostKey(info.knownHostsFile));
+    }
     // The other program, logged in and idle.
     VFSCurl other;
     VFSConnectionInfo otherInfo = info;
-    otherInfo.setProtocol(TransferProtocol::CurlFtp);
+    if (!sftp)
+        otherInfo.setProtocol(TransferProtocol::CurlFtp);
     QVERIFY(other.connectTo(otherInfo));
     QVERIFY2(other.putData("<p>a</p>", QStringLiteral("a.html"), true),
              qPrintable(other.errorString()));
@@ -922,13 +955,7 @@ void TestFtpLoginFailures::sessionLimitAtTheFirstLogin()
     QVERIFY(vfs->hasConnectionError());
     QVERIFY(vfs->errorCode() != VirtualFileSystem::BadCredentials);
     const QString told = vfs->errorString();
-    QVERIFY2(QRegularExpression(
-                 QStringLiteral("^127\\.0\\.0\\.1 holds as many sessions of user %1 as it "
-                                "takes \\(\"530 Sorry, the maximum number of clients \\(1\\) "
-                                "for this user are already connected\\.\"\\): close the other "
-                                "programs connected to it with this login, or publish again in a "
-                                "few minutes\\.$")
-                     .arg(QRegularExpression::escape(m_account.name())))
+    QVERIFY2(QRegularExpression(message.arg(QRegularExpression::escape(m_account.name())))
                  .match(told)
                  .hasMatch(),
              qPrintable(told));
