@@ -156,8 +156,8 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (code == CURLE_LOGIN_DENIED && !isSftp()
         && FtpReplyMeaning::isSessionLimit(int(m_reply.code), m_reply.lastLine)) {
         if (!m_sessionBefore)
-            return fail(1, TransportMessages::sessionLimitReached(
-                               info.login, info.host, m_reply.lastLine.simplified()));
+            return fail(1, TransportMessages::sessionLimitReached(info.host,
+                                                                  m_reply.lastLine.simplified()));
         return {1, TransportMessages::connectionLost(info.host, TransportMessages::loggingIn(),
                                                      info.use),
                 true};

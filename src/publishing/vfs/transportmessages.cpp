@@ -38,12 +38,11 @@ QString TransportMessages::serverSetupFailed(const QString &host, const QString 
         .arg(host, answer);
 }
 
-QString TransportMessages::sessionLimitReached(const QString &login, const QString &host,
-                                              const QString &answer)
+QString TransportMessages::sessionLimitReached(const QString &host, const QString &answer)
 {
-    return tr("%1 holds as many sessions of user %2 as it takes (\"%3\"): close the other "
-              "programs connected to it with this login, or publish again in a few minutes.")
-        .arg(host, login, answer);
+    return tr("%1 holds as many sessions as it takes (\"%2\"): close the other programs "
+              "connected to it with this login, or publish again in a few minutes.")
+        .arg(host, answer);
 }
 
 QString TransportMessages::sessionEndedOnceIn(const QString &login, const QString &host)

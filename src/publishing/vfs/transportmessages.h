@@ -32,11 +32,11 @@ public:
     // its answer said (see FtpReplyMeaning::isServerFailure()): only its
     // administrator can mend it.
     static QString serverSetupFailed(const QString &host, const QString &answer);
-    // A server that took the password and holds as many sessions of the
-    // account as it takes (see FtpReplyMeaning::isSessionLimit()), as its
-    // answer said: the account's other sessions must end first.
-    static QString sessionLimitReached(const QString &login, const QString &host,
-                                       const QString &answer);
+    // A server that took the password and holds as many sessions as it
+    // takes, of the account's, the address's or all (see
+    // FtpReplyMeaning::isSessionLimit()), as its answer said: others must
+    // end first.
+    static QString sessionLimitReached(const QString &host, const QString &answer);
     // The same over SFTP, where the server ends the session it let in
     // before its channel opens, without a word.
     static QString sessionEndedOnceIn(const QString &login, const QString &host);

@@ -256,7 +256,7 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
     if (m_runSetupFailed)
         return TransportMessages::serverSetupFailed(info.host, m_refusal.simplified());
     if (!m_loggedInBefore && FtpReplyMeaning::isSessionLimit(m_refusalCode, m_refusal))
-        return TransportMessages::sessionLimitReached(info.login, info.host, m_refusal.simplified());
+        return TransportMessages::sessionLimitReached(info.host, m_refusal.simplified());
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
         return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);

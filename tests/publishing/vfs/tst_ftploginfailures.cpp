@@ -891,7 +891,7 @@ void TestFtpLoginFailures::sessionLimitAtTheFirstLogin_data()
     // What the run is told, as a pattern.
     QTest::addColumn<QString>("message");
     const QString limit = QStringLiteral(
-        "^127\\.0\\.0\\.1 holds as many sessions of user %1 as it takes \\(\"530 Sorry, the "
+        "^127\\.0\\.0\\.1 holds as many sessions as it takes \\(\"530 Sorry, the "
         "maximum number of clients \\(1\\) for this user are already connected\\.\"\\): close "
         "the other programs connected to it with this login, or publish again in a few "
         "minutes\\.$");
@@ -955,10 +955,10 @@ void TestFtpLoginFailures::sessionLimitAtTheFirstLogin()
     QVERIFY(vfs->hasConnectionError());
     QVERIFY(vfs->errorCode() != VirtualFileSystem::BadCredentials);
     const QString told = vfs->errorString();
-    QVERIFY2(QRegularExpression(message.arg(QRegularExpression::escape(m_account.name())))
-                 .match(told)
-                 .hasMatch(),
-             qPrintable(told));
+    const QString pattern = message.contains(QLatin1String("%1"))
+                                ? message.arg(QRegularExpression::escape(m_account.name()))
+                                : message;
+    QVERIFY2(QRegularExpression(pattern).match(told).hasMatch(), qPrintable(told));
     QVERIFY(!QFile::exists(home + QStringLiteral("/b.html")));
 }
 
