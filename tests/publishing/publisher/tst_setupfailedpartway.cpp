@@ -109,16 +109,16 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun()
              qPrintable(m_vsftpd.errorString()));
 
     PublishSite site;
-    // A file large enough to be under way when the folder goes.
-    site.site.project.registerGlobalResource(
-        new TextFileResource(QStringLiteral("media/large.bin"), QByteArray(256 * 1024, 'x')));
     PublisherInformations info = site.informations(target, QString(), m_vsftpd.port(),
                                                    m_account.name(), m_account.password(),
                                                    QStringLiteral("/site/"));
     Publisher run(nullptr, &info);
     std::atomic<bool> gone{false};
-    connect(&run, &Publisher::bytesUploaded, [&](const QString &, qint64 sent, qint64) {
-        if (sent <= 0 || gone.exchange(true))
+    // As the second file starts, once the session sent the first: a cut
+    // after the last file would meet the run's end, not a new session.
+    std::atomic<int> started{0};
+    connect(&run, &Publisher::transfertStarted, [&](const QString &) {
+        if (++started != 2 || gone.exchange(true))
             return;
         // The folder goes, and the session that stood in it.
         QDir().rename(login, login + QStringLiteral(".gone"));
