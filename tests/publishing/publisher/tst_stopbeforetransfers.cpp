@@ -9,6 +9,7 @@
 #include "publishing/publisher/publisher.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,16 +122,21 @@ void TestStopBeforeTransfers::stopAsThePlanIsWritten()
                 run.abort();
         });
     });
+    // Held calls are let go on until the run has ended, whatever the test
+    // found meanwhile.
+    const auto stopLetting = qScopeGuard([&] {
+        if (!armed.exchange(true))
+            holding.set_value(false);
+        ended = true;
+        letting.join();
+    });
     run.prepareRun();
     {
         BackgroundRun background(run);
-        const bool done = background.waitForEnd(60000);
-        ended = true;
-        QVERIFY2(done, "the run never ended");
+        QVERIFY2(background.waitForEnd(60000), "the run never ended");
     }
-    letting.join();
     QVERIFY(armed.load());
-    if (!filtered.load())
+    if (!stopped.load() && !filtered.load())
         QSKIP("The system sets no call filter here");
     QVERIFY(stopped.load());
     QCOMPARE(run.status(), int(Publisher::Aborted));
@@ -139,7 +145,8 @@ void TestStopBeforeTransfers::stopAsThePlanIsWritten()
                  qPrintable(server.commands().join(QLatin1Char(','))));
         QCOMPARE(server.connectionCount(), 0);
     } else {
-        QVERIFY2(treeOf(folder.path()).isEmpty(), qPrintable(treeOf(folder.path()).keys().join(',')));
+        const QStringList sent = treeOf(folder.path()).keys();
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join(QLatin1Char(','))));
     }
 }
 
