@@ -440,6 +440,14 @@
             <translation>%1 refused to open a session because of its own setup (&quot;%2&quot;): the administrator of %1 must correct the server&apos;s configuration.</translation>
         </message>
         <message>
+            <source>%1 holds as many sessions as it takes (&quot;%2&quot;): close the other programs connected to it with this login, or publish again in a few minutes.</source>
+            <translation>%1 holds as many sessions as it takes (&quot;%2&quot;): close the other programs connected to it with this login, or publish again in a few minutes.</translation>
+        </message>
+        <message>
+            <source>%1 let user %2 in, then ended the session before anything could be sent: it may take only so many sessions of an account at once. Close the other programs connected to it with this login, or publish again in a few minutes.</source>
+            <translation>%1 let user %2 in, then ended the session before anything could be sent: it may take only so many sessions of an account at once. Close the other programs connected to it with this login, or publish again in a few minutes.</translation>
+        </message>
+        <message>
             <source>%1 takes logins over an encrypted connection (TLS) only (&quot;%2&quot;): choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings.</source>
             <translation>%1 takes logins over an encrypted connection (TLS) only (&quot;%2&quot;): choose &quot;FTPS Explicit (TLS)&quot; as the protocol in the publication settings.</translation>
         </message>

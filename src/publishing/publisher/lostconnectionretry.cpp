@@ -65,9 +65,12 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
         // Refused this time: the server's reason is the run's. A login it
         // refuses on the new connection (a password changed, an account
         // locked meanwhile) is one too: told as a loss, it would have the
-        // user publish again, and send the refused password again.
+        // user publish again, and send the refused password again; and so
+        // is a session its setup cannot open, which only its administrator
+        // mends.
         if (aborted() || !transport.hasConnectionError()
-            || transport.errorCode() == VirtualFileSystem::BadCredentials)
+            || transport.errorCode() == VirtualFileSystem::BadCredentials
+            || transport.errorCode() == VirtualFileSystem::ServerSetupFailed)
             return Outcome::Failed;
         if (connection == newConnections || !transport.lostConnection()
             || transport.lostToSilence() || (atPassword && transport.lostAtPassword()))

@@ -661,7 +661,7 @@ bool Publisher::checkPublishedModes()
     if (!connexion()) {
         emit consoleInformations(QStringLiteral("# modes left as they are: ") + m_lastError);
         m_lastError.clear();
-        return true;
+        return !m_aborted;
     }
     info->mDestinationCompletePath = m_paths.remoteRoot();
     m_missingFiles.clear();
@@ -902,6 +902,10 @@ bool Publisher::removeFile(PublishedElementInfo &element)
 
 bool Publisher::connexion()
 {
+    // A stop asked before the transfers began finds the transport not yet
+    // aborted (see abort()): nothing connects.
+    if (m_aborted)
+        return false;
     if (!m_transport) {
         m_lastError = tr("This web space has no way of publishing: check its settings");
         return false;
@@ -936,6 +940,8 @@ bool Publisher::connexion()
 void Publisher::abort()
 {
     m_aborted = true;
+    // The run sets its state before connexion() looks at the stop: one of
+    // the two sees the other.
     const int state = m_state.load();
     if (state == Generating)
         m_generator->stopTask();
@@ -973,24 +979,4 @@ void Publisher::setBusy(bool busy)
         return;
     m_busy = busy;
     emit busyChanged(busy);
-}
-
-QString Publisher::publishedName(const QString &name) const
-{
-    return m_paths.publishedName(name);
-}
-
-ContainedFile::Folder Publisher::sourceFolder(const QString &name) const
-{
-    return m_paths.sourceFolder(name);
-}
-
-QString Publisher::sourcePath(const QString &name) const
-{
-    return m_paths.sourcePath(name);
-}
-
-QString Publisher::synchronizationCopyPath() const
-{
-    return m_paths.synchronizationCopyPath();
 }

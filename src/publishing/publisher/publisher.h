@@ -95,19 +95,22 @@ public:
     // files and the shop's configuration file, stored with a leading "_" in
     // the output folder and the preview so that they stay visible and
     // inactive there.
-    QString publishedName(const QString &name) const;
+    QString publishedName(const QString &name) const { return m_paths.publishedName(name); }
     // The local file of a generated file: files generated for resources
     // are taken from the project's own folder, the rest from the output
     // folder of the run.
-    QString sourcePath(const QString &name) const;
+    QString sourcePath(const QString &name) const { return m_paths.sourcePath(name); }
     // The folder that file must lie in once its links are resolved: the
     // site's for a file of the site's files folder, the output's for the
     // others (see ProjectGeneration::outputBound()).
-    ContainedFile::Folder sourceFolder(const QString &name) const;
+    ContainedFile::Folder sourceFolder(const QString &name) const
+    {
+        return m_paths.sourceFolder(name);
+    }
     // The local copy of what the web space held after the last publication:
     // a file of the site's synchronisation folder named after the web
     // space, with its own name for a publication into a local folder.
-    QString synchronizationCopyPath() const;
+    QString synchronizationCopyPath() const { return m_paths.synchronizationCopyPath(); }
 
     // Marks the generated files, cleans the output folder of the files that
     // left the site, makes the plan and fills the queue. False when the run

@@ -95,6 +95,19 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
                                                  m_reply.otherProtocolGreeting));
     }
 
+    // A server that let the login in and ended the session before its
+    // channel opened takes no more sessions of the account than it holds
+    // (a shared host's limit): the run's lost one still counted, or
+    // another program's at the run's first login. Nothing was refused.
+    // (One without SFTP opens the channel, and refuses the subsystem.)
+    if (isSftp() && code == CURLE_FAILED_INIT
+        && m_reply.failureText.contains(QLatin1String("Unable to startup channel"))) {
+        if (!m_sessionBefore)
+            return fail(1, TransportMessages::sessionEndedOnceIn(info.login, info.host));
+        return {1, TransportMessages::connectionLost(info.host, TransportMessages::loggingIn(),
+                                                     info.use),
+                true};
+    }
     // libssh2 could not start an SSH session with the server, which spoke
     // no other protocol the check knows: no connection was made.
     if (isSftp() && code == CURLE_FAILED_INIT && !m_reachedServer)
@@ -133,17 +146,22 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     if (!isSftp() && !processLost
         && (code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_LOGIN_DENIED)
         && FtpReplyMeaning::isServerFailure(int(m_reply.code), m_reply.lastLine))
-        return fail(1, TransportMessages::serverSetupFailed(info.host,
-                                                            m_reply.lastLine.simplified()));
+        return fail(VirtualFileSystem::ServerSetupFailed,
+                    TransportMessages::serverSetupFailed(info.host, m_reply.lastLine.simplified()));
     // A server that still counts the session the run just lost (a NAT
     // forgot its connection) against its limit ends the new one at the
     // login: nothing was refused, and a new connection passes once the
-    // server let the lost session go.
-    if (code == CURLE_LOGIN_DENIED && !isSftp() && m_sessionBefore
-        && FtpReplyMeaning::isSessionLimit(int(m_reply.code), m_reply.lastLine))
+    // server let the lost session go. At the run's first login the
+    // account's other sessions (another program's) hold it.
+    if (code == CURLE_LOGIN_DENIED && !isSftp()
+        && FtpReplyMeaning::isSessionLimit(int(m_reply.code), m_reply.lastLine)) {
+        if (!m_sessionBefore)
+            return fail(1, TransportMessages::sessionLimitReached(info.host,
+                                                                  m_reply.lastLine.simplified()));
         return {1, TransportMessages::connectionLost(info.host, TransportMessages::loggingIn(),
                                                      info.use),
                 true};
+    }
     if (code == CURLE_LOGIN_DENIED && !processLost)
         return fail(3, FtpReplyMeaning::loginRefused(info.login, info.host, m_reply.lastLine,
                                                      encrypted));

@@ -371,8 +371,11 @@ void FtpCommander::commandFinished(int id, bool error)
     const bool notConnected = ftp->error() == FtpClient::NotConnected;
     const bool sessionCommand = command != FtpClient::ConnectToHost
         && command != FtpClient::Login && command != FtpClient::SetTransferMode;
+    // proftpd ends the session at a login past its limit of sessions too.
     const bool sessionEnded =
-        error && FtpReplyMeaning::endsSession(ftp->refusalCode(), ftp->refusal());
+        error && (FtpReplyMeaning::endsSession(ftp->refusalCode(), ftp->refusal())
+                  || (command == FtpClient::Login
+                      && FtpReplyMeaning::isSessionLimit(ftp->refusalCode(), ftp->refusal())));
     const bool disconnected = notConnected
         || (sessionCommand && (sessionEnded || ftp->state() == FtpClient::Unconnected));
     if (error && current && disconnected && autoConnect) {
@@ -422,7 +425,8 @@ void FtpCommander::commandFinished(int id, bool error)
         setupFailed = command != FtpClient::SetTransferMode && !(loggedIn && processLost)
                       && FtpReplyMeaning::isServerFailure(ftp->refusalCode(), ftp->refusal());
         loginRefused = command == FtpClient::Login && !setupFailed
-                       && !(loggedIn && (sessionEnded || passwordDropped));
+                       && !(loggedIn && (sessionEnded || passwordDropped))
+                       && !FtpReplyMeaning::isSessionLimit(ftp->refusalCode(), ftp->refusal());
         errorText = command == FtpClient::Login && ftp->error() == FtpClient::NoError
                         ? tr("Login or Password incorrect.")
                         : ftp->errorString();

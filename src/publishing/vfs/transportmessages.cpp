@@ -38,6 +38,21 @@ QString TransportMessages::serverSetupFailed(const QString &host, const QString 
         .arg(host, answer);
 }
 
+QString TransportMessages::sessionLimitReached(const QString &host, const QString &answer)
+{
+    return tr("%1 holds as many sessions as it takes (\"%2\"): close the other programs "
+              "connected to it with this login, or publish again in a few minutes.")
+        .arg(host, answer);
+}
+
+QString TransportMessages::sessionEndedOnceIn(const QString &login, const QString &host)
+{
+    return tr("%1 let user %2 in, then ended the session before anything could be sent: it may "
+              "take only so many sessions of an account at once. Close the other programs "
+              "connected to it with this login, or publish again in a few minutes.")
+        .arg(host, login);
+}
+
 QString TransportMessages::encryptionRequired(const QString &host, const QString &answer)
 {
     return tr("%1 takes logins over an encrypted connection (TLS) only (\"%2\"): choose \"FTPS "

@@ -32,6 +32,14 @@ public:
     // its answer said (see FtpReplyMeaning::isServerFailure()): only its
     // administrator can mend it.
     static QString serverSetupFailed(const QString &host, const QString &answer);
+    // A server that took the password and holds as many sessions as it
+    // takes, of the account's, the address's or all (see
+    // FtpReplyMeaning::isSessionLimit()), as its answer said: others must
+    // end first.
+    static QString sessionLimitReached(const QString &host, const QString &answer);
+    // The same over SFTP, where the server ends the session it let in
+    // before its channel opens, without a word.
+    static QString sessionEndedOnceIn(const QString &login, const QString &host);
     // A server that takes no login over plain FTP, as its answer said.
     static QString encryptionRequired(const QString &host, const QString &answer);
     // A server that took the connection but never greeted it, or a host

@@ -255,6 +255,8 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
     // No login mends a server's own setup, whichever step it told it at.
     if (m_runSetupFailed)
         return TransportMessages::serverSetupFailed(info.host, m_refusal.simplified());
+    if (!m_loggedInBefore && FtpReplyMeaning::isSessionLimit(m_refusalCode, m_refusal))
+        return TransportMessages::sessionLimitReached(info.host, m_refusal.simplified());
     // A server that takes logins over TLS only may say so in its greeting.
     if (m_runLoginRefused || FtpReplyMeaning::asksForEncryption(m_refusal))
         return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
@@ -277,12 +279,12 @@ void VFSFTP::setUploadError(const QString &remotePath, qint64 size)
 {
     const QString text = runErrorText();
     if (hasConnectionError() && !isAborted()) {
-        bool refused = false;
+        int failure = 1;
         {
             QMutexLocker locker(&m_resultsMutex);
-            refused = m_runLoginRefused;
+            failure = m_runLoginRefused ? BadCredentials : m_runSetupFailed ? ServerSetupFailed : 1;
         }
-        setError(refused ? 3 : 1,
+        setError(failure,
                  connectionFailureText(TransportMessages::sending(shown(remotePath)), remotePath),
                  text);
         return;

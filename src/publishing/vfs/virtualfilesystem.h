@@ -73,6 +73,9 @@ public:
     virtual int errorCode() const;
     // The code of a login the server refused.
     static constexpr int BadCredentials = 3;
+    // The code of a session the server could not open because of its own
+    // setup: a new connection meets it as well.
+    static constexpr int ServerSetupFailed = 5;
     // The code of a mode not set on a file that other names lead to as
     // well (a hard link), whose mode is theirs too: sent again, the name
     // gets a file of its own.

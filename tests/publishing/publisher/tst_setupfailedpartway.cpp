@@ -109,16 +109,16 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun()
              qPrintable(m_vsftpd.errorString()));
 
     PublishSite site;
-    // A file large enough to be under way when the folder goes.
-    site.site.project.registerGlobalResource(
-        new TextFileResource(QStringLiteral("media/large.bin"), QByteArray(256 * 1024, 'x')));
     PublisherInformations info = site.informations(target, QString(), m_vsftpd.port(),
                                                    m_account.name(), m_account.password(),
                                                    QStringLiteral("/site/"));
     Publisher run(nullptr, &info);
     std::atomic<bool> gone{false};
-    connect(&run, &Publisher::bytesUploaded, [&](const QString &, qint64 sent, qint64) {
-        if (sent <= 0 || gone.exchange(true))
+    // As the second file starts, once the session sent the first: a cut
+    // after the last file would meet the run's end, not a new session.
+    std::atomic<int> started{0};
+    connect(&run, &Publisher::transfertStarted, [&](const QString &) {
+        if (++started != 2 || gone.exchange(true))
             return;
         // The folder goes, and the session that stood in it.
         QDir().rename(login, login + QStringLiteral(".gone"));
@@ -139,12 +139,8 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun()
         "must correct the server's configuration\\."));
     // libcurl's transport may first meet the cut session as a connection
     // lost (making a folder), as vsftpd's parent process tells the death of
-    // the session's one; the new connection the publisher makes for that
-    // file meets the setup, and the run tells the loss it met first.
-    const QRegularExpression firstLoss(
-        QStringLiteral("^The connection to 127\\.0\\.0\\.1 was lost while "));
-    if (target == PublishSite::Target::FtpOptimized && firstLoss.match(run.lastError()).hasMatch())
-        QEXPECT_FAIL("", "the run tells the first loss, not the setup met after it", Continue);
+    // the session's one: the new connection the publisher makes for that
+    // file meets the setup, which is what the run tells.
     QVERIFY2(setup.match(run.lastError()).hasMatch(), qPrintable(run.lastError()));
 }
 

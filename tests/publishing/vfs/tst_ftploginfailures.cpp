@@ -55,7 +55,10 @@ private slots:
     void lostSessionCountedAWhile_data();
     void lostSessionCountedAWhile();
     void lostAfterARecoveredLoss();
-    void lostSessionHeldByProftpd();
+    void lostSessionHeldByServer_data();
+    void lostSessionHeldByServer();
+    void sessionLimitAtTheFirstLogin_data();
+    void sessionLimitAtTheFirstLogin();
     void oneSftpSessionAtATime();
 
 private:
@@ -772,27 +775,72 @@ void TestFtpLoginFailures::lostAfterARecoveredLoss()
              qPrintable(retry.notice()));
 }
 
-// proftpd limits the sessions of an account, as shared hosts do, and holds
-// the run's session after the connection was lost on the way (a NAT
-// forgot it) until it has been idle a while: the file's new connections
-// meet the limit meanwhile. The password was taken: the file waits, as
-// after any loss, and is sent once the server let the lost session go.
-void TestFtpLoginFailures::lostSessionHeldByProftpd()
+void TestFtpLoginFailures::lostSessionHeldByServer_data()
 {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("protocol");
+    for (const char *server : {"proftpd", "vsftpd"}) {
+        const QByteArray name = QByteArray(server) + ", ";
+        QTest::newRow(name + "FTP") << server << int(TransferProtocol::Ftp);
+        QTest::newRow(name + "FTP Optimized") << server << int(TransferProtocol::CurlFtp);
+        QTest::newRow(name + "FTPS") << server << int(TransferProtocol::ExplicitFtps);
+    }
+    QTest::newRow("proftpd, SFTP") << "proftpd" << int(TransferProtocol::Sftp);
+}
+
+// The server limits the sessions of an account (proftpd's
+// MaxClientsPerUser, as shared hosts have it) or of an address (vsftpd's
+// max_per_ip), and holds the run's session after the connection was lost
+// on the way (a NAT forgot it) until it has been idle a while: the file's
+// new connections meet the limit meanwhile, at the login (proftpd's "530
+// Sorry, the maximum number of clients", after the password it took) or
+// as the greeting (vsftpd's "421 There are too many connections from your
+// internet address."), or over SFTP by ending the session it let in before
+// its channel opens. Nothing was refused: the file waits, as after any
+// loss, and is sent once the server let the lost session go.
+void TestFtpLoginFailures::lostSessionHeldByServer()
+{
+    QFETCH(QString, server);
+    QFETCH(int, protocol);
     if (!OwnNetwork::isOwn())
         QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
-    const QString missing = ProftpdServer::missing();
+    const bool proftpd = server == QLatin1String("proftpd");
+    const QString missing = proftpd ? ProftpdServer::missing() : QString();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
     const ServerSilenceSetting silence(2);
     qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "2000");
     const auto restore = qScopeGuard([] { qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS"); });
-    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
-    const QString home = m_account.makeFolder(QStringLiteral("home"));
-    QVERIFY(!home.isEmpty());
-    ProftpdServer server;
-    server.setSessionLimits(1, 3);
-    QVERIFY2(server.start(m_account, home, 100), qPrintable(server.errorString()));
+    const bool tls = TransferProtocol(protocol) == TransferProtocol::ExplicitFtps;
+    const bool sftp = TransferProtocol(protocol) == TransferProtocol::Sftp;
+    QString folder;
+    quint16 port = 0;
+    if (proftpd) {
+        QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
+        folder = m_account.makeFolder(QStringLiteral("home"));
+        QVERIFY(!folder.isEmpty());
+        m_proftpd.setSessionLimits(1, 5);
+        QVERIFY2(m_proftpd.start(m_account, folder, 100,
+                                 tls    ? ProftpdServer::Security::ExplicitTls
+                                 : sftp ? ProftpdServer::Security::Sftp
+                                        : ProftpdServer::Security::Plain,
+                                 &m_certificates),
+                 qPrintable(m_proftpd.errorString()));
+        m_proftpd.setSessionLimits(0, 0);
+        port = m_proftpd.port();
+    } else {
+        QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/site")).removeRecursively());
+        folder = m_account.makeFolder(QStringLiteral("site"));
+        QVERIFY(!folder.isEmpty());
+        m_vsftpd.setMoreSettings("max_per_ip=1\nidle_session_timeout=5\n");
+        QVERIFY2(m_vsftpd.start(m_account,
+                                tls ? VsftpdServer::Security::ExplicitTls
+                                    : VsftpdServer::Security::Plain,
+                                &m_certificates),
+                 qPrintable(m_vsftpd.errorString()));
+        port = m_vsftpd.port();
+    }
+    const QString below = proftpd ? QString() : QStringLiteral("site/");
     QTemporaryDir local;
     QVERIFY(local.isValid());
     const QString source = local.filePath(QStringLiteral("b.html"));
@@ -802,12 +850,22 @@ void TestFtpLoginFailures::lostSessionHeldByProftpd()
         QVERIFY(file.write("<p>b</p>") == 8);
     }
     VFSConnectionInfo info(m_account.name(), m_account.password());
-    info.setProtocol(TransferProtocol::CurlFtp);
-    info.setHost(QStringLiteral("127.0.0.1"), server.port());
-    VFSCurl vfs;
-    QVERIFY(vfs.connectTo(info));
-    QVERIFY2(vfs.putData("<p>a</p>", QStringLiteral("a.html"), true),
-             qPrintable(vfs.errorString()));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    if (sftp) {
+        info.setKnownHostsFile(local.filePath(QStringLiteral("known_hosts")));
+        QVERIFY(m_proftpd.recordHostKey(info.knownHostsFile));
+    }
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+        vfs = std::make_unique<VFSFTP>();
+    else
+        vfs = std::make_unique<VFSCurl>();
+    QVERIFY(vfs->connectTo(info));
+    // vsftpd counts the connection its start was looked for by until that
+    // one's process is gone.
+    QTRY_VERIFY2_WITH_TIMEOUT(vfs->putData("<p>a</p>", below + QStringLiteral("a.html"), true),
+                              qPrintable(vfs->errorString()), 30000);
     OwnNetwork network;
     QVERIFY2(network.forgetOpenConnections() > 0, qPrintable(network.errorString()));
 
@@ -815,12 +873,93 @@ void TestFtpLoginFailures::lostSessionHeldByProftpd()
     retry.start();
     QStringList logged;
     const LostConnectionRetry::Outcome ended =
-        retry.send(vfs, source, QStringLiteral("b.html"), [] { return false; },
+        retry.send(*vfs, source, below + QStringLiteral("b.html"), [] { return false; },
                    [&logged](const QString &line) { logged << line; });
     QVERIFY2(ended == LostConnectionRetry::Outcome::Sent,
-             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString() + '\n'
+             qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs->errorString() + '\n'
                         + logged.join(QLatin1Char('\n'))));
-    QCOMPARE(TestFiles::readText(home + QStringLiteral("/b.html")), QByteArray("<p>b</p>"));
+    QCOMPARE(TestFiles::readText(folder + QStringLiteral("/b.html")), QByteArray("<p>b</p>"));
+    // Over libcurl the file's first new connection, at once, met the limit.
+    if (TransferProtocol(protocol) != TransferProtocol::Ftp)
+        QVERIFY2(logged.filter(QStringLiteral("is sent once more")).size() >= 2,
+                 qPrintable(logged.join(QLatin1Char('\n'))));
+}
+
+void TestFtpLoginFailures::sessionLimitAtTheFirstLogin_data()
+{
+    QTest::addColumn<int>("protocol");
+    // What the run is told, as a pattern.
+    QTest::addColumn<QString>("message");
+    const QString limit = QStringLiteral(
+        "^127\\.0\\.0\\.1 holds as many sessions as it takes \\(\"530 Sorry, the "
+        "maximum number of clients \\(1\\) for this user are already connected\\.\"\\): close "
+        "the other programs connected to it with this login, or publish again in a few "
+        "minutes\\.$");
+    QTest::newRow("FTP") << int(TransferProtocol::Ftp) << limit;
+    QTest::newRow("FTP Optimized") << int(TransferProtocol::CurlFtp) << limit;
+    // Over SFTP the server ends the session it let in, without a word.
+    QTest::newRow("SFTP") << int(TransferProtocol::Sftp)
+                          << QStringLiteral(
+                                 "^127\\.0\\.0\\.1 let user %1 in, then ended the session before "
+                                 "anything could be sent: it may take only so many sessions of "
+                                 "an account at once\\. Close the other programs connected to it "
+                                 "with this login, or publish again in a few minutes\\.$");
+}
+
+// The owner's other program holds the one session proftpd lets the
+// account have: the run's first login meets the limit, after the password
+// it took. The run is told the server is busy with the account's other
+// sessions, in the server's words where it has any, never to check a
+// password that is right, nor the host and the port.
+void TestFtpLoginFailures::sessionLimitAtTheFirstLogin()
+{
+    QFETCH(int, protocol);
+    QFETCH(QString, message);
+    const QString missing = ProftpdServer::missing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
+    const QString home = m_account.makeFolder(QStringLiteral("home"));
+    QVERIFY(!home.isEmpty());
+    const bool sftp = TransferProtocol(protocol) == TransferProtocol::Sftp;
+    m_proftpd.setSessionLimits(1, 0);
+    QVERIFY2(m_proftpd.start(m_account, home, 100,
+                             sftp ? ProftpdServer::Security::Sftp : ProftpdServer::Security::Plain),
+             qPrintable(m_proftpd.errorString()));
+    m_proftpd.setSessionLimits(0, 0);
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), m_proftpd.port());
+    if (sftp) {
+        info.setKnownHostsFile(local.filePath(QStringLiteral("known_hosts")));
+        QVERIFY(m_proftpd.recordHostKey(info.knownHostsFile));
+    }
+    // The other program, logged in and idle.
+    VFSCurl other;
+    VFSConnectionInfo otherInfo = info;
+    if (!sftp)
+        otherInfo.setProtocol(TransferProtocol::CurlFtp);
+    QVERIFY(other.connectTo(otherInfo));
+    QVERIFY2(other.putData("<p>a</p>", QStringLiteral("a.html"), true),
+             qPrintable(other.errorString()));
+
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+        vfs = std::make_unique<VFSFTP>();
+    else
+        vfs = std::make_unique<VFSCurl>();
+    QVERIFY(vfs->connectTo(info));
+    QVERIFY(!vfs->putData("<p>b</p>", QStringLiteral("b.html"), true));
+    QVERIFY(vfs->hasConnectionError());
+    QVERIFY(vfs->errorCode() != VirtualFileSystem::BadCredentials);
+    const QString told = vfs->errorString();
+    const QString pattern = message.contains(QLatin1String("%1"))
+                                ? message.arg(QRegularExpression::escape(m_account.name()))
+                                : message;
+    QVERIFY2(QRegularExpression(pattern).match(told).hasMatch(), qPrintable(told));
+    QVERIFY(!QFile::exists(home + QStringLiteral("/b.html")));
 }
 
 // proftpd's SFTP takes one session of the account at a time, as a shared

@@ -44,6 +44,7 @@ private slots:
     void laterLoginRefused_data();
     void laterLoginRefused();
     void laterLoginDropped();
+    void renameLoginRefused_data();
     void renameLoginRefused();
 
 private:
@@ -496,8 +497,21 @@ void TestVfsCurlSshLogin::laterLoginDropped()
 // refused password, on the file's new connection neither, and the owner
 // is told to check the password; once the settings hold the new one, the
 // next run connects.
+void TestVfsCurlSshLogin::renameLoginRefused_data()
+{
+    // How many refusals sshd takes before it ends the connection; 0 for
+    // its own number (6).
+    QTest::addColumn<int>("maxAuthTries");
+    QTest::newRow("refusal answered") << 0;
+    // Ended at the password, the session's login refused nothing it could
+    // tell: the file's new connection tells the refusal, and the password
+    // goes once more, as to any server that ends a connection at it.
+    QTest::newRow("connection ended at the refusal") << 1;
+}
+
 void TestVfsCurlSshLogin::renameLoginRefused()
 {
+    QFETCH(int, maxAuthTries);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
@@ -505,6 +519,7 @@ void TestVfsCurlSshLogin::renameLoginRefused()
     qputenv("HOME", QFile::encodeName(home.path()));
     SshServer server;
     server.setLogged(true);
+    server.setMaxAuthTries(maxAuthTries);
     QVERIFY2(server.start(m_account), qPrintable(server.errorString()));
     const QString knownHosts = home.filePath(QStringLiteral("known_hosts"));
     QVERIFY(server.recordHostKey(knownHosts));
@@ -563,17 +578,23 @@ void TestVfsCurlSshLogin::renameLoginRefused()
     QVERIFY(other.connectTo(marker));
     QVERIFY(!other.resourceExists(QStringLiteral("site/")));
     QTRY_VERIFY(server.log().contains("Failed password for invalid user marker "));
-    QCOMPARE(refusals(), refusedBefore + 1);
+    QCOMPARE(refusals(), refusedBefore + (maxAuthTries > 0 ? 2 : 1));
 
     QVERIFY(!sent);
-    QCOMPARE(failure, int(VirtualFileSystem::BadCredentials));
-    QVERIFY2(told.startsWith(QStringLiteral("Login refused for user %1 on host 127.0.0.1, which "
-                                            "offered password (tried: the password)")
-                                 .arg(info.login)),
-             qPrintable(told));
     QCOMPARE(TestFiles::readText(published), QByteArray("earlier"));
     QVERIFY2(ended == LostConnectionRetry::Outcome::Failed,
              qPrintable(QString::number(int(ended)) + QLatin1Char(' ') + vfs.errorString()));
+    const QString refusal = QStringLiteral("Login refused for user %1 on host 127.0.0.1, which "
+                                           "offered password (tried: the password)")
+                                .arg(info.login);
+    if (maxAuthTries > 0) {
+        QVERIFY(server.log().contains("maximum authentication attempts exceeded"));
+        QCOMPARE(vfs.errorCode(), int(VirtualFileSystem::BadCredentials));
+        QVERIFY2(vfs.errorString().startsWith(refusal), qPrintable(vfs.errorString()));
+    } else {
+        QCOMPARE(failure, int(VirtualFileSystem::BadCredentials));
+        QVERIFY2(told.startsWith(refusal), qPrintable(told));
+    }
 
     // The owner enters the new password: the next run connects.
     info.password = changed;
