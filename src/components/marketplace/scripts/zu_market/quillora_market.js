@@ -354,13 +354,17 @@
             return total;
         },
 
-        /* Each line's price as charged times its quantity, as the cart and
-           the printed order show the lines. */
+        /* The prices as typed times their quantities. The cart's window and
+           the checkout of an earlier version, which a browser's cache (or a
+           publication cut short) may keep beside this file, show and post
+           this beside their lines as typed; this version's window sums its
+           lines as charged itself, and its checkout totals them by the
+           order's rounding. */
         subTotal: function () {
             var lines = cart.lines();
             var total = 0;
             for (var i = 0; i < lines.length; ++i)
-                total += chargedAmount(lines[i].price) * lines[i].qty;
+                total += lines[i].price * lines[i].qty;
             return total;
         },
 
