@@ -1,3 +1,4 @@
+if (typeof zuJSQuery === 'function')
 zuJSQuery(document).ready(function() {
 if (zuJSQuery.fancybox)
 zuJSQuery.fancybox.defaults = {

@@ -157,8 +157,6 @@ class EarlyForms(WaitingPages):
                     finally:
                         self.new_visitor()
         self.forget_entries('status of 404')
-        # The site's settings call jQuery, which never came.
-        self.forget_entries('zuJSQuery is not')
 
     def test_a_typed_enter_right_after_an_input_methods_keeps_its_mark(self):
         # In the site's search box, the scripts held: the input method's

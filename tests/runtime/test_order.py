@@ -388,9 +388,19 @@ class TestEarlierShopFilesBesideThisVersions(OrderSteps, browser.BrowserTestCase
             # The form's figures in whole yen, its sub total the prices'.
             ('quillora_market.js', 'quillora_market_checkout.js'),
             ('quillora_market_order.js',),
+            # The earlier cart's window beside this cart: its lines as typed
+            # beside this cart's sum.
+            ('quillora_market_windows.js',),
+            # The earlier checkout, with or without its order file, beside
+            # this cart: its sub total the cart's.
+            ('quillora_market_checkout.js',),
+            ('quillora_market_order.js', 'quillora_market_checkout.js'),
+            ('quillora_market_windows.js', 'quillora_market_order.js',
+             'quillora_market_checkout.js'),
         ]
         earlier = os.path.join(browser.HERE, '..', 'market', 'data', 'earliershop')
         yen = ' \u00a5'
+        main = self.driver.current_window_handle
         for files in rows:
             with self.subTest(files=files):
                 kept = {}
@@ -404,7 +414,9 @@ class TestEarlierShopFilesBesideThisVersions(OrderSteps, browser.BrowserTestCase
                         with open(path, 'w', encoding='utf-8') as replaced:
                             replaced.write(form)
                     self.site.clear_mails()
-                    main = self.driver.current_window_handle
+                    # Each row's order is a new visitor's, within the posts
+                    # a visitor may send.
+                    self.site.clear_private('limits')
                     self.put_in_cart(3)
                     cart = self.js('var cell = function (name) { return document.querySelector('
                                    '"#zu-dialog-main ." + name).textContent; };'
@@ -434,3 +446,9 @@ class TestEarlierShopFilesBesideThisVersions(OrderSteps, browser.BrowserTestCase
                     for path, text in kept.items():
                         with open(path, 'w', encoding='utf-8') as restored:
                             restored.write(text)
+                    # A row that failed leaves the printed order open.
+                    for handle in self.driver.window_handles:
+                        if handle != main:
+                            self.driver.switch_to.window(handle)
+                            self.driver.close()
+                    self.driver.switch_to.window(main)

@@ -161,7 +161,7 @@ class OwnCode(WaitingPages):
                                          ' document.querySelectorAll("#own-note").length];'),
                                  [0, 1])
                 self.new_visitor()
-        # The picture's handler and the site's settings call jQuery, which
+        # The picture's handler and the page's start call jQuery, which
         # never came.
         self.forget_entries('status of 404')
         self.forget_entries('zuJSQuery is not')

@@ -331,7 +331,8 @@ void Publisher::queueWork()
     // whatever file a run stops: what pages name (scripts, styles, pictures,
     // files) goes before every page; then the pages the server lacks, which
     // the pages it holds may come to link to; then the pages it holds in an
-    // older version; and the files no page names any more are removed last.
+    // older version; and the files no page names any more are removed last,
+    // a folder's access files after what they keep from visitors.
     // Of what pages name, the server's access files go first, so that a
     // folder's deny rule comes before what it keeps from visitors; then the
     // PHP scripts: a page's script of this run posts to scripts of this run
@@ -348,8 +349,7 @@ void Publisher::queueWork()
                                return transfer.remotePath().startsWith(folder);
                            });
     };
-    QList<PublishedElementInfo> first;
-    QList<PublishedElementInfo> last;
+    QList<PublishedElementInfo> first, last, lastRules;
     for (const SynchroElement &removal : qAsConst(m_removals)) {
         if (targets.contains(removal.remotePath())) {
             m_publishedStatus.removeElement(removal.name());
@@ -358,7 +358,8 @@ void Publisher::queueWork()
         const PublishedElementInfo element{removal.localPath(), removal.remotePath(),
                                            removal.name(), removal.id(), false,
                                            PublishedElementInfo::Operation::Remove};
-        (blocksAFolder(removal.remotePath()) ? first : last).append(element);
+        const bool rule = fileNameOf(removal.name()).startsWith(QLatin1String("_.ht"));
+        (blocksAFolder(removal.remotePath()) ? first : rule ? lastRules : last).append(element);
     }
     QList<PublishedElementInfo> accessFiles, scripts, pageFiles, newPages, replacedPages;
     for (const SynchroElement &transfer : qAsConst(m_transfers)) {
@@ -375,7 +376,7 @@ void Publisher::queueWork()
                 .append(element);
     }
     m_queue = first;
-    m_queue << accessFiles << scripts << pageFiles << newPages << replacedPages << last;
+    m_queue << accessFiles << scripts << pageFiles << newPages << replacedPages << last << lastRules;
 }
 
 bool Publisher::prepareRemoteState()

@@ -131,6 +131,7 @@ private slots:
     void lightboxTransition_data();
     void lightboxTransition();
     void scriptOpenedLightboxTakesSiteSettings();
+    void settingsReadWhereJQueryNeverCame();
     void overlayColour_data();
     void overlayColour();
     void quotesInStoredTextsKeepTheScriptValid();
@@ -293,6 +294,7 @@ void TestSiteGlobalSettingsResource::defaultShopSettings()
                        "\"blogs_settings\":{\"has_email\":true},"
                        // The language the owner's mails are written in.
                        "\"message_language\":\"en\"}\n"
+                       "if (typeof zuJSQuery === 'function')\n"
                        "zuJSQuery(document).ready(function() {\n")));
     QVERIFY(script.endsWith(QStringLiteral("\"overlayColor\":\"#000000\"})\n})\n")));
     // The object is one line, followed by the lightbox code.
@@ -527,6 +529,22 @@ void TestSiteGlobalSettingsResource::scriptOpenedLightboxTakesSiteSettings()
     }
     QCOMPARE(defaults.property(QStringLiteral("titlePosition")).toString(),
              QStringLiteral("inside"));
+}
+
+void TestSiteGlobalSettingsResource::settingsReadWhereJQueryNeverCame()
+{
+    // A page whose jQuery was blocked, or stopped, still runs the site's
+    // settings after it: the settings are read and nothing throws. The
+    // runtime names zuJSQuery whether jQuery came or not.
+    SettingsSite site;
+    QVERIFY(site.generate());
+    QScriptEngine engine;
+    engine.evaluate(QStringLiteral("var document = {}; var zuJSQuery;"));
+    engine.evaluate(site.script());
+    QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+    const QScriptValue settings =
+        engine.globalObject().property(QStringLiteral("CONST_ZU_GLOBAL_SETTINGS"));
+    QCOMPARE(settings.property("currency_code").toString(), QStringLiteral("USD"));
 }
 
 void TestSiteGlobalSettingsResource::overlayColour_data()

@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -76,6 +77,8 @@ private slots:
     void cutRunLeavesEveryPageWhole();
     void cutRunLeavesTheShopsScriptsTheirOrderScripts();
     void cutFirstRunKeepsTheProtectedFolderDenied();
+    void cutRunAfterAChangeOfProtectionKeepsTheFolderDenied_data();
+    void cutRunAfterAChangeOfProtectionKeepsTheFolderDenied();
 
 private:
     // The installation's shop scripts, order rules and printed order as
@@ -89,6 +92,9 @@ private:
     // A publication of the site to target, cut at the start of the upload
     // numbered cutAt (from 1; never with 0); the number of uploads it began.
     int publish(PublishSite::Target target, Cut cut, int cutAt, bool *published);
+    // The same into the folder, stopped after the step numbered cutAt
+    // (from 1), a file sent or removed; the number of steps it began.
+    int publishCutAtStep(int cutAt, bool *published);
     QString liveFolder(PublishSite::Target target) const;
 
     QTemporaryDir m_dir;
@@ -182,6 +188,24 @@ int TestPublicationOrder::publish(PublishSite::Target target, Cut cut, int cutAt
     publisher.prepareRun();
     *published = publisher.completeRun();
     return uploads;
+}
+
+int TestPublicationOrder::publishCutAtStep(int cutAt, bool *published)
+{
+    PublisherInformations info =
+        m_site->informations(PublishSite::Target::Folder, liveFolder(PublishSite::Target::Folder),
+                             m_ftp.port(), m_account.name(), m_account.password());
+    Publisher publisher(nullptr, &info);
+    int steps = 0;
+    const auto step = [&] {
+        if (++steps == cutAt)
+            publisher.abort();
+    };
+    QObject::connect(&publisher, &Publisher::transfertStarted, step);
+    QObject::connect(&publisher, &Publisher::resourceRemoved, step);
+    publisher.prepareRun();
+    *published = publisher.completeRun();
+    return steps;
 }
 
 void TestPublicationOrder::cutRunLeavesEveryPageWhole_data()
@@ -415,6 +439,69 @@ void TestPublicationOrder::cutFirstRunKeepsTheProtectedFolderDenied()
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
     qInfo("%d runs cut", cuts);
+    m_site.reset();
+}
+
+void TestPublicationOrder::cutRunAfterAChangeOfProtectionKeepsTheFolderDenied_data()
+{
+    // Whether the protected page is still protected in the run cut, and
+    // whether a second page is protected in it.
+    QTest::addColumn<bool>("stillProtected");
+    QTest::addColumn<bool>("secondProtected");
+    QTest::newRow("the page no longer protected") << false << false;
+    QTest::newRow("another page protected instead") << false << true;
+    QTest::newRow("another page protected too") << true << true;
+}
+
+void TestPublicationOrder::cutRunAfterAChangeOfProtectionKeepsTheFolderDenied()
+{
+    // A site published whole with a protected page, then again once its
+    // protection changed, cut at each of that run's steps in turn (a file
+    // sent or removed): whenever the server holds something of the
+    // protected pages' folder, it holds the folder's deny rule.
+    QFETCH(bool, stillProtected);
+    QFETCH(bool, secondProtected);
+    const QString live = liveFolder(PublishSite::Target::Folder);
+    const QString folder = live + QFileInfo(ProtectedPagesGate::accessFileName()).path() + '/';
+    const QString rule = folder + ".htaccess";
+    QStringList problems;
+    int cuts = 0;
+    for (int cutAt = 1;; ++cutAt) {
+        QDir(live).removeRecursively();
+        QVERIFY(QDir().mkpath(live));
+        m_site = std::make_unique<PublishSite>();
+        m_site->site.project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+        WebPageData *vault = m_site->site.addPage(QStringLiteral("vault.wpml"));
+        vault->setProtectedPage(true);
+        SiteFolder::addComponent(vault, QRect(0, 0, 40, 20));
+        WebPageData *safe = m_site->site.addPage(QStringLiteral("safe.wpml"));
+        SiteFolder::addComponent(safe, QRect(0, 0, 40, 20));
+        bool published = false;
+        publishCutAtStep(0, &published);
+        QVERIFY(published);
+        QVERIFY(QFileInfo::exists(rule));
+
+        vault->setProtectedPage(stillProtected);
+        safe->setProtectedPage(secondProtected);
+        for (WebPageData *page : {vault, safe})
+            page->publicationReference().setModificationId(QUuid::createUuid().toString());
+        const int steps = publishCutAtStep(cutAt, &published);
+        if (cutAt > steps) {
+            QVERIFY(published);
+            break;
+        }
+        ++cuts;
+        QStringList held;
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            held << files.next().mid(live.size());
+        if (!held.isEmpty() && !QFileInfo::exists(rule))
+            problems << QStringLiteral("cut after step %1: %2 without its deny rule")
+                            .arg(cutAt)
+                            .arg(held.join(' '));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
+    QVERIFY(cuts > 0);
     m_site.reset();
 }
 

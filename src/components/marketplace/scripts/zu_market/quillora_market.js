@@ -354,13 +354,17 @@
             return total;
         },
 
-        /* Each line's price as charged times its quantity, as the cart and
-           the printed order show the lines. */
+        /* The prices as typed times their quantities. The cart's window and
+           the checkout of an earlier version, which a browser's cache (or a
+           publication cut short) may keep beside this file, show and post
+           this beside their lines as typed; this version's window sums its
+           lines as charged itself, and its checkout totals them by the
+           order's rounding. */
         subTotal: function () {
             var lines = cart.lines();
             var total = 0;
             for (var i = 0; i < lines.length; ++i)
-                total += chargedAmount(lines[i].price) * lines[i].qty;
+                total += lines[i].price * lines[i].qty;
             return total;
         },
 
@@ -410,4 +414,42 @@
     // Set by the products' file: the texts of a line whose product this
     // page shows, else null.
     internal.lineTexts = internal.lineTexts || null;
+
+    /* A page published while the shop's script was this file alone, kept
+       in a browser's cache, names no file after it: those come from beside
+       this one once the page starts (when the files it names have all
+       run), the checkout's with them. */
+    var ownAddress = document.currentScript && document.currentScript.src
+        ? String(document.currentScript.src) : '';
+    var ownName = /quillora_market\.js(?=[?#]|$)/;
+    function besideThis(name) {
+        return ownAddress.replace(ownName, name);
+    }
+    function pageNames(name) {
+        var scripts = document.getElementsByTagName('script');
+        for (var i = 0; i < scripts.length; ++i) {
+            if ((scripts[i].getAttribute('src') || '').indexOf(name) !== -1)
+                return true;
+        }
+        return false;
+    }
+    if (ownName.test(ownAddress) && typeof ZU_onStart === 'function') {
+        ZU_onStart(function () {
+            if (internal.addToCart || pageNames('quillora_market_products.js'))
+                return;
+            if (!window.ZU_marketCheckoutFiles)
+                window.ZU_marketCheckoutFiles = [besideThis('quillora_market_order.js'),
+                                                 besideThis('quillora_market_checkout.js')];
+            var files = ['quillora_market_products.js', 'quillora_market_windows.js',
+                         'quillora_market_grid.js'];
+            var head = document.head || document.documentElement;
+            for (var f = 0; f < files.length; ++f) {
+                var script = document.createElement('script');
+                script.src = besideThis(files[f]);
+                // In their order, each building on those before it.
+                script.async = false;
+                head.appendChild(script);
+            }
+        });
+    }
 }());

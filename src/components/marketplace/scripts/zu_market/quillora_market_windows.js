@@ -222,6 +222,15 @@
 
     /* ---- the cart window ---- */
 
+    /* The sum of the lines as the window shows them: each price as charged
+       times its quantity, as the printed order adds them up. */
+    function linesTotal(lines) {
+        var total = 0;
+        for (var i = 0; i < lines.length; ++i)
+            total += chargedAmount(lines[i].price) * lines[i].qty;
+        return total;
+    }
+
     function cartContent(notice) {
         var content = ZU_element('div', 'zu-market-cart');
         if (notice)
@@ -248,7 +257,7 @@
         total.appendChild(ZU_element('td', null, tr('Sub total')));
         total.appendChild(ZU_element('td'));
         total.appendChild(ZU_element('td'));
-        total.appendChild(ZU_element('td', 'zu-market-cart-amount', formatPrice(cart.subTotal())));
+        total.appendChild(ZU_element('td', 'zu-market-cart-amount', formatPrice(linesTotal(lines))));
         total.appendChild(ZU_element('td'));
         table.appendChild(total);
         content.appendChild(table);
