@@ -80,17 +80,20 @@ var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T,fetch:N},d=do
 // does not come: the window the link names opens at once (a browser opens
 // one only while the visitor's click lasts), then the link's author's
 // script runs and its address ("@lng@" made into this page's language)
-// is followed in this window. While actions are kept, the author's script
-// and what follows wait for the runtime, and so does an address while
-// other actions wait, but one another program opens. Its calls are the
-// page's links' and the loader's own: each gives an address and options,
-// a window only with an address.
+// is followed in this window, or in the one whose page holds it in a
+// frame where the link names that one (its top, its parent) or this one
+// by a name of its own (itself, its name). While actions are kept, the
+// author's script and what follows wait for the runtime, and so does an
+// address while other actions wait, but one another program opens; the
+// options kept name no window but this one's. Its calls are the page's
+// links' and the loader's own: each gives an address and options, a
+// window only with an address.
 zuOnClick=function(u,o,j,t){
 j=o.js;
 u=u.replace(/@lng@/g,l);
-if(t=o.targ)open(u,t),u='';
-if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,{js:j}]}),N();
-else j?j():0,u?location=u:0;
+/^_(top|parent|self)$/i.test(t=o.targ||'_self')||t==name||open(u,t,u=o.targ='');
+if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,o]}),N();
+else j?j():0,u?open(u,t):0;
 return!1};
 // The control an action waits on, if it waits. For a click what decides
 // is the nearest element that acts without scripts, a link call or a link

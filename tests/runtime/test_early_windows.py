@@ -131,13 +131,23 @@ class EarlyWindows(WaitingPages):
         # Nothing kept before it: the link the program writes to this
         # window by a name of its own waits for the scripts as one of no
         # target does, to run its author's script once before it leaves;
-        # where the scripts fail, it runs as on a page without them.
+        # where the scripts fail, it runs as on a page without them. So it
+        # does where the page's own part alone takes the click: the
+        # loader's shared part still on its way, or never to come.
         for target in ('_top', 'shopping'):
-            for scripts in ('in', 'refused'):
+            for scripts in ('in', 'refused', 'in, the shared part late', 'all refused'):
                 with self.subTest(target=target, scripts=scripts):
                     try:
                         if scripts == 'in':
                             self.open_waiting(PAGE)
+                        elif scripts == 'in, the shared part late':
+                            self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                        elif scripts == 'all refused':
+                            self.gate.hold_scripts()
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
                         else:
                             # The loader's shared part in, the others held.
                             self.gate.hold_scripts(shared_loader(self))
@@ -146,8 +156,11 @@ class EarlyWindows(WaitingPages):
                             self.wait_for('return !!ZU_pageLoader.leave')
                         self.put_a_link('program with script', target)
                         self.act('pointer', self.element('#authors'))
-                        self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
-                        if scripts == 'in':
+                        self.driver.execute_async_script(TWO_TURNS)
+                        self.assertEqual(self.js('return [location.pathname,'
+                                                 ' sessionStorage.getItem("zuRan")];'),
+                                         ['/' + PAGE, None])
+                        if scripts.startswith('in'):
                             self.gate.release()
                         else:
                             self.gate.refuse()
