@@ -280,10 +280,12 @@ class EarlyWindows(WaitingPages):
 
     def test_a_link_clicked_with_ctrl_opens_in_a_new_tab(self):
         # A program-written button, without its author's script or with
-        # it (which runs once, the scripts in), clicked with Ctrl held.
+        # it (which runs once, the scripts in), clicked with Ctrl held:
+        # before the scripts (the loader's shared part in, or not yet),
+        # once they are in, or once they all failed.
         rows = [(page, button, scripts)
                 for page, button in ((OTHER_PAGE, SHOP_BUTTON), ('/' + PAGE, WINDOW_BUTTON))
-                for scripts in ('held', 'in')]
+                for scripts in ('held', 'held, the shared part too', 'in', 'all refused')]
         for page, button, scripts in rows:
             with self.subTest(button=button, scripts=scripts):
                 try:
@@ -291,6 +293,16 @@ class EarlyWindows(WaitingPages):
                         self.open_waiting(page.lstrip('/'))
                         self.wait_for(SHARED_IN)
                         self.driver.execute_async_script(TWO_TURNS)
+                    elif scripts == 'held, the shared part too':
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(page.lstrip('/')))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    elif scripts == 'all refused':
+                        self.gate.hold_scripts()
+                        self.driver.get(self.url(page.lstrip('/')))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                        self.gate.refuse()
+                        self.wait_for('return !ZU_pageLoader.keeping')
                     else:
                         self.open_ready(page.lstrip('/'))
                     ActionChains(self.driver).key_down(Keys.CONTROL) \
@@ -301,7 +313,8 @@ class EarlyWindows(WaitingPages):
                     opened = '/index_en.html' if button == SHOP_BUTTON else OTHER_PAGE
                     self.assertEqual(self.windows(), [opened])
                     self.gate.release()
-                    self.wait_for(RUNTIME_IN)
+                    if scripts != 'all refused':
+                        self.wait_for(RUNTIME_IN)
                     if button == WINDOW_BUTTON:
                         self.wait_for(COUNTED + ' === "1"')
                     self.driver.execute_async_script(TWO_TURNS)
@@ -311,20 +324,28 @@ class EarlyWindows(WaitingPages):
                 finally:
                     self.tearDownWindows()
                     self.new_visitor()
+        self.forget_entries('status of 404')
 
     def test_a_link_with_the_authors_script_clicked_with_ctrl_opens_in_a_new_tab(self):
         # A program-written link whose author's script waits for the
         # scripts, clicked with Ctrl held, before them: its page opens in a
-        # new tab at the click (or as the loader's shared part comes, just
-        # after it), as once they are in, and the page stays; the author's
-        # script runs once, once they are in or where they fail.
-        for scripts in ('in', 'in, the shared part late', 'refused'):
+        # new tab at the click, as once they are in, and the page stays;
+        # the author's script runs once, once they are in or where they
+        # fail. So it does where the loader's shared part comes late, even
+        # once the browser no longer takes what the page does for the
+        # visitor's doing, or never comes.
+        late = ('in, the shared part late', 'in, the shared part past the moment')
+        for scripts in ('in', 'refused', 'all refused') + late:
             with self.subTest(scripts=scripts):
                 try:
                     if scripts == 'in':
                         self.open_waiting(PAGE)
-                    elif scripts == 'in, the shared part late':
+                    elif scripts in late:
                         self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    elif scripts == 'all refused':
+                        self.gate.hold_scripts()
                         self.driver.get(self.url(PAGE))
                         self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
                     else:
@@ -341,7 +362,10 @@ class EarlyWindows(WaitingPages):
                     # Once the browser no longer opens a window for it,
                     # the scripts come or fail.
                     self.wait_for(ACTIVATION_OVER)
-                    if scripts != 'refused':
+                    if scripts == 'in, the shared part past the moment':
+                        self.gate.let_through(shared_loader(self))
+                        self.wait_for('return !!ZU_pageLoader.leave')
+                    if not scripts.endswith('refused'):
                         self.assertEqual(self.windows(), [OTHER_PAGE])
                         self.gate.release()
                         self.wait_for(RUNTIME_IN)
