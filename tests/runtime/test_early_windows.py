@@ -176,6 +176,35 @@ class EarlyWindows(WaitingPages):
                         self.new_visitor()
         self.forget_entries('status of 404')
 
+    def test_a_link_with_the_authors_script_clicked_twice_runs_it_once(self):
+        # An impatient visitor's two clicks, a double click's interval
+        # apart, on a link the program writes with its author's script,
+        # to this window by no name or by one of its own, before the
+        # scripts (the loader's shared part in, or not yet): one action,
+        # the script run once, the page left once.
+        for target in (None, '_top', 'shopping'):
+            for shared in ('in', 'late'):
+                with self.subTest(target=target, shared=shared):
+                    try:
+                        if shared == 'in':
+                            self.open_waiting(PAGE)
+                        else:
+                            self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                        self.put_a_link('program with script', target)
+                        self.act_twice(self.element('#authors'))
+                        self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
+                        self.gate.release()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for(RUNTIME_IN)
+                        self.assertEqual([self.js('return sessionStorage.getItem("zuRan");'),
+                                          self.gate.count(OTHER_PAGE.lstrip('/'))], ['1', 1])
+                    finally:
+                        self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                        self.new_visitor()
+
     def test_a_link_to_the_pages_base_target_opens_it_at_the_click(self):
         # An article kept for the scripts, then a link of the author's with
         # no target of its own (none, or an empty one), on a page whose
