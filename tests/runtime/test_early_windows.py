@@ -311,12 +311,15 @@ class EarlyWindows(WaitingPages):
         # A program-written button, without its author's script or with
         # it (which runs once, the scripts in), clicked with Ctrl held:
         # before the scripts (the loader's shared part in, or not yet),
-        # once they are in, or once they all failed.
-        rows = [(page, button, scripts)
-                for page, button in ((OTHER_PAGE, SHOP_BUTTON), ('/' + PAGE, WINDOW_BUTTON))
-                for scripts in ('held', 'held, the shared part too', 'in', 'all refused')]
-        for page, button, scripts in rows:
-            with self.subTest(button=button, scripts=scripts):
+        # once they are in, or once they all failed; the link without
+        # the script by Ctrl and Enter too, on it focused.
+        rows = [(page, button, scripts, how)
+                for page, button, ways in ((OTHER_PAGE, SHOP_BUTTON, ('pointer', 'enter')),
+                                           ('/' + PAGE, WINDOW_BUTTON, ('pointer',)))
+                for scripts in ('held', 'held, the shared part too', 'in', 'all refused')
+                for how in ways]
+        for page, button, scripts, how in rows:
+            with self.subTest(button=button, scripts=scripts, how=how):
                 try:
                     if scripts == 'held':
                         self.open_waiting(page.lstrip('/'))
@@ -334,8 +337,13 @@ class EarlyWindows(WaitingPages):
                         self.wait_for('return !ZU_pageLoader.keeping')
                     else:
                         self.open_ready(page.lstrip('/'))
-                    ActionChains(self.driver).key_down(Keys.CONTROL) \
-                        .click(self.element(button)).key_up(Keys.CONTROL).perform()
+                    if how == 'pointer':
+                        ActionChains(self.driver).key_down(Keys.CONTROL) \
+                            .click(self.element(button)).key_up(Keys.CONTROL).perform()
+                    else:
+                        self.js('arguments[0].focus();', self.element(button))
+                        ActionChains(self.driver).key_down(Keys.CONTROL) \
+                            .send_keys(Keys.ENTER).key_up(Keys.CONTROL).perform()
                     end = time.time() + browser.LOAD_TIMEOUT
                     while len(self.driver.window_handles) < 2 and time.time() < end:
                         time.sleep(0.05)
