@@ -53,8 +53,11 @@
    that opens a sub-menu, W the classes of controls the scripts bind, n
    an element, c the control an action is made on, a an action, e an
    event, u a link's address, o its options, j its author's script and t
-   the window it names, k an event's kind (its first letter in P); P
-   keeps an event's action, T takes what was kept (and with 1, gives it
+   the window it names, k an event's kind (its first letter in P), m the
+   event P last took if a key that asks for another tab or window
+   (Ctrl, Shift, Cmd) went with it, else 0 (P takes every event first:
+   a link call reads by it whether its click had such a key); P keeps an
+   event's action, T takes what was kept (and with 1, gives it
    back without scripts: a form, the one control kept that can be sent,
    is, anything else is clicked on its control; on leaving, it keeps
    what outlives the page, n its description), N loads the files and g
@@ -75,29 +78,36 @@
 // starts; and what the runtime gives the loader.
 ZU_pageSteps=[],ZU_pageLater=[];
 (function(F,l){
-var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T,fetch:N},d=document,A=addEventListener,B='aria-busy',p='',g,k;
+var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T,fetch:N},d=document,A=addEventListener,B='aria-busy',p='',g,k,m;
 // The runtime's link call until the runtime is in, and after it where it
 // does not come: the window the link names opens at once (a browser opens
 // one only while the visitor's click lasts), then the link's author's
 // script runs and its address ("@lng@" made into this page's language)
-// is followed in this window. While actions are kept, the author's script
-// and what follows wait for the runtime, and so does an address while
-// other actions wait, but one another program opens. Its calls are the
-// page's links' and the loader's own: each gives an address and options,
-// a window only with an address.
+// is followed in this window, or in the one whose page holds it in a
+// frame where the link names that one (its top, its parent) or this one
+// by a name of its own (itself, its name). A click made with a key that
+// asks for another tab or window (Ctrl, Shift, Cmd) opens the address in
+// a new one, whatever window the link names. While actions are kept, the
+// author's script and what follows wait for the runtime, and so does an
+// address while other actions wait, but one another program opens; the
+// options kept name no window but this one's. Its calls are the page's
+// links' and the loader's own: each gives an address and options, a
+// window only with an address.
 zuOnClick=function(u,o,j,t){
 j=o.js;
 u=u.replace(/@lng@/g,l);
-if(t=o.targ)open(u,t),u='';
-if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,{js:j}]}),N();
-else j?j():0,u?location=u:0;
+/^_(top|parent|self)$/i.test(t=(u?m==self.event:0)?'_blank':o.targ||'_self')||t==name||open(u,t,u=o.targ='');
+if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,o]}),N();
+else j?j():0,u?open(u,t):0;
 return!1};
 // The control an action waits on, if it waits. For a click what decides
 // is the nearest element that acts without scripts, a link call or a link
 // (a): none waits for what acts alone, a link to a plain address, a link
 // call that leads somewhere (the stand-in takes it); a control the
 // scripts bind, a link call without address or with the author's script
-// in this window waits, and a click on nothing that acts waits for what
+// in this window waits (but one clicked with a key that asks for another
+// tab or window: the stand-in opens it, and keeps the author's script
+// alone), and a click on nothing that acts waits for what
 // the scripts bind there, its control the nearest element of a class.
 // Only a script makes Enter or Space act on an entry that opens a
 // sub-menu, and Enter in a line of the page's forms or of none (the
@@ -109,8 +119,9 @@ return!1};
 // Once the page has started, only what a library still binds waits
 // (L.holds). A control of a component shows that it is taken.
 function P(e){
+m=e.ctrlKey|e.shiftKey|e.metaKey?e:0;
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
-if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"],[onclick*="\'js\':"]:not([onclick*=targ])')?a:0:n.closest('[role=button],[class]')||n
+if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"]'+(m?'':',[onclick*="\'js\':"]:not([onclick*=targ])'))?a:0:n.closest('[role=button],[class]')||n
 :n.closest({s:'.zu-form',t:'.zuDynmenu-root[class*=param]'}[k]||{Enter:X+',input',' ':X}[e.key]);
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();

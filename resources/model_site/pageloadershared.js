@@ -422,12 +422,28 @@
     // left for: none, "_self", its own name (a link that named it opened
     // it), its top and its parent: this window where no frame holds the
     // page, else the window whose page holds it, which the page leaves
-    // with it. The browser lets a page the visitor has acted on send a
-    // form there later too.
+    // with it, as it leaves with any window around it, named by its name.
+    // The browser lets a page the visitor has acted on send a form there
+    // later too.
     var namesThisWindow = function (target) {
         var name = String(target || '').toLowerCase();
-        return !name || name === '_self' || (!!window.name && target === window.name)
-            || name === '_top' || name === '_parent';
+        return !name || name === '_self' || name === '_top' || name === '_parent'
+            || namesAWindowAround(String(target));
+    };
+    // Whether this window, or one whose page holds it in a frame, has
+    // that name: each that this page may read (another site's window
+    // keeps its name to itself).
+    var namesAWindowAround = function (name) {
+        for (var around = window; ; around = around.parent) {
+            try {
+                if (around.name === name)
+                    return true;
+            } catch (error) {
+                // Another site's window: its name is not this page's to read.
+            }
+            if (around === around.parent)
+                return false;
+        }
     };
     // Where a link or a form names no window (or an empty name), the
     // page's base target names it, wherever on the page its element is.

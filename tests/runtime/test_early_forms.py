@@ -43,6 +43,8 @@ ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
 WINDOW_NAME = 'shopping'
 # A page of the site that holds the visitor's page in a frame.
 FRAMING = '/trelm_chairs_en.html'
+# The name of the window whose page holds the visitor's page in a frame.
+FRAMING_NAME = 'storefront'
 # Ways the page's scripts go once the visitor has acted.
 SCRIPTS = ('in', 'refused')
 # The scripts come in, but the loader's shared part is missing (a page a
@@ -460,9 +462,11 @@ class EarlyForms(WaitingPages):
     def open_framed(self, framing, scripts):
         """The visitor's page in a frame of the page FRAMING of the site
         framing serves, its scripts held ("in": but the loader's shared
-        part; "refused": all but it); the test in the frame."""
+        part; "refused": all but it), the framing window named
+        FRAMING_NAME; the test in the frame."""
         self.driver.get(framing.address() + FRAMING.lstrip('/'))
         self.wait_for(RUNTIME_IN)
+        self.js('window.name = arguments[0];', FRAMING_NAME)
         self.gate.forget()
         if scripts == 'in':
             self.gate.hold(FIRST_SCRIPT)
@@ -497,7 +501,9 @@ class EarlyForms(WaitingPages):
                  '<input name="q"><input type="submit" name="do" value="go" formtarget="_top">',
                  'button', '?q=tea&do=go', self.gate),
                 ("to the top window, another site's", {'target': '_top'},
-                 '<input name="q"><button>Go</button>', 'enter', '?q=tea', other_site))
+                 '<input name="q"><button>Go</button>', 'enter', '?q=tea', other_site),
+                ('to the framing window by its name', {'target': FRAMING_NAME},
+                 '<input name="q"><button>Go</button>', 'enter', '?q=tea', self.gate))
         for name, attributes, fields, sent_by, query, framing in rows:
             for scripts in SCRIPTS:
                 with self.subTest(form=name, scripts=scripts):
@@ -544,15 +550,18 @@ class EarlyForms(WaitingPages):
         link = ('var a = document.createElement("a"); a.id = "zu-top"; a.href = arguments[0];'
                 ' a.textContent = "Contact";'
                 ' a.setAttribute("onclick", "return zuOnClick(\'" + arguments[0]'
-                ' + "\',{\'targ\':\'_top\'})");'
+                ' + "\',{\'targ\':\'" + arguments[1] + "\'})");'
                 ' document.body.insertBefore(a, document.body.firstChild);')
-        for framing in (self.gate, other_site):
+        # The top window named as such, or by its name where the page may
+        # read it (of its own site).
+        rows = ((self.gate, '_top'), (other_site, '_top'), (self.gate, FRAMING_NAME))
+        for framing, target in rows:
             for scripts in SCRIPTS:
                 with self.subTest(site='the same' if framing is self.gate else 'another',
-                                  scripts=scripts):
+                                  target=target, scripts=scripts):
                     try:
                         self.open_framed(framing, scripts)
-                        self.js(link, self.url(SENT_TO.lstrip('/')))
+                        self.js(link, self.url(SENT_TO.lstrip('/')), target)
                         self.another_action_kept()
                         self.element('#zu-top').click()
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)

@@ -10,7 +10,8 @@ live page, whether the page's scripts were held meanwhile or in already,
 and the link is followed once; past the loader's bound on how long a link
 waits (which the test sets), it is followed while the shop's data are
 still held. A link the program writes to this window by the window's
-top waits the same way. A mail link, which leaves the page where it is,
+top waits the same way, and so does one to the window whose page holds
+the shop's page in a frame, by that window's name. A mail link, which leaves the page where it is,
 does not wait. A page the browser shows again from its cache does not do again
 what it did before it was left, and what it kept when it was left comes
 once.
@@ -29,6 +30,8 @@ from test_early_clicks import (ADD, ALL_GIVEN_BACK, DIALOG_READY, MESSAGE_SHOWN,
                                SHOP_DATA, STATE, THEN, WaitingPages)
 
 SHOP_PAGE = 'trelm_shop_en.html'
+# A page of the site that holds the shop's page in a frame.
+FRAMING = 'trelm_chairs_en.html'
 CONTACT = '.zu-dynmenu a[href="trelm_contact_en.html"]'
 CONTACT_CELL = '.zu-dynmenu td.zuDynmenu-root[onclick*="trelm_contact_en.html"]'
 HOME = '.zu-dynmenu a[href="index_en.html"]'
@@ -134,6 +137,40 @@ class LeavingEarly(WaitingPages):
                                      [[['Tea pot', 1]], 1])
                 finally:
                     self.new_visitor()
+
+    def test_a_link_to_the_framing_window_by_its_name_waits_for_the_article(self):
+        # The shop's page in a frame of another page of the site, whose
+        # window has a name: a link the program writes to that window by
+        # its name, after an article added once the page's scripts are in,
+        # before the shop's data. The framing window leaves for the link's
+        # page once the article is in the cart, not ahead of it.
+        # Every command in the frame would wait for its load.
+        self.without_load_waits()
+        link = ('var a = document.createElement("a"); a.id = "zu-top";'
+                ' a.href = "trelm_contact_en.html"; a.textContent = "Contact";'
+                ' a.setAttribute("onclick",'
+                ' "return zuOnClick(\'trelm_contact_en.html\',{\'targ\':\'storefront\'})");'
+                ' document.body.insertBefore(a, document.body.firstChild);')
+        self.gate.delay(LATE, *SHOP_DATA)
+        self.driver.get(self.url(FRAMING))
+        self.wait_for(RUNTIME_IN)
+        self.js('window.name = "storefront"; var f = document.createElement("iframe");'
+                ' f.name = "shop"; f.style.width = "900px"; f.style.height = "700px";'
+                ' f.src = arguments[0]; document.body.insertBefore(f, document.body.firstChild);',
+                self.url(SHOP_PAGE))
+        self.driver.switch_to.frame(self.element('iframe[name=shop]'))
+        self.wait_for(RUNTIME_IN)
+        self.assertFalse(self.js(GRID_BOUND))
+        self.js(link)
+        self.add_then_leave('pointer', '#zu-top')
+        self.assertEqual(self.js(KEPT), 2)
+        self.driver.switch_to.default_content()
+        self.assertEqual(self.js('return location.pathname;'), '/' + FRAMING)
+        self.wait_for('return location.pathname === "/trelm_contact_en.html"',
+                      4 * LATE + browser.LOAD_TIMEOUT)
+        self.wait_for('return document.readyState !== "loading"')
+        self.assertEqual([self.js(CART), self.gate.count('trelm_contact_en.html')],
+                         [[['Tea pot', 1]], 1])
 
     def test_a_mail_link_does_not_wait_as_a_link_that_leaves(self):
         # A mail link, as the program writes one, opens the visitor's mail

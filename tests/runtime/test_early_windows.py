@@ -131,13 +131,23 @@ class EarlyWindows(WaitingPages):
         # Nothing kept before it: the link the program writes to this
         # window by a name of its own waits for the scripts as one of no
         # target does, to run its author's script once before it leaves;
-        # where the scripts fail, it runs as on a page without them.
+        # where the scripts fail, it runs as on a page without them. So it
+        # does where the page's own part alone takes the click: the
+        # loader's shared part still on its way, or never to come.
         for target in ('_top', 'shopping'):
-            for scripts in ('in', 'refused'):
+            for scripts in ('in', 'refused', 'in, the shared part late', 'all refused'):
                 with self.subTest(target=target, scripts=scripts):
                     try:
                         if scripts == 'in':
                             self.open_waiting(PAGE)
+                        elif scripts == 'in, the shared part late':
+                            self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                        elif scripts == 'all refused':
+                            self.gate.hold_scripts()
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
                         else:
                             # The loader's shared part in, the others held.
                             self.gate.hold_scripts(shared_loader(self))
@@ -146,8 +156,11 @@ class EarlyWindows(WaitingPages):
                             self.wait_for('return !!ZU_pageLoader.leave')
                         self.put_a_link('program with script', target)
                         self.act('pointer', self.element('#authors'))
-                        self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
-                        if scripts == 'in':
+                        self.driver.execute_async_script(TWO_TURNS)
+                        self.assertEqual(self.js('return [location.pathname,'
+                                                 ' sessionStorage.getItem("zuRan")];'),
+                                         ['/' + PAGE, None])
+                        if scripts.startswith('in'):
                             self.gate.release()
                         else:
                             self.gate.refuse()
@@ -162,6 +175,35 @@ class EarlyWindows(WaitingPages):
                         self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
                         self.new_visitor()
         self.forget_entries('status of 404')
+
+    def test_a_link_with_the_authors_script_clicked_twice_runs_it_once(self):
+        # An impatient visitor's two clicks, a double click's interval
+        # apart, on a link the program writes with its author's script,
+        # to this window by no name or by one of its own, before the
+        # scripts (the loader's shared part in, or not yet): one action,
+        # the script run once, the page left once.
+        for target in (None, '_top', 'shopping'):
+            for shared in ('in', 'late'):
+                with self.subTest(target=target, shared=shared):
+                    try:
+                        if shared == 'in':
+                            self.open_waiting(PAGE)
+                        else:
+                            self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                            self.driver.get(self.url(PAGE))
+                            self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                        self.put_a_link('program with script', target)
+                        self.act_twice(self.element('#authors'))
+                        self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
+                        self.gate.release()
+                        self.wait_for('return location.pathname === arguments[0]',
+                                      browser.LOAD_TIMEOUT, OTHER_PAGE)
+                        self.wait_for(RUNTIME_IN)
+                        self.assertEqual([self.js('return sessionStorage.getItem("zuRan");'),
+                                          self.gate.count(OTHER_PAGE.lstrip('/'))], ['1', 1])
+                    finally:
+                        self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                        self.new_visitor()
 
     def test_a_link_to_the_pages_base_target_opens_it_at_the_click(self):
         # An article kept for the scripts, then a link of the author's with
@@ -267,28 +309,49 @@ class EarlyWindows(WaitingPages):
 
     def test_a_link_clicked_with_ctrl_opens_in_a_new_tab(self):
         # A program-written button, without its author's script or with
-        # it (which runs once, the scripts in), clicked with Ctrl held.
-        rows = [(page, button, scripts)
-                for page, button in ((OTHER_PAGE, SHOP_BUTTON), ('/' + PAGE, WINDOW_BUTTON))
-                for scripts in ('held', 'in')]
-        for page, button, scripts in rows:
-            with self.subTest(button=button, scripts=scripts):
+        # it (which runs once, the scripts in), clicked with Ctrl held:
+        # before the scripts (the loader's shared part in, or not yet),
+        # once they are in, or once they all failed; the link without
+        # the script by Ctrl and Enter too, on it focused.
+        rows = [(page, button, scripts, how)
+                for page, button, ways in ((OTHER_PAGE, SHOP_BUTTON, ('pointer', 'enter')),
+                                           ('/' + PAGE, WINDOW_BUTTON, ('pointer',)))
+                for scripts in ('held', 'held, the shared part too', 'in', 'all refused')
+                for how in ways]
+        for page, button, scripts, how in rows:
+            with self.subTest(button=button, scripts=scripts, how=how):
                 try:
                     if scripts == 'held':
                         self.open_waiting(page.lstrip('/'))
                         self.wait_for(SHARED_IN)
                         self.driver.execute_async_script(TWO_TURNS)
+                    elif scripts == 'held, the shared part too':
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(page.lstrip('/')))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    elif scripts == 'all refused':
+                        self.gate.hold_scripts()
+                        self.driver.get(self.url(page.lstrip('/')))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                        self.gate.refuse()
+                        self.wait_for('return !ZU_pageLoader.keeping')
                     else:
                         self.open_ready(page.lstrip('/'))
-                    ActionChains(self.driver).key_down(Keys.CONTROL) \
-                        .click(self.element(button)).key_up(Keys.CONTROL).perform()
+                    if how == 'pointer':
+                        ActionChains(self.driver).key_down(Keys.CONTROL) \
+                            .click(self.element(button)).key_up(Keys.CONTROL).perform()
+                    else:
+                        self.js('arguments[0].focus();', self.element(button))
+                        ActionChains(self.driver).key_down(Keys.CONTROL) \
+                            .send_keys(Keys.ENTER).key_up(Keys.CONTROL).perform()
                     end = time.time() + browser.LOAD_TIMEOUT
                     while len(self.driver.window_handles) < 2 and time.time() < end:
                         time.sleep(0.05)
                     opened = '/index_en.html' if button == SHOP_BUTTON else OTHER_PAGE
                     self.assertEqual(self.windows(), [opened])
                     self.gate.release()
-                    self.wait_for(RUNTIME_IN)
+                    if scripts != 'all refused':
+                        self.wait_for(RUNTIME_IN)
                     if button == WINDOW_BUTTON:
                         self.wait_for(COUNTED + ' === "1"')
                     self.driver.execute_async_script(TWO_TURNS)
@@ -298,20 +361,28 @@ class EarlyWindows(WaitingPages):
                 finally:
                     self.tearDownWindows()
                     self.new_visitor()
+        self.forget_entries('status of 404')
 
     def test_a_link_with_the_authors_script_clicked_with_ctrl_opens_in_a_new_tab(self):
         # A program-written link whose author's script waits for the
         # scripts, clicked with Ctrl held, before them: its page opens in a
-        # new tab at the click (or as the loader's shared part comes, just
-        # after it), as once they are in, and the page stays; the author's
-        # script runs once, once they are in or where they fail.
-        for scripts in ('in', 'in, the shared part late', 'refused'):
+        # new tab at the click, as once they are in, and the page stays;
+        # the author's script runs once, once they are in or where they
+        # fail. So it does where the loader's shared part comes late, even
+        # once the browser no longer takes what the page does for the
+        # visitor's doing, or never comes.
+        late = ('in, the shared part late', 'in, the shared part past the moment')
+        for scripts in ('in', 'refused', 'all refused') + late:
             with self.subTest(scripts=scripts):
                 try:
                     if scripts == 'in':
                         self.open_waiting(PAGE)
-                    elif scripts == 'in, the shared part late':
+                    elif scripts in late:
                         self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    elif scripts == 'all refused':
+                        self.gate.hold_scripts()
                         self.driver.get(self.url(PAGE))
                         self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
                     else:
@@ -328,7 +399,10 @@ class EarlyWindows(WaitingPages):
                     # Once the browser no longer opens a window for it,
                     # the scripts come or fail.
                     self.wait_for(ACTIVATION_OVER)
-                    if scripts != 'refused':
+                    if scripts == 'in, the shared part past the moment':
+                        self.gate.let_through(shared_loader(self))
+                        self.wait_for('return !!ZU_pageLoader.leave')
+                    if not scripts.endswith('refused'):
                         self.assertEqual(self.windows(), [OTHER_PAGE])
                         self.gate.release()
                         self.wait_for(RUNTIME_IN)

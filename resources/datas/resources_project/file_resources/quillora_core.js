@@ -406,6 +406,22 @@ OV_onload_ZU.runs = 0;
         window.attachEvent('onload', onLoad);
 })();
 
+/* Whether this window, or one whose page holds it in a frame (which this
+   page leaves with it), has that name: each that this page may read
+   (another site's window keeps its name to itself). */
+function ZU_namesAWindowAround(name) {
+    for (var around = window; ; around = around.parent) {
+        try {
+            if (around.name === name)
+                return true;
+        } catch (error) {
+            // Another site's window: its name is not this page's to read.
+        }
+        if (around === around.parent)
+            return false;
+    }
+}
+
 /* The click handler of generated links: runs the link's script, then
    opens the address ("@lng@" made into this page's language) in the asked
    window or in this one. A click made with a key that asks for another
@@ -429,13 +445,13 @@ function zuOnClick(url, options) {
     // On a page whose loader keeps what its visitor did before the page
     // started, a call that leaves the page may wait for it: one to this
     // window, by no name or by one of its own (its top, its parent,
-    // itself, its name). The control whose handler calls shows that it is
-    // taken.
+    // itself, its name, or the name of a window whose page holds it in a
+    // frame). The control whose handler calls shows that it is taken.
     var loader = window.ZU_pageLoader;
     var control = event && event.currentTarget && event.currentTarget.nodeType === 1
         ? event.currentTarget : null;
     var leaves = !options.targ || /^_(top|parent|self)$/i.test(options.targ)
-        || options.targ === window.name;
+        || ZU_namesAWindowAround(options.targ);
     if (url && leaves && loader && loader.defers && loader.defers(url, options, control))
         return false;
     if (typeof options.js === 'function')
