@@ -422,6 +422,12 @@ class WaitingPages(browser.BrowserTestCase):
     def open_ready(self, page):
         self.driver.get(self.url(page))
         self.wait_for(RUNTIME_IN)
+        # A click on a menu's entry soon after the pointer opened its
+        # sub-menu on its way in leaves it open, a later one closes it:
+        # here the pointer's move and its clicks are one gesture, however
+        # long a busy machine takes between them.
+        self.js('if (window.ZU_menus) ZU_menus.clickGrace = arguments[0];',
+                browser.LOAD_TIMEOUT * 1000)
         if page in READY:
             self.wait_for(READY[page])
 

@@ -10,11 +10,15 @@ request on it passes the requests on, and the server's answers back one
 byte each time that many milliseconds passed, as a server or a link that
 goes on sending but completes nothing. It is read as each request comes,
 so that a test names the moment of a session already open. The relay that
-falls silent, or starts trickling, makes the marker file.
+falls silent, or starts trickling, adds a line to the marker file: "met"
+and the time (CLOCK_MONOTONIC, in milliseconds); one that fell silent adds
+"left" and the time once the client has left the session.
 
 Usage: sftpsilencerelay.py TRIGGER-FILE MARKER-FILE SFTP-SERVER [ARGUMENT...]
 """
 
+import os
+import select
 import struct
 import subprocess
 import sys
@@ -34,6 +38,17 @@ def trigger(path):
         return None
     numbers = [int(field) for field in fields] + [0, 0]
     return numbers[0], numbers[1], numbers[2]
+
+
+def note(marker_file, what):
+    line = "%s %d\n" % (what, time.monotonic() * 1000)
+    # One write of a short line to a file open for appending: the lines of
+    # relays noting at once never mix.
+    descriptor = os.open(marker_file, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o644)
+    try:
+        os.write(descriptor, line.encode())
+    finally:
+        os.close(descriptor)
 
 
 def read_exactly(stream, size):
@@ -95,7 +110,7 @@ def main():
             break
         named = trigger(trigger_file)
         if named and not trickling.is_set() and body[0] == named[0] and written >= named[1]:
-            open(marker_file, "w").close()
+            note(marker_file, "met")
             if named[2] > 0:
                 # The answers from now on go back a byte at a time.
                 with held_lock:
@@ -104,7 +119,13 @@ def main():
             else:
                 silent.set()
                 # Nothing more is read: the session's window fills, and the
-                # client's bytes stop moving.
+                # client's bytes stop moving. Only the client's leaving,
+                # which closes the pipe, is watched for.
+                watch = select.poll()
+                watch.register(requests.fileno(), 0)
+                while not watch.poll():
+                    pass
+                note(marker_file, "left")
                 threading.Event().wait()
         if body[0] == WRITE:
             written += len(body)

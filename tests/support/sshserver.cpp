@@ -224,6 +224,21 @@ bool SshServer::isSilentRequestMet() const
     return QFileInfo::exists(m_dir.filePath(QStringLiteral("markers/met")));
 }
 
+QList<SshServer::SilenceNote> SshServer::silenceNotes() const
+{
+    QList<SilenceNote> notes;
+    QFile marker(m_dir.filePath(QStringLiteral("markers/met")));
+    if (!marker.open(QIODevice::ReadOnly))
+        return notes;
+    const QList<QByteArray> lines = marker.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2 && (fields.first() == "met" || fields.first() == "left"))
+            notes.append({fields.first() == "left", fields.last().toLongLong()});
+    }
+    return notes;
+}
+
 QByteArray SshServer::knownHostsLine() const
 {
     return "[127.0.0.1]:" + QByteArray::number(m_port) + ' ' + m_publicHostKey + '\n';

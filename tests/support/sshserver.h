@@ -63,6 +63,15 @@ public:
     // The relay fell silent, or started trickling, at that request since
     // it was named.
     bool isSilentRequestMet() const;
+    // What the relays noted since the request was named, in the order it
+    // came: each session that met it, and each that fell silent there once
+    // its client left it, with when (QElapsedTimer::msecsSinceReference()).
+    struct SilenceNote
+    {
+        bool left = false;
+        qint64 at = 0;
+    };
+    QList<SilenceNote> silenceNotes() const;
     // From the next start(): sshd asks the client for a sign of life after
     // that many seconds without one (ClientAliveInterval), as many hosts
     // have it; 0, as sshd comes, never.

@@ -750,12 +750,13 @@ private slots:
     {
         open(QStringLiteral("index.wpml"));
         QTRY_VERIFY(!view->isModified());
-        QTest::qWait(600);
+        // The resizes come one after the other with no event between, as
+        // a dragged edge gives them to a busy interface: whatever time they
+        // take, no snapshot may come before the last (the opening's own,
+        // still to come, is taken with it).
         QSignalSpy announced(view, &WysiwygTrelmaticView::sig_snapShotWebPageChanged);
-        for (int width = 900; width > 600; width -= 100) {
+        for (int width = 900; width > 600; width -= 100)
             view->resize(width, 700);
-            QTest::qWait(100);
-        }
         QVERIFY(announced.isEmpty());
         QTRY_COMPARE(announced.count(), 1);
         QTest::qWait(600);
@@ -789,10 +790,11 @@ private slots:
                 if (message.startsWith(QLatin1String("Page loaded in")))
                     ++reports;
             });
-        for (int i = 0; i < 3; ++i) {
+        // One after the other with no event between, whatever time they
+        // take: the report waits for them to settle.
+        for (int i = 0; i < 3; ++i)
             view->onCompWebkitContentLoaded();
-            QTest::qWait(20);
-        }
+        QCOMPARE(reports, 0);
         QTRY_COMPARE(reports, 1);
         // Renderings after the page settled report nothing.
         view->onCompWebkitContentLoaded();

@@ -3,6 +3,7 @@
 
 #include "support/concurrentoperations.h"
 #include "support/englishtexts.h"
+#include "support/eventloopwatch.h"
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/sshserver.h"
@@ -27,9 +28,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -67,6 +68,19 @@ QStringList partFilesIn(const QString &folder)
     return names;
 }
 
+// How long each of two tries waited for the server, which fell silent at
+// silentAt: the first to the client leaving (after its silence, before the
+// next), the last to the run's end at endedAt; a negative first where the
+// first try's connection stayed open.
+std::pair<qint64, qint64> waitsOfTwoTries(const QList<qint64> &silentAt,
+                                          const QList<qint64> &leftAt, qint64 endedAt)
+{
+    const auto firstLeft = std::find_if(leftAt.cbegin(), leftAt.cend(),
+                                        [&](qint64 left) { return left >= silentAt.first(); });
+    const bool left = firstLeft != leftAt.cend() && *firstLeft <= silentAt.last();
+    return {left ? *firstLeft - silentAt.first() : -1, endedAt - silentAt.last()};
+}
+
 // The rows of sendingWithoutProgressEndsTheRun().
 struct NoProgress
 {
@@ -77,31 +91,6 @@ struct NoProgress
 constexpr NoProgress NoProgressRows[] = {
     {"SFTP, sshd's keep-alives, its SFTP server frozen", 0, true},
     {"SFTP, answers trickled", 3000, false}};
-
-// Notes the longest time the interface's thread went without handling its
-// events, from start() on.
-class EventLoopWatch : public QObject
-{
-public:
-    void start()
-    {
-        connect(&m_tick, &QTimer::timeout, this, [this] {
-            m_longest = qMax(m_longest, m_sinceTick.restart());
-        });
-        m_tick.start(10);
-        m_sinceTick.start();
-    }
-    qint64 longest()
-    {
-        m_longest = qMax(m_longest, m_sinceTick.elapsed());
-        return m_longest;
-    }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longest = 0;
-};
 
 } // namespace
 
@@ -183,7 +172,8 @@ private:
     void prepareStall(StallRow &row);
     QString judgeStall(StallRow &row, qint64 endedAt) const;
     QString judgeTransfer(const TransferRow &row, qint64 endedAt) const;
-    QString judgeRename(const RenameRow &row, qint64 took) const;
+    // relayClockAtStart: the rows' start on the clock of the relay's notes.
+    QString judgeRename(const RenameRow &row, qint64 endedAt, qint64 relayClockAtStart) const;
     // Runs the rows of sendingWithoutProgressEndsTheRun() at once.
     void runRowsWithoutProgress();
     // Adds those rows to operations, which must run with KeptAliveSeconds
@@ -584,9 +574,12 @@ void TestSilentServer::runRowsOfTheBound()
             row->failure = judgeTransfer(*row, operations.endedAt(row->index));
         m_outcomes.insert(QStringLiteral("transfer/%1").arg(int(row->target)), row->failure);
     }
-    if (rename.failure.isEmpty())
-        rename.failure =
-            judgeRename(rename, operations.endedAt(rename.index) - rename.firstPartAt);
+    if (rename.failure.isEmpty()) {
+        QElapsedTimer now;
+        now.start();
+        rename.failure = judgeRename(rename, operations.endedAt(rename.index),
+                                     now.msecsSinceReference() - operations.elapsed());
+    }
     m_outcomes.insert(QStringLiteral("rename"), rename.failure);
 
     // The sessions that froze end once the servers run again, where a
@@ -913,17 +906,10 @@ QString TestSilentServer::judgeTransfer(const TransferRow &row, qint64 endedAt) 
     // it: from the file taken whole to the client leaving the connection,
     // and to the run's end. What comes between (a new connection, the
     // login, the file again) takes what the machine gives it.
-    qint64 firstLeft = -1;
-    for (const qint64 ended : row.connectionsEndedAt) {
-        if (ended >= row.uploadsTakenAt.first()) {
-            firstLeft = ended;
-            break;
-        }
-    }
-    if (firstLeft < 0 || firstLeft > row.uploadsTakenAt.last())
+    const auto [firstWait, lastWait] =
+        waitsOfTwoTries(row.uploadsTakenAt, row.connectionsEndedAt, endedAt);
+    if (firstWait < 0)
         return QStringLiteral("the first try's connection stayed open");
-    const qint64 firstWait = firstLeft - row.uploadsTakenAt.first();
-    const qint64 lastWait = endedAt - row.uploadsTakenAt.last();
     qInfo("%s: the tries waited %lld and %lld ms for the transfer's end", qPrintable(file),
           firstWait, lastWait);
     if (qMax(firstWait, lastWait) > 1000 * Seconds + 1000)
@@ -942,8 +928,8 @@ QString TestSilentServer::judgeTransfer(const TransferRow &row, qint64 endedAt) 
 // replacing rename that puts it in its place: the first file meets the
 // bound, then once more on a new connection, and the run ends there,
 // failed, saying the server stopped answering while putting the file in
-// its place, within the two bounds (each try makes two SSH sessions: the
-// transfer's, the rename's). It runs with the rows of the same bound (see
+// its place, each try within its bound (each try makes two SSH sessions:
+// the transfer's, the rename's). It runs with the rows of the same bound (see
 // runRowsOfTheBound()).
 void TestSilentServer::unansweredRenameCostsTwoBounds()
 {
@@ -952,19 +938,37 @@ void TestSilentServer::unansweredRenameCostsTwoBounds()
     verifyOutcome(QStringLiteral("rename"));
 }
 
-QString TestSilentServer::judgeRename(const RenameRow &row, qint64 took) const
+QString TestSilentServer::judgeRename(const RenameRow &row, qint64 endedAt,
+                                      qint64 relayClockAtStart) const
 {
     const Publisher &publisher = *row.publisher;
     // The part files sshd's renames that never came left.
     const QStringList parts = partFilesIn(remoteFolder(row.folder));
+    const qint64 took = endedAt - row.firstPartAt;
     if (row.firstPartAt < 0 || took > 8000 * Seconds)
         return QStringLiteral("the run went on waiting for the server");
     qInfo("The rename's run ended %lld ms after the first file's transfer began", took);
     if (parts.size() != 2)
         return QStringLiteral("%1 part files, not 2: %2").arg(parts.size()).arg(parts.join(", "));
-    if (took > 2000 * Seconds + 2000)
-        return QStringLiteral("the run ended %1 ms after the first file's transfer began")
-            .arg(took);
+    // Each try waits one bound for the rename's answer: from the rename the
+    // relay fell silent at to the client leaving that session, and to the
+    // run's end. What comes between (the next try's two sessions, the file
+    // again) takes what the machine gives it.
+    QList<qint64> silentAt;
+    QList<qint64> leftAt;
+    for (const SshServer::SilenceNote &note : m_otherRelay.silenceNotes())
+        (note.left ? leftAt : silentAt) << note.at - relayClockAtStart;
+    if (silentAt.size() != 2)
+        return QStringLiteral("the server fell silent at %1 renames, not two")
+            .arg(silentAt.size());
+    const auto [firstWait, lastWait] = waitsOfTwoTries(silentAt, leftAt, endedAt);
+    if (firstWait < 0)
+        return QStringLiteral("the first try's session stayed open");
+    qInfo("The rename's tries waited %lld and %lld ms for its answer", firstWait, lastWait);
+    if (qMax(firstWait, lastWait) > 1000 * Seconds + 1000)
+        return QStringLiteral("the tries waited %1 and %2 ms for the rename's answer")
+            .arg(firstWait)
+            .arg(lastWait);
     if (publisher.status() != int(Publisher::Failed))
         return QStringLiteral("the run did not fail");
     const QString file = PartFileNames::targetOfMarkedPart(parts.constFirst());
