@@ -51,6 +51,13 @@ STARTED = ('return document.readyState === "complete" && window.ZU_started === t
 # where it names none.
 PAGE_ICON = ('var link = document.querySelector("link[rel~=icon]");'
              'return link ? link.href : location.origin + "/favicon.ico";')
+# wait_in_page(): the page checks a script's body (arguments[0]) every
+# 50 ms until it is true or arguments[1] milliseconds have gone by;
+# whether it came true.
+IN_PAGE_WAIT = ('var check = new Function(arguments[0]), bound = Date.now() + arguments[1];'
+                'var done = arguments[arguments.length - 1];'
+                '(function look() { var met = false; try { met = !!check(); } catch (e) {}'
+                ' if (met || Date.now() >= bound) done(met); else setTimeout(look, 50); })();')
 # A stand-in for the system's mail program that reads each message whole,
 # as a real sendmail does, and keeps nothing: one that ends without
 # reading (true) makes mail() fail now and then on a busy machine.
@@ -697,6 +704,24 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
             if time.time() > end:
                 self.fail('still false after %ss: %s' % (timeout, script))
             time.sleep(0.05)
+
+    def wait_in_page(self, script, timeout=LOAD_TIMEOUT):
+        """Waits as wait_for() does, for what time alone brings to the page
+        shown (no load of it meanwhile): the page checks script itself
+        every 50 ms, one command instead of a command a check (a few
+        milliseconds of the browser's time each, for seconds on end). Where
+        the page cannot (it is left, a load is waited for), wait_for()
+        goes on for the time left."""
+        end = time.time() + timeout
+        # Below the script timeout: the page answers before the driver
+        # gives up on it.
+        bound = min(timeout, LOAD_TIMEOUT - 1)
+        try:
+            if self.driver.execute_async_script(IN_PAGE_WAIT, script, int(bound * 1000)):
+                return
+        except Exception:
+            pass
+        self.wait_for(script, max(0, end - time.time()))
 
     def accessible_names(self, selector):
         """The names the browser's accessibility tree gives the elements of

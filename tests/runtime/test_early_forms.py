@@ -449,7 +449,7 @@ class EarlyForms(WaitingPages):
                             # the page does for the visitor's doing.
                             self.gate.let_through(shared_loader(self))
                             self.wait_for('return !!ZU_pageLoader.leave')
-                        self.wait_for(ACTIVATION_OVER, browser.LOAD_TIMEOUT)
+                        self.wait_in_page(ACTIVATION_OVER)
                         self.let_the_scripts(scripts)
                         self.gate.wait_for(SENT_TO.lstrip('/'), browser.LOAD_TIMEOUT)
                         self.assertEqual(self.windows(), [SENT_TO + query])
@@ -519,7 +519,7 @@ class EarlyForms(WaitingPages):
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
                         # Given back once the browser no longer takes it
                         # for the visitor's doing.
-                        self.wait_for(ACTIVATION_OVER, browser.LOAD_TIMEOUT)
+                        self.wait_in_page(ACTIVATION_OVER)
                         self.driver.switch_to.default_content()
                         self.assertEqual(self.js('return location.pathname;'), FRAMING)
                         if scripts == 'in':
@@ -565,7 +565,7 @@ class EarlyForms(WaitingPages):
                         self.another_action_kept()
                         self.element('#zu-top').click()
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
-                        self.wait_for(ACTIVATION_OVER, browser.LOAD_TIMEOUT)
+                        self.wait_in_page(ACTIVATION_OVER)
                         self.driver.switch_to.default_content()
                         self.assertEqual(self.js('return location.pathname;'), FRAMING)
                         if scripts == 'in':

@@ -89,7 +89,7 @@ class EarlyWindows(WaitingPages):
         self.open_waiting(PAGE)
         self.act('pointer', self.element(WINDOW_BUTTON))
         # Long after the click, the scripts come.
-        self.wait_for(ACTIVATION_OVER)
+        self.wait_in_page(ACTIVATION_OVER)
         self.gate.release()
         self.wait_for(RUNTIME_IN)
         self.wait_for(COUNTED + ' === "1"')
@@ -223,7 +223,7 @@ class EarlyWindows(WaitingPages):
                     self.put_a_link('author', target)
                     self.act('pointer', self.element(ADD))
                     self.act('pointer', self.element('#authors'))
-                    self.wait_for(ACTIVATION_OVER)
+                    self.wait_in_page(ACTIVATION_OVER)
                     if goes_to == 'a window':
                         self.assertEqual(self.windows(), [OTHER_PAGE])
                     self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
@@ -267,7 +267,7 @@ class EarlyWindows(WaitingPages):
         self.open_waiting(PAGE)
         self.act('pointer', self.element('.zu-market-prod + .zu-market-prod-add'))
         self.act('pointer', self.element(WINDOW_BUTTON))
-        self.wait_for(ACTIVATION_OVER)
+        self.wait_in_page(ACTIVATION_OVER)
         self.assertEqual(self.windows(), [OTHER_PAGE])
         self.gate.release()
         self.wait_for(RUNTIME_IN)
@@ -398,7 +398,7 @@ class EarlyWindows(WaitingPages):
                         self.wait_for('return !!ZU_pageLoader.leave')
                     # Once the browser no longer opens a window for it,
                     # the scripts come or fail.
-                    self.wait_for(ACTIVATION_OVER)
+                    self.wait_in_page(ACTIVATION_OVER)
                     if scripts == 'in, the shared part past the moment':
                         self.gate.let_through(shared_loader(self))
                         self.wait_for('return !!ZU_pageLoader.leave')
