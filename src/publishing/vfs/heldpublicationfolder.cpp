@@ -100,11 +100,21 @@ bool followedLinkOwner(uid_t owner, int folder, LinkRule rule)
            && holding.st_uid == owner;
 }
 
+// path with name below it.
+QString joinedPath(const QString &path, const QByteArray &name)
+{
+    const QString below = QFile::decodeName(name);
+    return path.endsWith(QLatin1Char('/')) ? path + below : path + QLatin1Char('/') + below;
+}
+
 // The folder name leads to from folder, opened to be reached through
 // (O_PATH): a link there is followed only where followedLinkOwner() says
 // so, and its target, read from the link opened, is walked the same way,
-// one name at a time, at most links more in all.
-Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, int *opened)
+// one name at a time, at most links more in all. folderPath names folder;
+// a link not followed is named in refusedLink by the path that leads to
+// it, which is not the name walked where it lies on an own link's way.
+Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, LinkRule rule,
+                 int *links, int *opened, QString *refusedLink)
 {
     *opened = -1;
     if (name == "." || name == "..") {
@@ -135,6 +145,7 @@ Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, 
     }
     if (!followedLinkOwner(status.st_uid, folder, rule)) {
         ::close(entry);
+        *refusedLink = joinedPath(folderPath, name);
         return Step::OthersLink;
     }
     if (--*links < 0) {
@@ -155,12 +166,13 @@ Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, 
                                          : openPath(folder, ".", O_PATH | O_DIRECTORY);
     if (current < 0)
         return Step::Failed;
+    QString currentPath = target.startsWith('/') ? QStringLiteral("/") : folderPath;
     const QList<QByteArray> parts = target.split('/');
     for (const QByteArray &part : parts) {
         if (part.isEmpty())
             continue;
         int next = -1;
-        const Step step = enterFolder(current, part, rule, links, &next);
+        const Step step = enterFolder(current, part, currentPath, rule, links, &next, refusedLink);
         ::close(current);
         if (step != Step::Opened) {
             // A link that leads to nothing leads to no folder to make.
@@ -169,6 +181,7 @@ Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, 
             return step == Step::Missing ? Step::Failed : step;
         }
         current = next;
+        currentPath = joinedPath(currentPath, part);
     }
     *opened = current;
     return Step::Opened;
@@ -365,8 +378,10 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
     for (int at = 0; at < names.size(); ++at) {
         const QByteArray name = QFile::encodeName(names.at(at));
         const QString named = wayPathOf(names.mid(0, at + 1), way);
+        const QString above = wayPathOf(names.mid(0, at), way);
+        QString refusedLink;
         int next = -1;
-        Step step = enterFolder(current, name, rule, &links, &next);
+        Step step = enterFolder(current, name, above, rule, &links, &next, &refusedLink);
         int missedReason = ENOENT;
         if (step == Step::Missing && makeFolders) {
             // Made in the folder opened, and opened as itself, never through
@@ -382,7 +397,7 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                     ::close(made);
                 }
             }
-            step = enterFolder(current, name, rule, &links, &next);
+            step = enterFolder(current, name, above, rule, &links, &next, &refusedLink);
         }
         if (step == Step::Missing) {
             *missing = at;
@@ -396,13 +411,13 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                                  "folder: the run follows only your own links there, and wrote "
                                  "nothing through it. Remove the link, or make your own in its "
                                  "place, then publish again.")
-                                  .arg(QDir::toNativeSeparators(named))
+                                  .arg(QDir::toNativeSeparators(refusedLink))
                             : tr("%1 is a link that another account made on the way to the "
                                  "publication folder %2: the run follows there only your own "
                                  "links, root's and those of the owner of the folder holding "
                                  "them, and wrote nothing through it. Remove the link, or make "
                                  "your own in its place, then publish again.")
-                                  .arg(QDir::toNativeSeparators(named),
+                                  .arg(QDir::toNativeSeparators(refusedLink),
                                        QDir::toNativeSeparators(m_name));
             return -1;
         }

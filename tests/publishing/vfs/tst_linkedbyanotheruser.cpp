@@ -81,6 +81,10 @@ private slots:
     // link before the run.
     void publicationFolderNamedThroughALink_data();
     void publicationFolderNamedThroughALink();
+    // The owner's own link leading through another's link: the refusal
+    // names the other's link, the one to remove, not the owner's.
+    void othersLinkBehindTheOwnersLink_data();
+    void othersLinkBehindTheOwnersLink();
     // A folder missing as the run looks for what it removes in it, and
     // another's link put at its name right after.
     void missingFolderLinkedAsItIsLookedAt_data();
@@ -329,6 +333,47 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     QVERIFY(folder == "new" || !removed);
     QVERIFY2(vfs.errorString().contains(QDir::toNativeSeparators(link)),
              qPrintable(vfs.errorString()));
+}
+
+void TestLinkedByAnotherUser::othersLinkBehindTheOwnersLink_data()
+{
+    QTest::addColumn<QString>("ownersLink");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("on the way to the publication folder") << "mine" << "mine/site";
+    QTest::newRow("inside the publication folder") << "site/sub" << "site";
+}
+
+// The owner's link leads to "common/inner", which another account who may
+// write into "common" made a link to a folder of the owner's: nothing is
+// written there, and the refusal names "common/inner", never the owner's
+// own link, which removed as told would change nothing.
+void TestLinkedByAnotherUser::othersLinkBehindTheOwnersLink()
+{
+    QFETCH(QString, ownersLink);
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(outside + "/site"));
+    QVERIFY(QDir().mkpath(dir.filePath("common")));
+    QVERIFY(QDir().mkpath(dir.filePath("site")));
+    QVERIFY(TestFiles::writeText(outside + "/site/page.html", "secret"));
+    const QString othersLink = dir.filePath("common/inner");
+    QVERIFY(linkOfAnother(outside, othersLink));
+    QVERIFY(QFile::link(othersLink, dir.filePath(ownersLink)));
+    const QStringList before = entriesBelow(outside);
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(dir.filePath(typed));
+    QVERIFY(vfs.connectTo(info));
+    const QString page = dir.filePath(ownersLink + "/site/written.html");
+    QVERIFY(!vfs.putData("new page", page, true));
+    QCOMPARE(entriesBelow(outside), before);
+    const QString refusal = vfs.errorString();
+    QVERIFY2(refusal.startsWith(QDir::toNativeSeparators(othersLink) + " "), qPrintable(refusal));
+    QVERIFY2(!refusal.contains(QDir::toNativeSeparators(dir.filePath(ownersLink)) + " "),
+             qPrintable(refusal));
 }
 
 void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt_data()
