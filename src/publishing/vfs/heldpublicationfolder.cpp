@@ -87,7 +87,9 @@ int openPath(int folder, const char *name, int flags)
 
 // Whose links a walk follows: the account's own and the system's (root's);
 // on the way to the publication folder, those of the owner of the folder
-// holding the link as well, who may rename whatever that folder holds.
+// holding the link as well, who may rename whatever that folder holds, and
+// any in a folder none but its owner may write into, which only he or root
+// put there (root unpacking or copying links keeps the accounts they name).
 enum class LinkRule { OwnOnly, OwnOrFolderOwner };
 
 // Whether a link of owner in folder is followed by rule.
@@ -97,7 +99,7 @@ bool followedLinkOwner(uid_t owner, int folder, LinkRule rule)
         return true;
     struct stat holding {};
     return rule == LinkRule::OwnOrFolderOwner && ::fstat(folder, &holding) == 0
-           && holding.st_uid == owner;
+           && (holding.st_uid == owner || (holding.st_mode & (S_IWGRP | S_IWOTH)) == 0);
 }
 
 // path with name below it.

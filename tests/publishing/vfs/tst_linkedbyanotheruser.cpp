@@ -38,6 +38,12 @@ enum class UseThroughLink {
 
 // Every entry below folder, by its relative name, with its mode and, for a
 // file, its bytes, in order: what a run must leave as it is.
+// Lets the folder's group write into it, as into a group's web folder.
+bool writableByTheGroup(const QString &folder)
+{
+    return ::chmod(QFile::encodeName(folder).constData(), 02775) == 0;
+}
+
 QStringList entriesBelow(const QString &folder)
 {
     QStringList entries;
@@ -284,6 +290,13 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink_data()
         << "web" << "owner" << true << "new";
     QTest::newRow("the shared folder's owner's link as the folder")
         << "shared/site" << "other" << true << "site";
+    // "sealed" lets none but its owner write into it: whoever's account
+    // its links name (root unpacked them as they were packed elsewhere),
+    // its owner or root put them there.
+    QTest::newRow("another's link in a folder none but its owner writes")
+        << "sealed/site" << "other" << true << "site";
+    QTest::newRow("another's link on the way, in a folder none but its owner writes")
+        << "sealed/web" << "other" << true << "site";
 }
 
 // Whoever may write into the folder holding the publication folder (a
@@ -305,8 +318,15 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     QVERIFY(TestFiles::writeText(outside + "/key", "secret key"));
     QVERIFY(QDir().mkpath(dir.filePath("shared")));
     QCOMPARE(::chown(QFile::encodeName(dir.filePath("shared")).constData(), m_other, gid_t(-1)), 0);
-    if (linkAt == "web/site")
+    // The folders the links are put in are a group's to write into, as a
+    // shared web folder is; "sealed" is its owner's alone.
+    QVERIFY(writableByTheGroup(dir.path()));
+    if (linkAt == "web/site") {
         QVERIFY(QDir().mkpath(dir.filePath("web")));
+        QVERIFY(writableByTheGroup(dir.filePath("web")));
+    }
+    QVERIFY(QDir().mkpath(dir.filePath("sealed")));
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath("sealed")).constData(), 0755), 0);
     const QString link = dir.filePath(linkAt);
     const QString target = linkAt.endsWith("/site") ? outside + "/site" : outside;
     if (linkOwner == "other")
@@ -358,6 +378,7 @@ void TestLinkedByAnotherUser::othersLinkBehindTheOwnersLink()
     QVERIFY(QDir().mkpath(dir.filePath("common")));
     QVERIFY(QDir().mkpath(dir.filePath("site")));
     QVERIFY(TestFiles::writeText(outside + "/site/page.html", "secret"));
+    QVERIFY(writableByTheGroup(dir.filePath("common")));
     const QString othersLink = dir.filePath("common/inner");
     QVERIFY(linkOfAnother(outside, othersLink));
     QVERIFY(QFile::link(othersLink, dir.filePath(ownersLink)));
@@ -415,6 +436,8 @@ void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt()
     QCOMPARE(::chmod(QFile::encodeName(outside + "/sub/page.html").constData(), 0600), 0);
     if (missing != "site")
         QVERIFY(QDir().mkpath(site));
+    // Others may write into the folder holding the publication folder.
+    QVERIFY(writableByTheGroup(dir.path()));
     const QStringList before = entriesBelow(outside);
 
     HeldSystemCalls held;
