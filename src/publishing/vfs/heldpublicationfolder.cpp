@@ -113,10 +113,11 @@ QString joinedPath(const QString &path, const QByteArray &name)
 // (O_PATH): a link there is followed only where followedLinkOwner() says
 // so, and its target, read from the link opened, is walked the same way,
 // one name at a time, at most links more in all. folderPath names folder;
-// a link not followed is named in refusedLink by the path that leads to
-// it, which is not the name walked where it lies on an own link's way.
+// where the walk stops on a link's way (a link not followed, a name that
+// cannot be opened), stoppedAt names that name by the path that leads to
+// it, which is not the name walked: that one is the link followed.
 Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, LinkRule rule,
-                 int *links, int *opened, QString *refusedLink)
+                 int *links, int *opened, QString *stoppedAt)
 {
     *opened = -1;
     if (name == "." || name == "..") {
@@ -147,7 +148,7 @@ Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, 
     }
     if (!followedLinkOwner(status.st_uid, folder, rule)) {
         ::close(entry);
-        *refusedLink = joinedPath(folderPath, name);
+        *stoppedAt = joinedPath(folderPath, name);
         return Step::OthersLink;
     }
     if (--*links < 0) {
@@ -174,12 +175,14 @@ Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, 
         if (part.isEmpty())
             continue;
         int next = -1;
-        const Step step = enterFolder(current, part, currentPath, rule, links, &next, refusedLink);
+        const Step step = enterFolder(current, part, currentPath, rule, links, &next, stoppedAt);
         ::close(current);
         if (step != Step::Opened) {
             // A link that leads to nothing leads to no folder to make.
-            if (step == Step::Missing)
-                errno = ENOENT;
+            const int reason = step == Step::Missing ? ENOENT : errno;
+            if (stoppedAt->isEmpty())
+                *stoppedAt = joinedPath(currentPath, part);
+            errno = reason;
             return step == Step::Missing ? Step::Failed : step;
         }
         current = next;
@@ -381,9 +384,9 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
         const QByteArray name = QFile::encodeName(names.at(at));
         const QString named = wayPathOf(names.mid(0, at + 1), way);
         const QString above = wayPathOf(names.mid(0, at), way);
-        QString refusedLink;
+        QString stoppedAt;
         int next = -1;
-        Step step = enterFolder(current, name, above, rule, &links, &next, &refusedLink);
+        Step step = enterFolder(current, name, above, rule, &links, &next, &stoppedAt);
         int missedReason = ENOENT;
         if (step == Step::Missing && makeFolders) {
             // Made in the folder opened, and opened as itself, never through
@@ -399,7 +402,7 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                     ::close(made);
                 }
             }
-            step = enterFolder(current, name, above, rule, &links, &next, &refusedLink);
+            step = enterFolder(current, name, above, rule, &links, &next, &stoppedAt);
         }
         if (step == Step::Missing) {
             *missing = at;
@@ -413,19 +416,21 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                                  "folder: the run follows only your own links there, and wrote "
                                  "nothing through it. Remove the link, or make your own in its "
                                  "place, then publish again.")
-                                  .arg(QDir::toNativeSeparators(refusedLink))
+                                  .arg(QDir::toNativeSeparators(stoppedAt))
                             : tr("%1 is a link that another account made on the way to the "
                                  "publication folder %2: the run follows there only your own "
                                  "links, root's and those of the owner of the folder holding "
                                  "them, and wrote nothing through it. Remove the link, or make "
                                  "your own in its place, then publish again.")
-                                  .arg(QDir::toNativeSeparators(refusedLink),
+                                  .arg(QDir::toNativeSeparators(stoppedAt),
                                        QDir::toNativeSeparators(m_name));
             return -1;
         }
         if (step != Step::Opened) {
+            const int reason = errno;
             m_refusal = tr("%1 could not be opened (%2).")
-                            .arg(QDir::toNativeSeparators(named), qt_error_string(errno));
+                            .arg(QDir::toNativeSeparators(stoppedAt.isEmpty() ? named : stoppedAt),
+                                 qt_error_string(reason));
             return -1;
         }
         current = next;

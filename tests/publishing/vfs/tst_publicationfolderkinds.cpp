@@ -82,6 +82,9 @@ private slots:
     // Run by an account without special rights.
     void ownAccountsFolderTakesTheRun_data();
     void ownAccountsFolderTakesTheRun();
+    // The owner's link leads to a path that cannot be opened.
+    void wayStoppedBehindTheOwnersLink_data();
+    void wayStoppedBehindTheOwnersLink();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -334,6 +337,36 @@ void TestPublicationFolderKinds::ownAccountsFolderTakesTheRun()
     QCOMPARE(TestFiles::readText(real + "/page.html"), QByteArray("page"));
     QCOMPARE(TestFiles::readText(real + "/images/small.png"), QByteArray("image"));
     QVERIFY(!QFileInfo::exists(real + "/made"));
+}
+
+void TestPublicationFolderKinds::wayStoppedBehindTheOwnersLink_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("stoppedAt");
+    QTest::newRow("a file on the target's way") << "srv/file/site" << "srv/file";
+    QTest::newRow("a folder missing on the target's way") << "srv/gone/site" << "srv/gone";
+}
+
+// The owner's link "www" leads where the run cannot go: the run is told
+// which name on the link's way stopped it, not only that his link did.
+void TestPublicationFolderKinds::wayStoppedBehindTheOwnersLink()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, stoppedAt);
+    QVERIFY(QDir().mkpath(path("srv")));
+    QVERIFY(TestFiles::writeText(path("srv/file"), "not a folder"));
+    QVERIFY(QFile::link(path(target), path("www")));
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(path("www/site"));
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY(!vfs.putData("page", path("www/site/page.html"), true));
+    const QString failure = vfs.errorString();
+    QVERIFY2(failure.startsWith(QDir::toNativeSeparators(path(stoppedAt)) + " "),
+             qPrintable(failure));
+    QCOMPARE(QDir(path("srv")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"file"});
 }
 
 static int run_tst_publicationfolderkinds(int argc, char *argv[])
