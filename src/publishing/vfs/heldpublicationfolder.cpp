@@ -87,7 +87,9 @@ int openPath(int folder, const char *name, int flags)
 
 // Whose links a walk follows: the account's own and the system's (root's);
 // on the way to the publication folder, those of the owner of the folder
-// holding the link as well, who may rename whatever that folder holds.
+// holding the link as well, who may rename whatever that folder holds, and
+// any in a folder none but its owner may write into, which only he or root
+// put there (root unpacking or copying links keeps the accounts they name).
 enum class LinkRule { OwnOnly, OwnOrFolderOwner };
 
 // Whether a link of owner in folder is followed by rule.
@@ -97,14 +99,25 @@ bool followedLinkOwner(uid_t owner, int folder, LinkRule rule)
         return true;
     struct stat holding {};
     return rule == LinkRule::OwnOrFolderOwner && ::fstat(folder, &holding) == 0
-           && holding.st_uid == owner;
+           && (holding.st_uid == owner || (holding.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+}
+
+// path with name below it.
+QString joinedPath(const QString &path, const QByteArray &name)
+{
+    const QString below = QFile::decodeName(name);
+    return path.endsWith(QLatin1Char('/')) ? path + below : path + QLatin1Char('/') + below;
 }
 
 // The folder name leads to from folder, opened to be reached through
 // (O_PATH): a link there is followed only where followedLinkOwner() says
 // so, and its target, read from the link opened, is walked the same way,
-// one name at a time, at most links more in all.
-Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, int *opened)
+// one name at a time, at most links more in all. folderPath names folder;
+// where the walk stops on a link's way (a link not followed, a name that
+// cannot be opened), stoppedAt names that name by the path that leads to
+// it, which is not the name walked: that one is the link followed.
+Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, LinkRule rule,
+                 int *links, int *opened, QString *stoppedAt)
 {
     *opened = -1;
     if (name == "." || name == "..") {
@@ -135,6 +148,7 @@ Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, 
     }
     if (!followedLinkOwner(status.st_uid, folder, rule)) {
         ::close(entry);
+        *stoppedAt = joinedPath(folderPath, name);
         return Step::OthersLink;
     }
     if (--*links < 0) {
@@ -155,20 +169,24 @@ Step enterFolder(int folder, const QByteArray &name, LinkRule rule, int *links, 
                                          : openPath(folder, ".", O_PATH | O_DIRECTORY);
     if (current < 0)
         return Step::Failed;
+    QString currentPath = target.startsWith('/') ? QStringLiteral("/") : folderPath;
     const QList<QByteArray> parts = target.split('/');
     for (const QByteArray &part : parts) {
         if (part.isEmpty())
             continue;
         int next = -1;
-        const Step step = enterFolder(current, part, rule, links, &next);
+        const Step step = enterFolder(current, part, currentPath, rule, links, &next, stoppedAt);
         ::close(current);
         if (step != Step::Opened) {
             // A link that leads to nothing leads to no folder to make.
-            if (step == Step::Missing)
-                errno = ENOENT;
+            const int reason = step == Step::Missing ? ENOENT : errno;
+            if (stoppedAt->isEmpty())
+                *stoppedAt = joinedPath(currentPath, part);
+            errno = reason;
             return step == Step::Missing ? Step::Failed : step;
         }
         current = next;
+        currentPath = joinedPath(currentPath, part);
     }
     *opened = current;
     return Step::Opened;
@@ -365,8 +383,10 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
     for (int at = 0; at < names.size(); ++at) {
         const QByteArray name = QFile::encodeName(names.at(at));
         const QString named = wayPathOf(names.mid(0, at + 1), way);
+        const QString above = wayPathOf(names.mid(0, at), way);
+        QString stoppedAt;
         int next = -1;
-        Step step = enterFolder(current, name, rule, &links, &next);
+        Step step = enterFolder(current, name, above, rule, &links, &next, &stoppedAt);
         int missedReason = ENOENT;
         if (step == Step::Missing && makeFolders) {
             // Made in the folder opened, and opened as itself, never through
@@ -382,7 +402,7 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                     ::close(made);
                 }
             }
-            step = enterFolder(current, name, rule, &links, &next);
+            step = enterFolder(current, name, above, rule, &links, &next, &stoppedAt);
         }
         if (step == Step::Missing) {
             *missing = at;
@@ -396,19 +416,21 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                                  "folder: the run follows only your own links there, and wrote "
                                  "nothing through it. Remove the link, or make your own in its "
                                  "place, then publish again.")
-                                  .arg(QDir::toNativeSeparators(named))
+                                  .arg(QDir::toNativeSeparators(stoppedAt))
                             : tr("%1 is a link that another account made on the way to the "
                                  "publication folder %2: the run follows there only your own "
                                  "links, root's and those of the owner of the folder holding "
                                  "them, and wrote nothing through it. Remove the link, or make "
                                  "your own in its place, then publish again.")
-                                  .arg(QDir::toNativeSeparators(named),
+                                  .arg(QDir::toNativeSeparators(stoppedAt),
                                        QDir::toNativeSeparators(m_name));
             return -1;
         }
         if (step != Step::Opened) {
+            const int reason = errno;
             m_refusal = tr("%1 could not be opened (%2).")
-                            .arg(QDir::toNativeSeparators(named), qt_error_string(errno));
+                            .arg(QDir::toNativeSeparators(stoppedAt.isEmpty() ? named : stoppedAt),
+                                 qt_error_string(reason));
             return -1;
         }
         current = next;

@@ -20,9 +20,11 @@
 // It is held by its name walked from the root folder one name at a time:
 // a link on the way, or at the name itself, is followed where the account
 // running the program made it, root, or the owner of the folder holding
-// it (who may rename whatever it holds); one that someone else who may
-// write into a shared folder on the way put there is never followed, and
-// no missing folder on the way is made through it.
+// it (who may rename whatever it holds), or where that folder lets none
+// but its owner write into it; one that someone else who may write into
+// a shared folder on the way put there is never followed, and no missing
+// folder on the way is made through it. A link refused is named by the
+// path that leads to it.
 // The folders below it are opened from it one name at a time: a link on
 // the way is followed where the account running the program made it (or
 // the system's own, root), to wherever it leads; one that another account

@@ -38,6 +38,12 @@ enum class UseThroughLink {
 
 // Every entry below folder, by its relative name, with its mode and, for a
 // file, its bytes, in order: what a run must leave as it is.
+// Lets the folder's group write into it, as into a group's web folder.
+bool writableByTheGroup(const QString &folder)
+{
+    return ::chmod(QFile::encodeName(folder).constData(), 02775) == 0;
+}
+
 QStringList entriesBelow(const QString &folder)
 {
     QStringList entries;
@@ -81,6 +87,10 @@ private slots:
     // link before the run.
     void publicationFolderNamedThroughALink_data();
     void publicationFolderNamedThroughALink();
+    // The owner's own link leading through another's link: the refusal
+    // names the other's link, the one to remove, not the owner's.
+    void othersLinkBehindTheOwnersLink_data();
+    void othersLinkBehindTheOwnersLink();
     // A folder missing as the run looks for what it removes in it, and
     // another's link put at its name right after.
     void missingFolderLinkedAsItIsLookedAt_data();
@@ -280,6 +290,13 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink_data()
         << "web" << "owner" << true << "new";
     QTest::newRow("the shared folder's owner's link as the folder")
         << "shared/site" << "other" << true << "site";
+    // "sealed" lets none but its owner write into it: whoever's account
+    // its links name (root unpacked them as they were packed elsewhere),
+    // its owner or root put them there.
+    QTest::newRow("another's link in a folder none but its owner writes")
+        << "sealed/site" << "other" << true << "site";
+    QTest::newRow("another's link on the way, in a folder none but its owner writes")
+        << "sealed/web" << "other" << true << "site";
 }
 
 // Whoever may write into the folder holding the publication folder (a
@@ -301,8 +318,15 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     QVERIFY(TestFiles::writeText(outside + "/key", "secret key"));
     QVERIFY(QDir().mkpath(dir.filePath("shared")));
     QCOMPARE(::chown(QFile::encodeName(dir.filePath("shared")).constData(), m_other, gid_t(-1)), 0);
-    if (linkAt == "web/site")
+    // The folders the links are put in are a group's to write into, as a
+    // shared web folder is; "sealed" is its owner's alone.
+    QVERIFY(writableByTheGroup(dir.path()));
+    if (linkAt == "web/site") {
         QVERIFY(QDir().mkpath(dir.filePath("web")));
+        QVERIFY(writableByTheGroup(dir.filePath("web")));
+    }
+    QVERIFY(QDir().mkpath(dir.filePath("sealed")));
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath("sealed")).constData(), 0755), 0);
     const QString link = dir.filePath(linkAt);
     const QString target = linkAt.endsWith("/site") ? outside + "/site" : outside;
     if (linkOwner == "other")
@@ -329,6 +353,48 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     QVERIFY(folder == "new" || !removed);
     QVERIFY2(vfs.errorString().contains(QDir::toNativeSeparators(link)),
              qPrintable(vfs.errorString()));
+}
+
+void TestLinkedByAnotherUser::othersLinkBehindTheOwnersLink_data()
+{
+    QTest::addColumn<QString>("ownersLink");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("on the way to the publication folder") << "mine" << "mine/site";
+    QTest::newRow("inside the publication folder") << "site/sub" << "site";
+}
+
+// The owner's link leads to "common/inner", which another account who may
+// write into "common" made a link to a folder of the owner's: nothing is
+// written there, and the refusal names "common/inner", never the owner's
+// own link, which removed as told would change nothing.
+void TestLinkedByAnotherUser::othersLinkBehindTheOwnersLink()
+{
+    QFETCH(QString, ownersLink);
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(outside + "/site"));
+    QVERIFY(QDir().mkpath(dir.filePath("common")));
+    QVERIFY(QDir().mkpath(dir.filePath("site")));
+    QVERIFY(TestFiles::writeText(outside + "/site/page.html", "secret"));
+    QVERIFY(writableByTheGroup(dir.filePath("common")));
+    const QString othersLink = dir.filePath("common/inner");
+    QVERIFY(linkOfAnother(outside, othersLink));
+    QVERIFY(QFile::link(othersLink, dir.filePath(ownersLink)));
+    const QStringList before = entriesBelow(outside);
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(dir.filePath(typed));
+    QVERIFY(vfs.connectTo(info));
+    const QString page = dir.filePath(ownersLink + "/site/written.html");
+    QVERIFY(!vfs.putData("new page", page, true));
+    QCOMPARE(entriesBelow(outside), before);
+    const QString refusal = vfs.errorString();
+    QVERIFY2(refusal.startsWith(QDir::toNativeSeparators(othersLink) + " "), qPrintable(refusal));
+    QVERIFY2(!refusal.contains(QDir::toNativeSeparators(dir.filePath(ownersLink)) + " "),
+             qPrintable(refusal));
 }
 
 void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt_data()
@@ -370,6 +436,8 @@ void TestLinkedByAnotherUser::missingFolderLinkedAsItIsLookedAt()
     QCOMPARE(::chmod(QFile::encodeName(outside + "/sub/page.html").constData(), 0600), 0);
     if (missing != "site")
         QVERIFY(QDir().mkpath(site));
+    // Others may write into the folder holding the publication folder.
+    QVERIFY(writableByTheGroup(dir.path()));
     const QStringList before = entriesBelow(outside);
 
     HeldSystemCalls held;

@@ -6,8 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/smallfilesystem.h"
 #include "support/testfiles.h"
@@ -40,11 +43,29 @@ enum class Kind {
     MemoryFileSystem,
     // Another folder bound to its name.
     BindMount,
+    // Named through the system's links to what the process holds
+    // ("/proc/self/cwd/site").
+    ThroughProcSelf,
+};
+
+// Where an account without special rights publishes to, the folders
+// around it made by root.
+enum class OwnPlace {
+    // Below a folder he may enter but not list, his own folder made there.
+    EnteredNotListed,
+    // A folder his group may write into, his publication folder to make.
+    SharedByAGroup,
+    // His link to a folder of his in the group's folder.
+    OwnLinkIntoAGroupsFolder,
+    // Through the system's link to a folder of root's he may write into
+    // ("/var/run" leading to "/run").
+    SystemLink,
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(OwnPlace)
 
 // A publication into a folder its owner named in any of the ways a user
 // without special rights may: every operation of a run succeeds, the
@@ -58,6 +79,12 @@ private slots:
     void init();
     void honestFolderTakesTheRun_data();
     void honestFolderTakesTheRun();
+    // Run by an account without special rights.
+    void ownAccountsFolderTakesTheRun_data();
+    void ownAccountsFolderTakesTheRun();
+    // The owner's link leads to a path that cannot be opened.
+    void wayStoppedBehindTheOwnersLink_data();
+    void wayStoppedBehindTheOwnersLink();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -86,6 +113,7 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun_data()
     QTest::newRow("to make, with .. after a folder to make") << Kind::DotDotToMake;
     QTest::newRow("memory file system") << Kind::MemoryFileSystem;
     QTest::newRow("bind mount") << Kind::BindMount;
+    QTest::newRow("through /proc/self") << Kind::ThroughProcSelf;
 }
 
 void TestPublicationFolderKinds::honestFolderTakesTheRun()
@@ -165,6 +193,13 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun()
                  0);
         bound = QFile::encodeName(real);
         break;
+    case Kind::ThroughProcSelf:
+        if (!QFileInfo(QStringLiteral("/proc/self/cwd")).isDir())
+            QSKIP("The system has no /proc");
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        typed = QStringLiteral("/proc/self/cwd/site");
+        break;
     }
     // The folder the test works in is its own (0700), as a home folder is.
     QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0700), 0);
@@ -209,6 +244,129 @@ void TestPublicationFolderKinds::honestFolderTakesTheRun()
     QCOMPARE(QFileInfo(where + "/media/large.bin").size(), qint64(300 * 1024));
     QCOMPARE(QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"media", "page.html"}));
+}
+
+void TestPublicationFolderKinds::ownAccountsFolderTakesTheRun_data()
+{
+    QTest::addColumn<OwnPlace>("place");
+    QTest::newRow("below a folder entered, not listed") << OwnPlace::EnteredNotListed;
+    QTest::newRow("in a folder shared by a group") << OwnPlace::SharedByAGroup;
+    QTest::newRow("his link into a group's folder") << OwnPlace::OwnLinkIntoAGroupsFolder;
+    QTest::newRow("through a system link") << OwnPlace::SystemLink;
+}
+
+void TestPublicationFolderKinds::ownAccountsFolderTakesTheRun()
+{
+    QFETCH(OwnPlace, place);
+    if (::geteuid() != 0)
+        QSKIP("Root makes the folders around the account's own");
+    const struct passwd *account = ::getpwnam("nobody");
+    QVERIFY(account);
+    const uid_t user = account->pw_uid;
+    const gid_t group = account->pw_gid;
+    const auto chown = [](const QString &path, uid_t owner, gid_t group) {
+        return ::lchown(QFile::encodeName(path).constData(), owner, group) == 0;
+    };
+    const auto chmod = [](const QString &path, mode_t mode) {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    QVERIFY(chmod(m_dir->path(), 0711));
+    QString typed;
+    QString real;
+    switch (place) {
+    case OwnPlace::EnteredNotListed:
+        QVERIFY(QDir().mkpath(path("home/his")));
+        QVERIFY(chmod(path("home"), 0711));
+        QVERIFY(chown(path("home/his"), user, group));
+        real = typed = path("home/his/www/site");
+        break;
+    case OwnPlace::SharedByAGroup:
+        QVERIFY(QDir().mkpath(path("web")));
+        QVERIFY(chown(path("web"), 0, group));
+        QVERIFY(chmod(path("web"), 02775));
+        real = typed = path("web/site");
+        break;
+    case OwnPlace::OwnLinkIntoAGroupsFolder:
+        QVERIFY(QDir().mkpath(path("web/his")));
+        QVERIFY(QDir().mkpath(path("home/his")));
+        QVERIFY(chown(path("web"), 0, group));
+        QVERIFY(chmod(path("web"), 02775));
+        QVERIFY(chown(path("web/his"), user, group));
+        QVERIFY(chown(path("home/his"), user, group));
+        QVERIFY(QFile::link(path("web/his"), path("home/his/www")));
+        QVERIFY(chown(path("home/his/www"), user, group));
+        typed = path("home/his/www/site");
+        real = path("web/his/site");
+        break;
+    case OwnPlace::SystemLink:
+        QVERIFY(QDir().mkpath(path("run/user/his")));
+        QVERIFY(QDir().mkpath(path("var")));
+        QVERIFY(chown(path("run/user/his"), user, group));
+        QVERIFY(chmod(path("run/user/his"), 0700));
+        QVERIFY(QFile::link(QStringLiteral("../run"), path("var/run")));
+        typed = path("var/run/user/his/site");
+        real = path("run/user/his/site");
+        break;
+    }
+    const QString small = path("small.png");
+    QVERIFY(TestFiles::writeText(small, "image"));
+    QVERIFY(chmod(small, 0644));
+
+    // Published as the account itself, for as long as the run lasts.
+    QCOMPARE(::setegid(group), 0);
+    QCOMPARE(::seteuid(user), 0);
+    bool done = false;
+    QString failure;
+    {
+        const auto asRoot = qScopeGuard([] {
+            (void)::seteuid(0);
+            (void)::setegid(0);
+        });
+        VFSLocal vfs;
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(typed);
+        const QString folder = typed + QLatin1Char('/');
+        done = vfs.connectTo(info) && vfs.putData("page", folder + "page.html", true)
+               && vfs.putFile(small, folder + "images/small.png", true)
+               && vfs.createDirectory(folder + "made/below")
+               && vfs.setPublishedMode(folder + "page.html")
+               && vfs.removeResource(folder + "made") && !vfs.hasConnectionError();
+        failure = vfs.errorString();
+    }
+    QVERIFY2(done, qPrintable(failure));
+    QCOMPARE(TestFiles::readText(real + "/page.html"), QByteArray("page"));
+    QCOMPARE(TestFiles::readText(real + "/images/small.png"), QByteArray("image"));
+    QVERIFY(!QFileInfo::exists(real + "/made"));
+}
+
+void TestPublicationFolderKinds::wayStoppedBehindTheOwnersLink_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("stoppedAt");
+    QTest::newRow("a file on the target's way") << "srv/file/site" << "srv/file";
+    QTest::newRow("a folder missing on the target's way") << "srv/gone/site" << "srv/gone";
+}
+
+// The owner's link "www" leads where the run cannot go: the run is told
+// which name on the link's way stopped it, not only that his link did.
+void TestPublicationFolderKinds::wayStoppedBehindTheOwnersLink()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, stoppedAt);
+    QVERIFY(QDir().mkpath(path("srv")));
+    QVERIFY(TestFiles::writeText(path("srv/file"), "not a folder"));
+    QVERIFY(QFile::link(path(target), path("www")));
+
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(path("www/site"));
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY(!vfs.putData("page", path("www/site/page.html"), true));
+    const QString failure = vfs.errorString();
+    QVERIFY2(failure.startsWith(QDir::toNativeSeparators(path(stoppedAt)) + " "),
+             qPrintable(failure));
+    QCOMPARE(QDir(path("srv")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"file"});
 }
 
 static int run_tst_publicationfolderkinds(int argc, char *argv[])
