@@ -587,7 +587,8 @@ class EarlyForms(WaitingPages):
         # whose page holds the visitor's page in a frame (by "_top", or by
         # that window's name, the page being of its own site), clicked
         # before the loader's shared part has come (it comes late, with
-        # the others) or where no script comes: the framing window stays
+        # the others), once it is in, or where no script comes: the
+        # framing window stays
         # until the scripts come or fail, then leaves once for the link's
         # page, the author's script run once before.
         # Every command in the frame would wait for its load.
@@ -601,7 +602,7 @@ class EarlyForms(WaitingPages):
                 ' document.body.insertBefore(a, document.body.firstChild);')
         ran = 'return sessionStorage.getItem("zuRan");'
         rows = [(target, scripts) for target in ('_top', FRAMING_NAME)
-                for scripts in (SHARED_LATE, 'all refused')]
+                for scripts in (SHARED_LATE, 'in', 'all refused')]
         for target, scripts in rows:
             with self.subTest(target=target, scripts=scripts):
                 try:
@@ -611,6 +612,8 @@ class EarlyForms(WaitingPages):
                     self.gate.forget()
                     if scripts == SHARED_LATE:
                         self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                    elif scripts == 'in':
+                        self.gate.hold_scripts(shared_loader(self))
                     else:
                         self.gate.hold_scripts()
                     self.js('var f = document.createElement("iframe"); f.name = "visitor";'
@@ -618,9 +621,11 @@ class EarlyForms(WaitingPages):
                             ' f.src = arguments[0];'
                             ' document.body.insertBefore(f, document.body.firstChild);',
                             self.url(HERE.lstrip('/')))
-                    self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    self.gate.wait_for(FIRST_SCRIPT if scripts == 'in' else shared_loader(self),
+                                       browser.LOAD_TIMEOUT)
                     self.driver.switch_to.frame(self.element('iframe[name=visitor]'))
-                    self.wait_for('return !!window.ZU_pageLoader')
+                    self.wait_for('return !!window.ZU_pageLoader'
+                                  + (' && !!ZU_pageLoader.leave' if scripts == 'in' else ''))
                     self.js(link, self.url(SENT_TO.lstrip('/')), target)
                     self.element('#zu-top').click()
                     self.driver.switch_to.default_content()
@@ -630,10 +635,10 @@ class EarlyForms(WaitingPages):
                     self.assertEqual(self.js('return [location.pathname,'
                                              ' sessionStorage.getItem("zuRan")];'),
                                      [FRAMING, None])
-                    if scripts == SHARED_LATE:
-                        self.gate.release()
-                    else:
+                    if scripts == 'all refused':
                         self.gate.refuse()
+                    else:
+                        self.gate.release()
                     self.wait_for('return location.pathname === arguments[0]',
                                   browser.LOAD_TIMEOUT, SENT_TO)
                     self.wait_for('return document.readyState !== "loading"')
