@@ -53,7 +53,9 @@
    that opens a sub-menu, W the classes of controls the scripts bind, n
    an element, c the control an action is made on, a an action, e an
    event, u a link's address, o its options, j its author's script and t
-   the window it names, k an event's kind (its first letter in P), m the
+   the window it names, k an event's kind (its first letter in P), or
+   in a link call each window from this one up to its top, z whether
+   one of those the page may read has the name the link gives, m the
    event P last took if a key that asks for another tab or window
    (Ctrl, Shift, Cmd) went with it, else 0 (P takes every event first:
    a link call reads by it whether its click had such a key); P keeps an
@@ -84,8 +86,9 @@ var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T,fetch:N},d=do
 // one only while the visitor's click lasts), then the link's author's
 // script runs and its address ("@lng@" made into this page's language)
 // is followed in this window, or in the one whose page holds it in a
-// frame where the link names that one (its top, its parent) or this one
-// by a name of its own (itself, its name). A click made with a key that
+// frame where the link names that one (its top, its parent, its name
+// where this page may read it: another site's window keeps it to itself)
+// or this one by a name of its own (itself, its name). A click made with a key that
 // asks for another tab or window (Ctrl, Shift, Cmd) opens the address in
 // a new one, whatever window the link names. While actions are kept, the
 // author's script and what follows wait for the runtime, and so does an
@@ -93,10 +96,12 @@ var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T,fetch:N},d=do
 // options kept name no window but this one's. Its calls are the page's
 // links' and the loader's own: each gives an address and options, a
 // window only with an address.
-zuOnClick=function(u,o,j,t){
+zuOnClick=function(u,o,j,t,z){
 j=o.js;
 u=u.replace(/@lng@/g,l);
-/^_(top|parent|self)$/i.test(t=(u?m==self.event:0)?'_blank':o.targ||'_self')||t==name||open(u,t,u=o.targ='');
+t=(u?m==event:0)?'_blank':o.targ||'_self';
+k=self;do try{z|=k.name==t}catch(x){}while(k!=(k=k.parent));
+/^_(top|parent|self)$/i.test(t)||z||open(u,t,u=o.targ='');
 if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,o]}),N();
 else j?j():0,u?open(u,t):0;
 return!1};

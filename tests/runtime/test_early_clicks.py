@@ -62,7 +62,7 @@ ADD = '.zu-market-prod + .zu-market-prod-add'
 # The loader's element that a page whose scripts wait holds in its head,
 # and the most bytes it may take there.
 LOADER_ELEMENT = re.compile(rb'<script type="text/javascript">\s*(?:var )?ZU_pageSteps=.*?</script>', re.S)
-INLINE_MOST = 2200
+INLINE_MOST = 2250
 
 # Pages whose loaders fetch the most files, in both languages, and files
 # each fetches: the shop's, and those of every kind that adds a script.

@@ -11,7 +11,9 @@ button, as on the live page, and ticks nothing; a field the form requires left e
 it (unless the form says it is not to be checked); the author's own script
 may stop it; the button it is sent by names what it does. A form, or a
 link the program writes, to the window of the page that holds the
-visitor's page in a frame waits behind what was kept. Once the scripts
+visitor's page in a frame waits behind what was kept, and such a link
+with its author's script waits for it, before the loader's shared part
+has come and where no script comes. Once the scripts
 are in, Enter that ends an input method's word in the site's own search
 box or form is not taken for a search or a form sent."""
 
@@ -578,5 +580,139 @@ class EarlyForms(WaitingPages):
                     finally:
                         self.driver.switch_to.default_content()
                         self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_link_call_with_the_authors_script_to_the_page_that_frames_it_waits_for_it(self):
+        # A link the program writes with its author's script to the window
+        # whose page holds the visitor's page in a frame (by "_top", or by
+        # that window's name, the page being of its own site), clicked
+        # before the loader's shared part has come (it comes late, with
+        # the others), once it is in, or where no script comes: the
+        # framing window stays
+        # until the scripts come or fail, then leaves once for the link's
+        # page, the author's script run once before.
+        # Every command in the frame would wait for its load.
+        self.without_load_waits()
+        link = ('var a = document.createElement("a"); a.id = "zu-top"; a.href = arguments[0];'
+                ' a.textContent = "Contact";'
+                ' a.setAttribute("onclick", "return zuOnClick(\'" + arguments[0]'
+                ' + "\',{\'targ\':\'" + arguments[1] + "\',\'js\':function(){'
+                'sessionStorage.setItem(\'zuRan\', String(Number('
+                'sessionStorage.getItem(\'zuRan\') || 0) + 1));}})");'
+                ' document.body.insertBefore(a, document.body.firstChild);')
+        ran = 'return sessionStorage.getItem("zuRan");'
+        rows = [(target, scripts) for target in ('_top', FRAMING_NAME)
+                for scripts in (SHARED_LATE, 'in', 'all refused')]
+        for target, scripts in rows:
+            with self.subTest(target=target, scripts=scripts):
+                try:
+                    self.driver.get(self.url(FRAMING.lstrip('/')))
+                    self.wait_for(RUNTIME_IN)
+                    self.js('window.name = arguments[0];', FRAMING_NAME)
+                    self.gate.forget()
+                    if scripts == SHARED_LATE:
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                    elif scripts == 'in':
+                        self.gate.hold_scripts(shared_loader(self))
+                    else:
+                        self.gate.hold_scripts()
+                    self.js('var f = document.createElement("iframe"); f.name = "visitor";'
+                            ' f.style.width = "900px"; f.style.height = "700px";'
+                            ' f.src = arguments[0];'
+                            ' document.body.insertBefore(f, document.body.firstChild);',
+                            self.url(HERE.lstrip('/')))
+                    self.gate.wait_for(FIRST_SCRIPT if scripts == 'in' else shared_loader(self),
+                                       browser.LOAD_TIMEOUT)
+                    self.driver.switch_to.frame(self.element('iframe[name=visitor]'))
+                    self.wait_for('return !!window.ZU_pageLoader'
+                                  + (' && !!ZU_pageLoader.leave' if scripts == 'in' else ''))
+                    self.js(link, self.url(SENT_TO.lstrip('/')), target)
+                    self.element('#zu-top').click()
+                    self.driver.switch_to.default_content()
+                    self.driver.execute_async_script(
+                        'var done = arguments[arguments.length - 1];'
+                        ' setTimeout(function () { setTimeout(done, 0); }, 0);')
+                    self.assertEqual(self.js('return [location.pathname,'
+                                             ' sessionStorage.getItem("zuRan")];'),
+                                     [FRAMING, None])
+                    if scripts == 'all refused':
+                        self.gate.refuse()
+                    else:
+                        self.gate.release()
+                    self.wait_for('return location.pathname === arguments[0]',
+                                  browser.LOAD_TIMEOUT, SENT_TO)
+                    self.wait_for('return document.readyState !== "loading"')
+                    self.assertEqual([self.js(ran), self.gate.count(SENT_TO.lstrip('/'))],
+                                     ['1', 1])
+                finally:
+                    self.driver.switch_to.default_content()
+                    self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                    self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_link_call_to_another_window_on_a_page_another_site_frames_opens_at_once(self):
+        # The visitor's page in a frame of another site's page, whose
+        # window's name this page may not read: a link the program writes
+        # with its author's script to a window of another name, clicked
+        # before the loader's shared part has come (it comes late, with the
+        # others), once it is in, or where no script comes. The window
+        # opens at the click, the framing page stays, the author's script
+        # runs once, and nothing is thrown for the name not read.
+        # Every command in the frame would wait for its load.
+        self.without_load_waits()
+        other_site = ScriptGate(self.upstream)
+        self.addCleanup(other_site.close)
+        link = ('var a = document.createElement("a"); a.id = "zu-top"; a.href = arguments[0];'
+                ' a.textContent = "Contact";'
+                ' a.setAttribute("onclick", "return zuOnClick(\'" + arguments[0]'
+                ' + "\',{\'targ\':\'elsewhere\',\'js\':function(){'
+                'sessionStorage.setItem(\'zuRan\', String(Number('
+                'sessionStorage.getItem(\'zuRan\') || 0) + 1));}})");'
+                ' document.body.insertBefore(a, document.body.firstChild);')
+        ran = 'return sessionStorage.getItem("zuRan");'
+        for scripts in (SHARED_LATE, 'in', 'all refused'):
+            with self.subTest(scripts=scripts):
+                try:
+                    self.driver.get(other_site.address() + FRAMING.lstrip('/'))
+                    self.wait_for(RUNTIME_IN)
+                    self.js('window.name = arguments[0];', FRAMING_NAME)
+                    self.gate.forget()
+                    if scripts == SHARED_LATE:
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                    elif scripts == 'in':
+                        self.gate.hold_scripts(shared_loader(self))
+                    else:
+                        self.gate.hold_scripts()
+                    self.js('var f = document.createElement("iframe"); f.name = "visitor";'
+                            ' f.style.width = "900px"; f.style.height = "700px";'
+                            ' f.src = arguments[0];'
+                            ' document.body.insertBefore(f, document.body.firstChild);',
+                            self.url(HERE.lstrip('/')))
+                    self.gate.wait_for(FIRST_SCRIPT if scripts == 'in' else shared_loader(self),
+                                       browser.LOAD_TIMEOUT)
+                    self.driver.switch_to.frame(self.element('iframe[name=visitor]'))
+                    self.wait_for('return !!window.ZU_pageLoader'
+                                  + (' && !!ZU_pageLoader.leave' if scripts == 'in' else ''))
+                    self.js('sessionStorage.removeItem("zuRan");')
+                    self.js(link, self.url(SENT_TO.lstrip('/')))
+                    self.element('#zu-top').click()
+                    self.wait_for(ACTIVATION_OVER, browser.LOAD_TIMEOUT)
+                    self.assertIsNone(self.js(ran))
+                    if scripts == 'all refused':
+                        self.gate.refuse()
+                    else:
+                        self.gate.release()
+                        self.wait_for(RUNTIME_IN)
+                    self.wait_for('return sessionStorage.getItem("zuRan") === "1"')
+                    self.driver.execute_async_script(
+                        'var done = arguments[arguments.length - 1];'
+                        ' setTimeout(function () { setTimeout(done, 0); }, 0);')
+                    self.assertEqual(self.js(ran), '1')
+                    self.driver.switch_to.default_content()
+                    self.assertEqual(self.js('return location.pathname;'), FRAMING)
+                    self.assertEqual(self.windows(), [SENT_TO])
+                finally:
+                    self.driver.switch_to.default_content()
+                    self.new_visitor()
         self.forget_entries('status of 404')
 

@@ -394,7 +394,7 @@ void TestPageScripts::loaderOfEveryScriptAtOnce_data()
 {
     // The language the page's files are named for.
     QTest::addColumn<QString>("language");
-    // Whether its loader's element is within 2,200 bytes.
+    // Whether its loader's element is within 2,250 bytes.
     QTest::addColumn<bool>("small");
 
     // The language chooser offers codes of two and three letters.
@@ -451,7 +451,7 @@ void TestPageScripts::loaderOfEveryScriptAtOnce()
         QStringLiteral("<script type=\"text/javascript\">ZU_pageSteps=.*?</script>"));
     const QString loader = element.match(document).captured(0);
     QVERIFY(!loader.isEmpty());
-    QVERIFY2((loader.toUtf8().size() <= 2200) == small, QByteArray::number(loader.size()));
+    QVERIFY2((loader.toUtf8().size() <= 2250) == small, QByteArray::number(loader.size()));
 }
 
 QUILLORA_TEST_MAIN(TestPageScripts)
