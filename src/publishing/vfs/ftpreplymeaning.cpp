@@ -60,7 +60,11 @@ bool FtpReplyMeaning::isSessionLimit(int code, const QString &reply)
     static const QRegularExpression limit(
         QStringLiteral("\\bthe maximum number of (allowed )?clients\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return code == 530 && limit.match(reply).hasMatch();
+    static const QRegularExpression sameUser(
+        QStringLiteral("\\bconnections as the same user\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return (code == 530 && limit.match(reply).hasMatch())
+           || (code == 421 && sameUser.match(reply).hasMatch());
 }
 
 QString FtpReplyMeaning::statedReason(int code, const QString &text)
