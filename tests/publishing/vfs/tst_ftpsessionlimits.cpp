@@ -294,6 +294,21 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin_data()
     QTest::newRow("pure-ftpd, FTP") << "pure-ftpd" << int(TransferProtocol::Ftp) << pureFtpd;
     QTest::newRow("pure-ftpd, FTP Optimized")
         << "pure-ftpd" << int(TransferProtocol::CurlFtp) << pureFtpd;
+    // vsftpd turns the connection away in its greeting, past its limit of
+    // one address's sessions or of all.
+    const struct {
+        const char *server;
+        const char *answer;
+    } vsftpd[] = {
+        {"vsftpd, max_per_ip", "421 There are too many connections from your internet address\\."},
+        {"vsftpd, max_clients", "421 There are too many connected users, please try later\\."}};
+    for (const auto &limited : vsftpd) {
+        const QByteArray name = QByteArray(limited.server) + ", ";
+        const QString told = limit.arg(QLatin1String(limited.answer));
+        QTest::newRow(name + "FTP") << limited.server << int(TransferProtocol::Ftp) << told;
+        QTest::newRow(name + "FTP Optimized")
+            << limited.server << int(TransferProtocol::CurlFtp) << told;
+    }
     // Over SFTP the server ends the session it let in, without a word.
     QTest::newRow("proftpd, SFTP") << "proftpd" << int(TransferProtocol::Sftp)
                           << QStringLiteral(
@@ -314,15 +329,27 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
     QFETCH(int, protocol);
     QFETCH(QString, message);
     const bool proftpd = server == QLatin1String("proftpd");
-    const QString missing = proftpd ? ProftpdServer::missing() : PureFtpdServer::missing();
+    const bool vsftpd = server.startsWith(QLatin1String("vsftpd"));
+    const QString missing = proftpd ? ProftpdServer::missing()
+                            : vsftpd ? QString()
+                                     : PureFtpdServer::missing();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
-    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
-    const QString home = m_account.makeFolder(QStringLiteral("home"));
+    // vsftpd confines the login to the account's root, which holds the site.
+    const QString below = vsftpd ? QStringLiteral("site/") : QString();
+    const QString folderName = vsftpd ? QStringLiteral("site") : QStringLiteral("home");
+    QVERIFY(QDir(m_account.rootPath() + QLatin1Char('/') + folderName).removeRecursively());
+    const QString home = m_account.makeFolder(folderName);
     QVERIFY(!home.isEmpty());
     const bool sftp = TransferProtocol(protocol) == TransferProtocol::Sftp;
     quint16 port = 0;
-    if (proftpd) {
+    if (vsftpd) {
+        m_vsftpd.setMoreSettings(server.endsWith(QLatin1String("max_per_ip")) ? "max_per_ip=1\n"
+                                                                             : "max_clients=1\n");
+        QVERIFY2(m_vsftpd.start(m_account, VsftpdServer::Security::Plain),
+                 qPrintable(m_vsftpd.errorString()));
+        port = m_vsftpd.port();
+    } else if (proftpd) {
         m_proftpd.setSessionLimits(1, 0);
         QVERIFY2(m_proftpd.start(m_account, home, 100,
                                  sftp ? ProftpdServer::Security::Sftp
@@ -351,8 +378,10 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
     if (!sftp)
         otherInfo.setProtocol(TransferProtocol::CurlFtp);
     QVERIFY(other.connectTo(otherInfo));
-    QVERIFY2(other.putData("<p>a</p>", QStringLiteral("a.html"), true),
-             qPrintable(other.errorString()));
+    // vsftpd counts the connection its start was looked for by until that
+    // one's process is gone.
+    QTRY_VERIFY2_WITH_TIMEOUT(other.putData("<p>a</p>", below + QStringLiteral("a.html"), true),
+                              qPrintable(other.errorString()), 30000);
 
     std::unique_ptr<VirtualFileSystem> vfs;
     if (TransferProtocol(protocol) == TransferProtocol::Ftp)
@@ -360,7 +389,7 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
     else
         vfs = std::make_unique<VFSCurl>();
     QVERIFY(vfs->connectTo(info));
-    QVERIFY(!vfs->putData("<p>b</p>", QStringLiteral("b.html"), true));
+    QVERIFY(!vfs->putData("<p>b</p>", below + QStringLiteral("b.html"), true));
     QVERIFY(vfs->hasConnectionError());
     QVERIFY(vfs->errorCode() != VirtualFileSystem::BadCredentials);
     const QString told = vfs->errorString();
