@@ -18,6 +18,7 @@
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -199,6 +200,8 @@ VFSInformations VFSCurl::getInformations()
 
 void VFSCurl::abort()
 {
+    if (!m_stopAsked)
+        m_stopAskedAt = QDeadlineTimer::current().deadline();
     m_stopAsked = true;
     // An old file stepping aside waits for the new one to take its place
     // (see replaceInSteps()); the stepping sees the stop when this does not
@@ -206,6 +209,16 @@ void VFSCurl::abort()
     if (m_steppingAside)
         return;
     stopNow();
+}
+
+bool VFSCurl::stopIsDue() const
+{
+    // Long enough for the renames on a slow link; a server silent meanwhile
+    // holds the stop no longer.
+    constexpr qint64 stepsHoldTheStop = 1000;
+    return isAborted()
+           || (m_stopAsked
+               && QDeadlineTimer::current().deadline() - m_stopAskedAt >= stepsHoldTheStop);
 }
 
 void VFSCurl::stopNow()

@@ -94,6 +94,9 @@ public:
     int followedMode(const QString &path) override;
     bool sendsName(const QString &path) const override;
     void abort() override;
+    // Aborted, or stopped while an old file steps aside for longer than
+    // the steps may hold the stop: the request under way ends.
+    bool stopIsDue() const;
 
     // After a request that failed because the server's certificate or SSH
     // host key is not trusted, met for the first time or changed since
@@ -214,6 +217,8 @@ private:
     // the stop until the new file took its name.
     std::atomic<bool> m_stopAsked{false};
     std::atomic<bool> m_steppingAside{false};
+    // When the stop was asked, on a steady clock (milliseconds).
+    std::atomic<qint64> m_stopAskedAt{0};
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or

@@ -6,7 +6,9 @@
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/vfs/serversilence.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,13 +60,19 @@ void TestStopWhilePlacing::cleanupTestCase()
 void TestStopWhilePlacing::stopAsTheOldFileStepsAside_data()
 {
     QTest::addColumn<PublishSite::Target>("target");
-    QTest::newRow("FTP") << PublishSite::Target::Ftp;
-    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized;
+    // Whether the server answers the old file's rename; silent, it holds
+    // the stop no longer than a moment.
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true;
+    QTest::newRow("FTP, silent") << PublishSite::Target::Ftp << false;
+    QTest::newRow("FTP Optimized, silent") << PublishSite::Target::FtpOptimized << false;
 }
 
 void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
 {
     QFETCH(PublishSite::Target, target);
+    QFETCH(bool, answered);
 
     PublishSite site;
     ScriptedFtpServer server;
@@ -80,6 +88,7 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
     Step step = Step::Sending;
     QString placed;
     QStringList afterTheStop;
+    QElapsedTimer stopClock;
     connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
         const QString verb = line.section(QLatin1Char(' '), 0, 0);
         const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
@@ -104,6 +113,9 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
             return;
         case Step::SteppingAside:
             if (verb == QLatin1String("RNTO")) {
+                if (!answered)
+                    server.setAnswers("RNTO", argument, {ScriptedFtpServer::Silence});
+                stopClock.start();
                 run.abort();
                 step = Step::Stopped;
             }
@@ -118,8 +130,13 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
         BackgroundRun background(run);
         QVERIFY2(background.waitForEnd(60000), "the run never ended");
     }
+    // Never the silence's bound, which the server could hold it for.
+    QVERIFY2(stopClock.elapsed() < ServerSilence::Seconds * 1000 / 2,
+             qPrintable(QString::number(stopClock.elapsed())));
     QVERIFY2(step == Step::Stopped, qPrintable(server.commands().join(QLatin1Char(','))));
     QCOMPARE(run.status(), int(Publisher::Aborted));
+    if (!answered)
+        return;
     // The new file takes the target's name once, with nothing sent after it.
     const QRegularExpression intoPlace(QStringLiteral("^RNTO (.*/)?")
                                        + QRegularExpression::escape(placed) + '$');
