@@ -138,6 +138,8 @@ bool PureFtpdServer::start(const TestAccount &account, const QString &home, int 
             QStringLiteral("--pidfile"), m_dir.filePath(QStringLiteral("pure-ftpd.pid")),
             // The account's uid, whatever it is.
             QStringLiteral("--minuid"), QStringLiteral("1")};
+        if (m_perUser > 0)
+            arguments << QStringLiteral("--peruserlimits") << QStringLiteral("%1:0").arg(m_perUser);
         if (security != Security::Plain) {
             // 3: the login and every transfer go through TLS.
             arguments << QStringLiteral("--tls") << QStringLiteral("3")

@@ -31,6 +31,9 @@ public:
                Security security = Security::Plain,
                const TestCertificates *certificates = nullptr);
     void stop() { m_daemon.stop(); }
+    // From the next start(): the account may hold that many sessions at
+    // once (0: no limit), as a shared host has it.
+    void setSessionLimit(int perUser) { m_perUser = perUser; }
 
     quint16 port() const { return m_port; }
     QString errorString() const { return m_error; }
@@ -39,5 +42,6 @@ private:
     QTemporaryDir m_dir;
     DaemonProcess m_daemon;
     quint16 m_port = 0;
+    int m_perUser = 0;
     QString m_error;
 };

@@ -211,6 +211,9 @@ void ScriptedFtpServer::onReadyRead()
         const QByteArray line = m_buffer.left(end);
         m_buffer.remove(0, end + 2);
         m_commands << QString::fromUtf8(line);
+        emit commandReceived(m_commands.constLast());
+        if (!m_control)
+            return;
         if (m_commandsPerConnection > 0 && ++m_connectionCommands > m_commandsPerConnection) {
             send("421 Too many commands in this session, goodbye.");
             m_control->disconnectFromHost();
@@ -240,9 +243,11 @@ void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argumen
         sendEndless(m_control, m_endlessAnswers.value(verb));
         return;
     }
-    if (m_answers.contains(verb)) {
-        const QList<QByteArray> &answers = m_answers.value(verb);
-        const int asked = m_asked[verb]++;
+    const QByteArray command = verb + ' ' + argument;
+    const QByteArray scripted = m_answers.contains(command) ? command : verb;
+    if (m_answers.contains(scripted)) {
+        const QList<QByteArray> &answers = m_answers.value(scripted);
+        const int asked = m_asked[scripted]++;
         reply = answers.value(qMin(asked, answers.size() - 1));
         reply.replace("<argument>", argument);
     } else if (verb == "USER") {

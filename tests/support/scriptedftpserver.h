@@ -75,6 +75,13 @@ public:
     // comes; the last one is repeated. "<argument>" in an answer stands for
     // the command's argument.
     void setAnswers(const QByteArray &verb, const QList<QByteArray> &answers);
+    // The same for the command with that argument only ("RNTO index.html"),
+    // whatever the verb's own answers.
+    void setAnswers(const QByteArray &verb, const QByteArray &argument,
+                    const QList<QByteArray> &answers)
+    {
+        setAnswers(verb + ' ' + argument, answers);
+    }
     // The answers to a command (the verb in capitals) come that many
     // milliseconds after it, as from a server far away or busy.
     void setAnswerDelay(const QByteArray &verb, int milliseconds)
@@ -133,6 +140,8 @@ public:
     qint64 endlessBytesSent() const { return m_endlessSent; }
 
 signals:
+    // A command came, before it is answered ("RNTO index.html").
+    void commandReceived(const QString &line);
     // After each piece of an endless answer handed to a connection.
     void endlessPieceSent();
     // The upload under way reached the read limit: the server reads no more.

@@ -152,8 +152,9 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
     // forgot its connection) against its limit ends the new one at the
     // login: nothing was refused, and a new connection passes once the
     // server let the lost session go. At the run's first login the
-    // account's other sessions (another program's) hold it.
-    if (code == CURLE_LOGIN_DENIED && !isSftp()
+    // account's other sessions (another program's) hold it. The library
+    // reads the limit told in a 421 as a time-out.
+    if ((code == CURLE_LOGIN_DENIED || code == CURLE_OPERATION_TIMEDOUT) && !isSftp()
         && FtpReplyMeaning::isSessionLimit(int(m_reply.code), m_reply.lastLine)) {
         if (!m_sessionBefore)
             return fail(1, TransportMessages::sessionLimitReached(info.host,

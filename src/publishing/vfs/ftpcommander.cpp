@@ -118,6 +118,14 @@ bool FtpCommander::start()
 
 void FtpCommander::abort()
 {
+    // The old file is stepping aside, or stepped aside, and the new one is
+    // on its way to the target's name: the stop waits for that rename, or
+    // the site would lack the file until the next run. A server silent
+    // meanwhile ends it at its time-out all the same.
+    if (!timedOut && (placing == Placing::SteppingAside || placing == Placing::RenamingIn)) {
+        stopAfterPlacing = true;
+        return;
+    }
     abortRequested = true;
     if (ftp)
         ftp->abort();
@@ -148,6 +156,7 @@ void FtpCommander::resetRun()
     runFinished = false;
     success = true;
     abortRequested = false;
+    stopAfterPlacing = false;
     connecting = false;
     current = nullptr;
     connectionFailed = false;
@@ -331,6 +340,11 @@ void FtpCommander::commandFinished(int id, bool error)
         refusedFolderPath.clear();
     }
 
+    // The new file took the target's name, or could not: the stop comes now.
+    if (stopAfterPlacing && (error || placing == Placing::RenamingIn)) {
+        stopAfterPlacing = false;
+        abortRequested = true;
+    }
     if (abortRequested) {
         const QString text = timedOut ? tr("Operation timeout") : tr("Operation aborted by user");
         if (current)

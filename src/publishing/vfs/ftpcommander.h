@@ -222,6 +222,9 @@ private:
     QPointer<FtpClient> ftp;
     bool connecting = false;
     bool abortRequested = false;
+    // A stop that came while an old file stood aside, let through once the
+    // new file is in its place.
+    bool stopAfterPlacing = false;
     QString errorText;
     bool connectionFailed = false;
     bool loginRefused = false;

@@ -60,7 +60,12 @@ bool FtpReplyMeaning::isSessionLimit(int code, const QString &reply)
     static const QRegularExpression limit(
         QStringLiteral("\\bthe maximum number of (allowed )?clients\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return code == 530 && limit.match(reply).hasMatch();
+    static const QRegularExpression turnedAway(
+        QStringLiteral("\\bconnections as the same user\\b|\\btoo many connections from your "
+                       "internet address\\b|\\btoo many connected users\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return (code == 530 && limit.match(reply).hasMatch())
+           || (code == 421 && turnedAway.match(reply).hasMatch());
 }
 
 QString FtpReplyMeaning::statedReason(int code, const QString &text)

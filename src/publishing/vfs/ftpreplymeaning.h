@@ -48,6 +48,11 @@ public:
     // account's or of all ("530 Sorry, the maximum number of clients (1)
     // for this user are already connected."), after which it ends the
     // session: the password was taken, a session ended meanwhile makes room.
+    // So is pure-ftpd's past its limit of the account's ("421 I can't
+    // accept more than 1 connections as the same user"), and vsftpd's
+    // greeting past its limit of an address's or of all ("421 There are
+    // too many connections from your internet address.", "421 There are
+    // too many connected users, please try later.").
     static bool isSessionLimit(int code, const QString &reply);
     // An answer to an upload tells that trying again would fail the same way:
     // a 5xx, a 452 (no room for the file), or a 451 that names a full

@@ -18,6 +18,7 @@
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -198,6 +199,29 @@ VFSInformations VFSCurl::getInformations()
 }
 
 void VFSCurl::abort()
+{
+    if (!m_stopAsked)
+        m_stopAskedAt = QDeadlineTimer::current().deadline();
+    m_stopAsked = true;
+    // An old file stepping aside waits for the new one to take its place
+    // (see replaceInSteps()); the stepping sees the stop when this does not
+    // see it.
+    if (m_steppingAside)
+        return;
+    stopNow();
+}
+
+bool VFSCurl::stopIsDue() const
+{
+    // Long enough for the renames on a slow link; a server silent meanwhile
+    // holds the stop no longer.
+    constexpr qint64 stepsHoldTheStop = 1000;
+    return isAborted()
+           || (m_stopAsked
+               && QDeadlineTimer::current().deadline() - m_stopAskedAt >= stepsHoldTheStop);
+}
+
+void VFSCurl::stopNow()
 {
     VirtualFileSystem::abort();
     // Every wait on the server ends at once, and nothing more reaches it.
@@ -595,7 +619,7 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
     if (code == CURLE_QUOTE_ERROR && !isSftp() && !isAborted()) {
         // A server that renames onto free names only: the old file steps aside.
         const QScopedValueRollback<bool> placing(m_placing, true);
-        code = runCommands(VFSCurlRequest::Remove, target, replacementInSteps(partFile, target));
+        code = replaceInSteps(partFile, target);
         if (code != CURLE_OK) {
             checkResult(code, Action::Send, target, context);
             removePartFile(partFile, code);
@@ -619,6 +643,23 @@ QStringList VFSCurl::replacementInSteps(const QString &partFile, const QString &
                                        : resourceExists(target);
     return CurlCommands::replacement(partFile, target, asideFilePath(target), fileInTheWay,
                                      isSftp());
+}
+
+int VFSCurl::replaceInSteps(const QString &partFile, const QString &target)
+{
+    const QStringList commands = replacementInSteps(partFile, target);
+    // From the moment the old file steps aside to the one the new file
+    // takes its name, a stop would leave the site without the file until
+    // the next run: the stop waits for the request, which a silent server
+    // ends at its bound.
+    m_steppingAside = true;
+    int code = CURLE_ABORTED_BY_CALLBACK;
+    if (!m_stopAsked)
+        code = runCommands(VFSCurlRequest::Remove, target, commands);
+    m_steppingAside = false;
+    if (m_stopAsked)
+        stopNow();
+    return code;
 }
 
 bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
@@ -682,8 +723,7 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         setError(BadCredentials, m_refusal, m_refusalDetails);
         return false;
     }
-    const int code = runCommands(VFSCurlRequest::Remove, target,
-                                 replacementInSteps(partFile, target));
+    const int code = replaceInSteps(partFile, target);
     if (checkResult(code, Action::Send, target, context))
         return true;
     // A part file sent whole and gone before it could take its place was

@@ -94,6 +94,9 @@ public:
     int followedMode(const QString &path) override;
     bool sendsName(const QString &path) const override;
     void abort() override;
+    // Aborted, or stopped while an old file steps aside for longer than
+    // the steps may hold the stop: the request under way ends.
+    bool stopIsDue() const;
 
     // After a request that failed because the server's certificate or SSH
     // host key is not trusted, met for the first time or changed since
@@ -122,6 +125,9 @@ private:
     // The commands that put a complete part file in the target's place on a
     // server whose rename does not replace.
     QStringList replacementInSteps(const QString &partFile, const QString &target);
+    // Runs those steps; a stop asked meanwhile comes once they ended.
+    int replaceInSteps(const QString &partFile, const QString &target);
+    void stopNow();
     // Over SFTP, once the part file is complete.
     bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
     // After a failed upload, unless nothing reached the server.
@@ -207,6 +213,12 @@ private:
     // being put in its place.
     QString m_sending;
     bool m_placing = false;
+    // A stop asked, and whether an old file is stepping aside, which holds
+    // the stop until the new file took its name.
+    std::atomic<bool> m_stopAsked{false};
+    std::atomic<bool> m_steppingAside{false};
+    // When the stop was asked, on a steady clock (milliseconds).
+    std::atomic<qint64> m_stopAskedAt{0};
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or

@@ -16,6 +16,7 @@
 
 #include "support/ownnetwork.h"
 #include "support/proftpdserver.h"
+#include "support/pureftpdserver.h"
 #include "support/scriptedftpserver.h"
 #include "support/serversilencesetting.h"
 #include "support/testaccount.h"
@@ -56,6 +57,7 @@ private:
     TrustedStore m_trusted;
     VsftpdServer m_vsftpd;
     ProftpdServer m_proftpd;
+    PureFtpdServer m_pureFtpd;
 };
 
 void TestFtpSessionLimits::initTestCase()
@@ -75,6 +77,7 @@ void TestFtpSessionLimits::cleanup()
     m_vsftpd.stop();
     m_vsftpd.setMoreSettings(QByteArray());
     m_proftpd.stop();
+    m_pureFtpd.stop();
 }
 
 void TestFtpSessionLimits::lostSessionCountedAWhile_data()
@@ -272,18 +275,42 @@ void TestFtpSessionLimits::lostSessionHeldByServer()
 
 void TestFtpSessionLimits::sessionLimitAtTheFirstLogin_data()
 {
+    QTest::addColumn<QString>("server");
     QTest::addColumn<int>("protocol");
     // What the run is told, as a pattern.
     QTest::addColumn<QString>("message");
     const QString limit = QStringLiteral(
-        "^127\\.0\\.0\\.1 holds as many sessions as it takes \\(\"530 Sorry, the "
-        "maximum number of clients \\(1\\) for this user are already connected\\.\"\\): close "
-        "the other programs connected to it with this login, or publish again in a few "
-        "minutes\\.$");
-    QTest::newRow("FTP") << int(TransferProtocol::Ftp) << limit;
-    QTest::newRow("FTP Optimized") << int(TransferProtocol::CurlFtp) << limit;
+        "^127\\.0\\.0\\.1 holds as many sessions as it takes \\(\"%1\"\\): close the other "
+        "programs connected to it with this login, or publish again in a few minutes\\.$");
+    const QString proftpd = limit.arg(QStringLiteral(
+        "530 Sorry, the maximum number of clients \\(1\\) for this user are already "
+        "connected\\."));
+    QTest::newRow("proftpd, FTP") << "proftpd" << int(TransferProtocol::Ftp) << proftpd;
+    QTest::newRow("proftpd, FTP Optimized") << "proftpd" << int(TransferProtocol::CurlFtp)
+                                            << proftpd;
+    // pure-ftpd ends the session in its answer to the password it took.
+    const QString pureFtpd = limit.arg(
+        QStringLiteral("421 I can't accept more than 1 connections as the same user"));
+    QTest::newRow("pure-ftpd, FTP") << "pure-ftpd" << int(TransferProtocol::Ftp) << pureFtpd;
+    QTest::newRow("pure-ftpd, FTP Optimized")
+        << "pure-ftpd" << int(TransferProtocol::CurlFtp) << pureFtpd;
+    // vsftpd turns the connection away in its greeting, past its limit of
+    // one address's sessions or of all.
+    const struct {
+        const char *server;
+        const char *answer;
+    } vsftpd[] = {
+        {"vsftpd, max_per_ip", "421 There are too many connections from your internet address\\."},
+        {"vsftpd, max_clients", "421 There are too many connected users, please try later\\."}};
+    for (const auto &limited : vsftpd) {
+        const QByteArray name = QByteArray(limited.server) + ", ";
+        const QString told = limit.arg(QLatin1String(limited.answer));
+        QTest::newRow(name + "FTP") << limited.server << int(TransferProtocol::Ftp) << told;
+        QTest::newRow(name + "FTP Optimized")
+            << limited.server << int(TransferProtocol::CurlFtp) << told;
+    }
     // Over SFTP the server ends the session it let in, without a word.
-    QTest::newRow("SFTP") << int(TransferProtocol::Sftp)
+    QTest::newRow("proftpd, SFTP") << "proftpd" << int(TransferProtocol::Sftp)
                           << QStringLiteral(
                                  "^127\\.0\\.0\\.1 let user %1 in, then ended the session before "
                                  "anything could be sent: it may take only so many sessions of "
@@ -291,32 +318,56 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin_data()
                                  "with this login, or publish again in a few minutes\\.$");
 }
 
-// The owner's other program holds the one session proftpd lets the
-// account have: the run's first login meets the limit, after the password
-// it took. The run is told the server is busy with the account's other
+// The owner's other program holds the one session the server lets the
+// account have (proftpd's MaxClientsPerUser, pure-ftpd's per-user limit):
+// the run's first login meets the limit, after the password it took. The run is told the server is busy with the account's other
 // sessions, in the server's words where it has any, never to check a
 // password that is right, nor the host and the port.
 void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
 {
+    QFETCH(QString, server);
     QFETCH(int, protocol);
     QFETCH(QString, message);
-    const QString missing = ProftpdServer::missing();
+    const bool proftpd = server == QLatin1String("proftpd");
+    const bool vsftpd = server.startsWith(QLatin1String("vsftpd"));
+    const QString missing = proftpd ? ProftpdServer::missing()
+                            : vsftpd ? QString()
+                                     : PureFtpdServer::missing();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
-    QVERIFY(QDir(m_account.rootPath() + QStringLiteral("/home")).removeRecursively());
-    const QString home = m_account.makeFolder(QStringLiteral("home"));
+    // vsftpd confines the login to the account's root, which holds the site.
+    const QString below = vsftpd ? QStringLiteral("site/") : QString();
+    const QString folderName = vsftpd ? QStringLiteral("site") : QStringLiteral("home");
+    QVERIFY(QDir(m_account.rootPath() + QLatin1Char('/') + folderName).removeRecursively());
+    const QString home = m_account.makeFolder(folderName);
     QVERIFY(!home.isEmpty());
     const bool sftp = TransferProtocol(protocol) == TransferProtocol::Sftp;
-    m_proftpd.setSessionLimits(1, 0);
-    QVERIFY2(m_proftpd.start(m_account, home, 100,
-                             sftp ? ProftpdServer::Security::Sftp : ProftpdServer::Security::Plain),
-             qPrintable(m_proftpd.errorString()));
-    m_proftpd.setSessionLimits(0, 0);
+    quint16 port = 0;
+    if (vsftpd) {
+        m_vsftpd.setMoreSettings(server.endsWith(QLatin1String("max_per_ip")) ? "max_per_ip=1\n"
+                                                                             : "max_clients=1\n");
+        QVERIFY2(m_vsftpd.start(m_account, VsftpdServer::Security::Plain),
+                 qPrintable(m_vsftpd.errorString()));
+        port = m_vsftpd.port();
+    } else if (proftpd) {
+        m_proftpd.setSessionLimits(1, 0);
+        QVERIFY2(m_proftpd.start(m_account, home, 100,
+                                 sftp ? ProftpdServer::Security::Sftp
+                                      : ProftpdServer::Security::Plain),
+                 qPrintable(m_proftpd.errorString()));
+        m_proftpd.setSessionLimits(0, 0);
+        port = m_proftpd.port();
+    } else {
+        m_pureFtpd.setSessionLimit(1);
+        QVERIFY2(m_pureFtpd.start(m_account, home, 100), qPrintable(m_pureFtpd.errorString()));
+        m_pureFtpd.setSessionLimit(0);
+        port = m_pureFtpd.port();
+    }
     QTemporaryDir local;
     QVERIFY(local.isValid());
     VFSConnectionInfo info(m_account.name(), m_account.password());
     info.setProtocol(TransferProtocol(protocol));
-    info.setHost(QStringLiteral("127.0.0.1"), m_proftpd.port());
+    info.setHost(QStringLiteral("127.0.0.1"), port);
     if (sftp) {
         info.setKnownHostsFile(local.filePath(QStringLiteral("known_hosts")));
         QVERIFY(m_proftpd.recordHostKey(info.knownHostsFile));
@@ -327,8 +378,10 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
     if (!sftp)
         otherInfo.setProtocol(TransferProtocol::CurlFtp);
     QVERIFY(other.connectTo(otherInfo));
-    QVERIFY2(other.putData("<p>a</p>", QStringLiteral("a.html"), true),
-             qPrintable(other.errorString()));
+    // vsftpd counts the connection its start was looked for by until that
+    // one's process is gone.
+    QTRY_VERIFY2_WITH_TIMEOUT(other.putData("<p>a</p>", below + QStringLiteral("a.html"), true),
+                              qPrintable(other.errorString()), 30000);
 
     std::unique_ptr<VirtualFileSystem> vfs;
     if (TransferProtocol(protocol) == TransferProtocol::Ftp)
@@ -336,7 +389,7 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
     else
         vfs = std::make_unique<VFSCurl>();
     QVERIFY(vfs->connectTo(info));
-    QVERIFY(!vfs->putData("<p>b</p>", QStringLiteral("b.html"), true));
+    QVERIFY(!vfs->putData("<p>b</p>", below + QStringLiteral("b.html"), true));
     QVERIFY(vfs->hasConnectionError());
     QVERIFY(vfs->errorCode() != VirtualFileSystem::BadCredentials);
     const QString told = vfs->errorString();

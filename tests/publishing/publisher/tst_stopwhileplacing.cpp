@@ -1,0 +1,150 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/scriptedftpserver.h"
+#include "support/testprogram.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+#include "publishing/vfs/serversilence.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString lastName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+// A server that renames onto free names only has the old file step aside
+// while the new one takes its place. The owner stops the run at that very
+// moment, as the old file goes aside: the new one must still take the
+// target's name, or the live site lacks the file until the next run.
+class TestStopWhilePlacing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void stopAsTheOldFileStepsAside_data();
+    void stopAsTheOldFileStepsAside();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+};
+
+void TestStopWhilePlacing::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+}
+
+void TestStopWhilePlacing::cleanupTestCase()
+{
+    if (!m_previousFolder.isNull())
+        QDir::setCurrent(m_previousFolder);
+}
+
+void TestStopWhilePlacing::stopAsTheOldFileStepsAside_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // Whether the server answers the old file's rename; silent, it holds
+    // the stop no longer than a moment.
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true;
+    QTest::newRow("FTP, silent") << PublishSite::Target::Ftp << false;
+    QTest::newRow("FTP Optimized, silent") << PublishSite::Target::FtpOptimized << false;
+}
+
+void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(bool, answered);
+
+    PublishSite site;
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), QStringLiteral("user"),
+                          QStringLiteral("secret"));
+    Publisher run(nullptr, &info);
+
+    // The first file put in place is refused its target's name, which a
+    // file holds; once the old file stepped aside, the name is free.
+    enum class Step { Sending, Refused, SteppingAside, Stopped };
+    Step step = Step::Sending;
+    QString placed;
+    QStringList afterTheStop;
+    QElapsedTimer stopClock;
+    connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
+        const QString verb = line.section(QLatin1Char(' '), 0, 0);
+        const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
+        const QString name = lastName(QString::fromUtf8(argument));
+        switch (step) {
+        case Step::Sending:
+            if (verb == QLatin1String("RNTO")) {
+                placed = name;
+                server.setAnswers("RNTO", argument,
+                                  {"553 Rename failed: the file exists.", "250 OK."});
+                step = Step::Refused;
+            }
+            return;
+        case Step::Refused:
+            // Not a folder, and a file of some size.
+            if (name == placed && verb == QLatin1String("CWD"))
+                server.setAnswers("CWD", argument, {"550 Not a directory."});
+            else if (name == placed && verb == QLatin1String("SIZE"))
+                server.setAnswers("SIZE", argument, {"213 5"});
+            else if (name == placed && verb == QLatin1String("RNFR"))
+                step = Step::SteppingAside;
+            return;
+        case Step::SteppingAside:
+            if (verb == QLatin1String("RNTO")) {
+                if (!answered)
+                    server.setAnswers("RNTO", argument, {ScriptedFtpServer::Silence});
+                stopClock.start();
+                run.abort();
+                step = Step::Stopped;
+            }
+            return;
+        case Step::Stopped:
+            afterTheStop << line;
+            return;
+        }
+    });
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(60000), "the run never ended");
+    }
+    // Never the silence's bound, which the server could hold it for.
+    QVERIFY2(stopClock.elapsed() < ServerSilence::Seconds * 1000 / 2,
+             qPrintable(QString::number(stopClock.elapsed())));
+    QVERIFY2(step == Step::Stopped, qPrintable(server.commands().join(QLatin1Char(','))));
+    QCOMPARE(run.status(), int(Publisher::Aborted));
+    if (!answered)
+        return;
+    // The new file takes the target's name once, with nothing sent after it.
+    const QRegularExpression intoPlace(QStringLiteral("^RNTO (.*/)?")
+                                       + QRegularExpression::escape(placed) + '$');
+    QTRY_VERIFY2_WITH_TIMEOUT(afterTheStop.filter(intoPlace).size() == 1,
+                              qPrintable(server.commands().join(QLatin1Char(','))), 20000);
+    QVERIFY2(afterTheStop.filter(QRegularExpression(QStringLiteral("^STOR "))).isEmpty(),
+             qPrintable(server.commands().join(QLatin1Char(','))));
+}
+
+QUILLORA_TEST_MAIN(TestStopWhilePlacing)
+#include "tst_stopwhileplacing.moc"
