@@ -108,8 +108,8 @@
             <translation>%1 is a link that another account made inside the publication folder: the run follows only your own links there, and wrote nothing through it. Remove the link, or make your own in its place, then publish again.</translation>
         </message>
         <message>
-            <source>%1 is a link that another account made on the way to the publication folder %2: the run follows there only your own links, root&apos;s and those of the owner of the folder holding them, and wrote nothing through it. Remove the link, or make your own in its place, then publish again.</source>
-            <translation>%1 is a link that another account made on the way to the publication folder %2: the run follows there only your own links, root&apos;s and those of the owner of the folder holding them, and wrote nothing through it. Remove the link, or make your own in its place, then publish again.</translation>
+            <source>%1 is a link that another account made on the way to the publication folder %2, where someone who may write into a shared folder on that way could have put it: the run follows there only your own links and root&apos;s, and wrote nothing through it. Remove the link, or make your own in its place, then publish again.</source>
+            <translation>%1 is a link that another account made on the way to the publication folder %2, where someone who may write into a shared folder on that way could have put it: the run follows there only your own links and root&apos;s, and wrote nothing through it. Remove the link, or make your own in its place, then publish again.</translation>
         </message>
         <message>
             <source>%1 could not be opened (%2).</source>

@@ -85,21 +85,30 @@ int openPath(int folder, const char *name, int flags)
     return descriptor;
 }
 
-// Whose links a walk follows: the account's own and the system's (root's);
-// on the way to the publication folder, those of the owner of the folder
-// holding the link as well, who may rename whatever that folder holds, and
-// any in a folder none but its owner may write into, which only he or root
-// put there (root unpacking or copying links keeps the accounts they name).
-enum class LinkRule { OwnOnly, OwnOrFolderOwner };
-
-// Whether a link of owner in folder is followed by rule.
-bool followedLinkOwner(uid_t owner, int folder, LinkRule rule)
+// Whether an entry of owner in folder (a folder, or a link) is trusted,
+// the folder being so or not: in a trusted folder, one the account running
+// the program or root made, one of the folder's owner, who may rename
+// whatever it holds, and any in a folder none but its owner may write
+// into, which only he or root put there (root unpacking or copying links
+// keeps the accounts they name). Nothing in a folder that is not trusted
+// is: whoever may write into a shared folder can put there a folder of
+// his own, its owner, holding links of his own.
+bool trustedEntry(uid_t owner, int folder, bool folderTrusted)
 {
+    if (!folderTrusted)
+        return false;
     if (owner == ::geteuid() || owner == 0)
         return true;
     struct stat holding {};
-    return rule == LinkRule::OwnOrFolderOwner && ::fstat(folder, &holding) == 0
+    return ::fstat(folder, &holding) == 0
            && (holding.st_uid == owner || (holding.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+}
+
+// Whether a link of owner in folder is followed: a trusted one, and
+// wherever it lies the account's own and the system's (root's).
+bool followedLink(uid_t owner, int folder, bool folderTrusted)
+{
+    return owner == ::geteuid() || owner == 0 || trustedEntry(owner, folder, folderTrusted);
 }
 
 // path with name below it.
@@ -110,18 +119,23 @@ QString joinedPath(const QString &path, const QByteArray &name)
 }
 
 // The folder name leads to from folder, opened to be reached through
-// (O_PATH): a link there is followed only where followedLinkOwner() says
-// so, and its target, read from the link opened, is walked the same way,
-// one name at a time, at most links more in all. folderPath names folder;
-// where the walk stops on a link's way (a link not followed, a name that
-// cannot be opened), stoppedAt names that name by the path that leads to
-// it, which is not the name walked: that one is the link followed.
-Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, LinkRule rule,
-                 int *links, int *opened, QString *stoppedAt)
+// (O_PATH), and whether it is trusted (trustedEntry(), folderTrusted
+// telling whether folder is): a link there is followed only where
+// followedLink() says so, and its target, read from the link opened, is
+// walked the same way, one name at a time, from the root folder or folder,
+// trusted as the link is, at most links more in all. folderPath names
+// folder; where the walk stops on a link's way (a link not followed, a
+// name that cannot be opened), stoppedAt names that name by the path that
+// leads to it, which is not the name walked: that one is the link followed.
+Step enterFolder(int folder, bool folderTrusted, const QByteArray &name, const QString &folderPath,
+                 int *links, int *opened, bool *openedTrusted, QString *stoppedAt)
 {
     *opened = -1;
+    *openedTrusted = false;
     if (name == "." || name == "..") {
+        // The folder itself, or the one the walk entered it from.
         *opened = openPath(folder, name.constData(), O_PATH | O_DIRECTORY);
+        *openedTrusted = folderTrusted;
         return *opened >= 0 ? Step::Opened : Step::Failed;
     }
     // Asked for a folder first, which has the system mount one that is
@@ -139,6 +153,7 @@ Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, 
     }
     if (S_ISDIR(status.st_mode)) {
         *opened = entry;
+        *openedTrusted = trustedEntry(status.st_uid, folder, folderTrusted);
         return Step::Opened;
     }
     if (!S_ISLNK(status.st_mode)) {
@@ -146,7 +161,7 @@ Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, 
         errno = ENOTDIR;
         return Step::Failed;
     }
-    if (!followedLinkOwner(status.st_uid, folder, rule)) {
+    if (!followedLink(status.st_uid, folder, folderTrusted)) {
         ::close(entry);
         *stoppedAt = joinedPath(folderPath, name);
         return Step::OthersLink;
@@ -165,6 +180,7 @@ Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, 
         return Step::Failed;
     }
     target.truncate(int(length));
+    bool currentTrusted = trustedEntry(status.st_uid, folder, folderTrusted);
     int current = target.startsWith('/') ? openPath(AT_FDCWD, "/", O_PATH | O_DIRECTORY)
                                          : openPath(folder, ".", O_PATH | O_DIRECTORY);
     if (current < 0)
@@ -175,7 +191,9 @@ Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, 
         if (part.isEmpty())
             continue;
         int next = -1;
-        const Step step = enterFolder(current, part, currentPath, rule, links, &next, stoppedAt);
+        bool nextTrusted = false;
+        const Step step = enterFolder(current, currentTrusted, part, currentPath, links, &next,
+                                      &nextTrusted, stoppedAt);
         ::close(current);
         if (step != Step::Opened) {
             // A link that leads to nothing leads to no folder to make.
@@ -186,9 +204,11 @@ Step enterFolder(int folder, const QByteArray &name, const QString &folderPath, 
             return step == Step::Missing ? Step::Failed : step;
         }
         current = next;
+        currentTrusted = nextTrusted;
         currentPath = joinedPath(currentPath, part);
     }
     *opened = current;
+    *openedTrusted = currentTrusted;
     return Step::Opened;
 }
 
@@ -378,7 +398,10 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                                     : openPath(AT_FDCWD, "/", O_PATH | O_DIRECTORY);
     if (current < 0)
         return -1;
-    const LinkRule rule = way == Way::Below ? LinkRule::OwnOnly : LinkRule::OwnOrFolderOwner;
+    // The root folder is trusted; below the folder held, as below any
+    // folder that is not, only the account's own links and root's are
+    // followed.
+    bool trusted = way == Way::ToFolder;
     int links = MaxLinks;
     for (int at = 0; at < names.size(); ++at) {
         const QByteArray name = QFile::encodeName(names.at(at));
@@ -386,7 +409,9 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
         const QString above = wayPathOf(names.mid(0, at), way);
         QString stoppedAt;
         int next = -1;
-        Step step = enterFolder(current, name, above, rule, &links, &next, &stoppedAt);
+        bool nextTrusted = false;
+        Step step =
+            enterFolder(current, trusted, name, above, &links, &next, &nextTrusted, &stoppedAt);
         int missedReason = ENOENT;
         if (step == Step::Missing && makeFolders) {
             // Made in the folder opened, and opened as itself, never through
@@ -402,7 +427,8 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                     ::close(made);
                 }
             }
-            step = enterFolder(current, name, above, rule, &links, &next, &stoppedAt);
+            step =
+                enterFolder(current, trusted, name, above, &links, &next, &nextTrusted, &stoppedAt);
         }
         if (step == Step::Missing) {
             *missing = at;
@@ -418,10 +444,11 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
                                  "place, then publish again.")
                                   .arg(QDir::toNativeSeparators(stoppedAt))
                             : tr("%1 is a link that another account made on the way to the "
-                                 "publication folder %2: the run follows there only your own "
-                                 "links, root's and those of the owner of the folder holding "
-                                 "them, and wrote nothing through it. Remove the link, or make "
-                                 "your own in its place, then publish again.")
+                                 "publication folder %2, where someone who may write into a "
+                                 "shared folder on that way could have put it: the run follows "
+                                 "there only your own links and root's, and wrote nothing "
+                                 "through it. Remove the link, or make your own in its place, "
+                                 "then publish again.")
                                   .arg(QDir::toNativeSeparators(stoppedAt),
                                        QDir::toNativeSeparators(m_name));
             return -1;
@@ -434,6 +461,7 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
             return -1;
         }
         current = next;
+        trusted = nextTrusted;
     }
     return current;
 }

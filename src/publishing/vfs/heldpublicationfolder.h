@@ -17,14 +17,18 @@
 // device and inode, the name's own links followed as the owner gave them):
 // once it does not, the folder was moved, removed or replaced, and nothing
 // more is reached until the next run holds the folder at the name anew.
-// It is held by its name walked from the root folder one name at a time:
-// a link on the way, or at the name itself, is followed where the account
-// running the program made it, root, or the owner of the folder holding
-// it (who may rename whatever it holds), or where that folder lets none
-// but its owner write into it; one that someone else who may write into
-// a shared folder on the way put there is never followed, and no missing
-// folder on the way is made through it. A link refused is named by the
-// path that leads to it.
+// It is held by its name walked from the root folder one name at a time,
+// the walk keeping whether the folder it stands in is trusted: the root
+// folder is; an entry of a trusted folder (a folder, or a link) is where
+// the account running the program made it, root, or the owner of the
+// folder holding it (who may rename whatever it holds), or where that
+// folder lets none but its owner write into it; nothing else is, nor
+// anything below it. A link on the way, or at the name itself, is
+// followed where it is trusted, or where the account or root made it:
+// one that someone else who may write into a shared folder on the way put
+// there, or put in a folder of his own he put there, is never followed,
+// and no missing folder on the way is made through it. A link refused is
+// named by the path that leads to it.
 // The folders below it are opened from it one name at a time: a link on
 // the way is followed where the account running the program made it (or
 // the system's own, root), to wherever it leads; one that another account

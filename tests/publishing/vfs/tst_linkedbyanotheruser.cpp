@@ -102,16 +102,23 @@ private slots:
 private:
     // Makes at path a link to target that the other account owns from the
     // moment it has that name, as one the account made would be.
-    bool linkOfAnother(const QString &target, const QString &path) const;
+    bool linkOfAnother(const QString &target, const QString &path) const
+    {
+        return linkOwnedBy(m_other, target, path);
+    }
+    static bool linkOwnedBy(uid_t owner, const QString &target, const QString &path);
 
     uid_t m_other = 0;
+    // A third account, neither the running one nor the other: one more
+    // member of the group that writes into a shared folder.
+    uid_t m_third = 0;
 };
 
-bool TestLinkedByAnotherUser::linkOfAnother(const QString &target, const QString &path) const
+bool TestLinkedByAnotherUser::linkOwnedBy(uid_t owner, const QString &target, const QString &path)
 {
     const QString made = path + QStringLiteral(".made");
     return QFile::link(target, made)
-           && ::lchown(QFile::encodeName(made).constData(), m_other, gid_t(-1)) == 0
+           && ::lchown(QFile::encodeName(made).constData(), owner, gid_t(-1)) == 0
            && ::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData())
                   == 0;
 }
@@ -122,6 +129,12 @@ void TestLinkedByAnotherUser::initTestCase()
     if (!nobody || nobody->pw_uid == ::geteuid())
         QSKIP("No other account to own the link");
     m_other = nobody->pw_uid;
+    // Any number no account has yet: root gives it as he gives a known one.
+    for (uid_t free = 50000; free < 60000 && m_third == 0; ++free) {
+        if (free != m_other && free != ::geteuid() && !::getpwuid(free))
+            m_third = free;
+    }
+    QVERIFY(m_third != 0);
 }
 
 void TestLinkedByAnotherUser::subFolderSwappedForALink_data()
@@ -278,8 +291,8 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink_data()
     QTest::addColumn<QString>("linkOwner");
     QTest::addColumn<bool>("followed");
     QTest::addColumn<QString>("folder");
-    // "shared" is a folder the other account owns, as the owner of a
-    // group's web folder would: what he makes in it is his to make.
+    // "srv/shared" is a group's web folder the other account owns: what
+    // he makes in it is his to make.
     QTest::newRow("another's link as the folder") << "web/site" << "other" << false << "site";
     QTest::newRow("another's link on the way") << "web" << "other" << false << "site";
     QTest::newRow("another's link on the way, the folder still to be made")
@@ -289,7 +302,13 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink_data()
     QTest::newRow("the owner's link on the way, the folder still to be made")
         << "web" << "owner" << true << "new";
     QTest::newRow("the shared folder's owner's link as the folder")
-        << "shared/site" << "other" << true << "site";
+        << "srv/shared/site" << "other" << true << "site";
+    // "srv/shared/www" is the third account's own folder, none but him
+    // writing into it, which he could put in the place of the owner's.
+    QTest::newRow("another's link in his own folder in a shared folder")
+        << "srv/shared/www/site" << "third" << false << "site";
+    QTest::newRow("another's link deeper in his own folder in a shared folder")
+        << "srv/shared/www/deeper/site" << "third" << false << "site";
     // "sealed" lets none but its owner write into it: whoever's account
     // its links name (root unpacked them as they were packed elsewhere),
     // its owner or root put them there.
@@ -316,8 +335,16 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     QVERIFY(QDir().mkpath(outside + "/site"));
     QVERIFY(TestFiles::writeText(outside + "/site/page.html", "secret"));
     QVERIFY(TestFiles::writeText(outside + "/key", "secret key"));
-    QVERIFY(QDir().mkpath(dir.filePath("shared")));
-    QCOMPARE(::chown(QFile::encodeName(dir.filePath("shared")).constData(), m_other, gid_t(-1)), 0);
+    const auto own = [](const QString &path, uid_t owner, mode_t mode) {
+        const QByteArray name = QFile::encodeName(path);
+        return ::chown(name.constData(), owner, gid_t(-1)) == 0
+               && ::chmod(name.constData(), mode) == 0;
+    };
+    QVERIFY(QDir().mkpath(dir.filePath("srv/shared/www/deeper")));
+    QVERIFY(own(dir.filePath("srv"), ::geteuid(), 0755));
+    QVERIFY(own(dir.filePath("srv/shared"), m_other, 02775));
+    QVERIFY(own(dir.filePath("srv/shared/www"), m_third, 0755));
+    QVERIFY(own(dir.filePath("srv/shared/www/deeper"), m_third, 0755));
     // The folders the links are put in are a group's to write into, as a
     // shared web folder is; "sealed" is its owner's alone.
     QVERIFY(writableByTheGroup(dir.path()));
@@ -331,6 +358,8 @@ void TestLinkedByAnotherUser::publicationFolderNamedThroughALink()
     const QString target = linkAt.endsWith("/site") ? outside + "/site" : outside;
     if (linkOwner == "other")
         QVERIFY(linkOfAnother(target, link));
+    else if (linkOwner == "third")
+        QVERIFY(linkOwnedBy(m_third, target, link));
     else
         QVERIFY(QFile::link(target, link));
     const QStringList before = entriesBelow(outside);
