@@ -7,8 +7,11 @@ the checkout's form opens and the order is taken.
 The fixture (shopfixtures.cpp, "checkout") stands for the server: the
 release's page and its grid's folder are put beside its files."""
 
+import functools
+import http.server
 import os
 import shutil
+import threading
 
 import browser
 from test_order import OrderSteps, PRINTED
@@ -159,3 +162,100 @@ class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTes
                       ['3', '7.00' + yen, '21.00' + yen],
                       {'sub_total': '21.00' + yen, 'shipping': '7.00' + yen,
                        'promotion': '2.00' + yen, 'tax': '4.00' + yen, 'total': '30.00' + yen})
+
+
+# The shop's files the cart's file fetches for a page that names it alone.
+SIBLINGS = ('quillora_market_products.js', 'quillora_market_windows.js',
+            'quillora_market_grid.js')
+NAMED = '"zu_market/quillora_market.js?v=10i1"'
+
+
+class QuietFiles(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.BrowserTestCase):
+    """Variants of the kept release page: each sibling of the cart's file
+    is fetched once at most, and only from the page's own origin, whatever
+    names the cart's file and whatever the page holds; none throws. A
+    second server on another port stands for another origin (a CDN) and
+    holds the same files."""
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.other = http.server.ThreadingHTTPServer(
+            ('127.0.0.1', 0), functools.partial(QuietFiles, directory=cls.site.output))
+        threading.Thread(target=cls.other.serve_forever, daemon=True).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.other.shutdown()
+        cls.other.server_close()
+        super().tearDownClass()
+
+    def page_variant(self, name, change):
+        with open(os.path.join(RELEASE, PAGE), encoding='utf-8') as page:
+            text = page.read()
+        changed = change(text)
+        self.assertNotEqual(changed, text)
+        with open(os.path.join(self.site.output, name), 'w', encoding='utf-8') as variant:
+            variant.write(changed)
+        return name
+
+    def fetched(self):
+        """By sibling, the addresses the page fetched it from."""
+        return self.js('var names = arguments[0], found = {};'
+                       'names.forEach(function (name) { found[name] = []; });'
+                       'performance.getEntriesByType("resource").forEach(function (entry) {'
+                       '  names.forEach(function (name) {'
+                       '    if (entry.name.indexOf(name) !== -1) found[name].push(entry.name);'
+                       '  });'
+                       '});'
+                       'return found;', list(SIBLINGS))
+
+    def test_each_sibling_once_from_the_pages_origin(self):
+        other = 'http://127.0.0.1:%d/' % self.other.server_address[1]
+        clobbering = ('<img name="currentScript" alt="" src="' + other
+                      + 'zu_market/quillora_market.js"/>')
+        rows = [
+            # name, the change, whether the grid binds
+            ('as_kept.html', lambda text: text.replace(NAMED, NAMED + ' '), True),
+            ('named_twice.html', lambda text: text.replace(NAMED, NAMED + ',\n' + NAMED), True),
+            ('query_and_hash.html',
+             lambda text: text.replace(NAMED, '"zu_market/quillora_market.js?v=10i1&x=/a#b"'),
+             True),
+            ('other_origin.html',
+             lambda text: text.replace(NAMED, '"' + other + 'zu_market/quillora_market.js"'),
+             False),
+            # An image standing in for the document's current script.
+            ('clobbered.html', lambda text: text.replace('<body>', '<body>' + clobbering), False),
+            ('no_current_script.html',
+             lambda text: text.replace('<head>', '<head><script type="text/javascript">'
+                                       'Object.defineProperty(document, "currentScript",'
+                                       ' {get: function () { return null; }});</script>', 1),
+             False),
+        ]
+        origin = self.base.rstrip('/')
+        for name, change, binds in rows:
+            with self.subTest(page=name):
+                self.open(self.page_variant(name, change))
+                if binds:
+                    self.wait_for('return document.querySelectorAll('
+                                  '".zu-market-prod.zu-market-ready").length === 1')
+                else:
+                    # What the page does once its scripts ran and started it.
+                    self.wait_for('return typeof quilloraMarket === "object"'
+                                  ' && !!quilloraMarket.cart && ZU_started')
+                fetched = self.fetched()
+                for sibling, addresses in fetched.items():
+                    self.assertLessEqual(len(addresses), 1, (sibling, addresses))
+                    for address in addresses:
+                        self.assertTrue(address.startswith(origin + '/'), address)
+                    if binds:
+                        self.assertEqual(len(addresses), 1, sibling)
+                self.assertNoSevere()
