@@ -223,7 +223,9 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
         clobbering = ('<img name="currentScript" alt="" src="' + other
                       + 'zu_market/quillora_market.js"/>')
         rows = [
-            # name, the change, whether the grid binds
+            # name, the change (None: this version's page as published),
+            # whether the grid binds
+            ('index_en.html', None, True),
             ('as_kept.html', lambda text: text.replace(NAMED, NAMED + ' '), True),
             ('named_twice.html', lambda text: text.replace(NAMED, NAMED + ',\n' + NAMED), True),
             ('query_and_hash.html',
@@ -243,7 +245,7 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
         origin = self.base.rstrip('/')
         for name, change, binds in rows:
             with self.subTest(page=name):
-                self.open(self.page_variant(name, change))
+                self.open(self.page_variant(name, change) if change else name)
                 if binds:
                     self.wait_for('return document.querySelectorAll('
                                   '".zu-market-prod.zu-market-ready").length === 1')
