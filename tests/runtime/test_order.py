@@ -65,6 +65,17 @@ def split_mail(mail):
     return browser.mail_parts(mail)
 
 
+# The figures the order form shows, by the printed order's names.
+SHOWN = ('var shown = {}, names = {subTotal: "sub_total", shipping: "shipping",'
+         ' promotion: "promotion", tax: "tax", total: "total"};'
+         'for (var key in names) {'
+         '  var cell = document.getElementById("zu-checkout-amount-" + key);'
+         '  if (cell && cell.parentNode.style.display !== "none")'
+         '    shown[names[key]] = cell.textContent.trim();'
+         '}'
+         'return shown;')
+
+
 class OrderSteps:
     """A visitor's steps from the shop page to the printed order, for a
     browser test case over the "checkout" fixture served by php."""
@@ -87,9 +98,10 @@ class OrderSteps:
                     str(quantity))
         self.assertEqual(self.js('return quilloraMarket.cart.count()'), quantity)
 
-    def check_out(self, payment, code):
+    def check_out(self, payment, code, shown=None):
         """From the cart's window: "Checkout order", the form filled in as
-        the buyer, payment and code chosen, terms accepted, Order."""
+        the buyer, payment and code chosen, terms accepted, Order; shown,
+        where given, takes the figures the form showed before Order."""
         self.element('#zu-dialog-main .zu-market-checkout').click()
         self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
         for key, value in BUYER.items():
@@ -100,6 +112,8 @@ class OrderSteps:
         if code:
             self.element('#zu-checkout-promo').send_keys(code)
         self.element('#zu-checkout-accept').click()
+        if shown is not None:
+            shown.update(self.js(SHOWN))
         windows = len(self.driver.window_handles)
         self.element('#zu-dialog-buttons button').click()
         end = time.time() + browser.LOAD_TIMEOUT

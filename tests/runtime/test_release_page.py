@@ -7,8 +7,11 @@ the checkout's form opens and the order is taken.
 The fixture (shopfixtures.cpp, "checkout") stands for the server: the
 release's page and its grid's folder are put beside its files."""
 
+import functools
+import http.server
 import os
 import shutil
+import threading
 
 import browser
 from test_order import OrderSteps, PRINTED
@@ -18,16 +21,21 @@ PAGE = 'trelm_shop_en.html'
 GRID = os.path.join('zu_shop_p', 'market_82klijvnl0b')
 
 
-class TestReleasedShopPage(OrderSteps, browser.BrowserTestCase):
-    fixture = 'checkout'
-    publish = True
-    server = 'php'
+class ReleasePageBesideTheSite:
+    """Puts the release's page and its grid's folder beside the files of
+    the published fixture."""
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
         shutil.copy(os.path.join(RELEASE, PAGE), os.path.join(cls.site.output, PAGE))
         shutil.copytree(os.path.join(RELEASE, GRID), os.path.join(cls.site.output, GRID))
+
+
+class TestReleasedShopPage(ReleasePageBesideTheSite, OrderSteps, browser.BrowserTestCase):
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
 
     def test_the_grid_the_cart_and_the_order_work(self):
         self.open(PAGE)
@@ -53,3 +61,203 @@ class TestReleasedShopPage(OrderSteps, browser.BrowserTestCase):
         self.assertEqual(printed['lines'][0][1:], ['1', '6.50 \u20ac', '6.50 \u20ac'])
         self.assertNoSevere()
         self.assertEqual(len(self.site.mails()), 2)
+
+
+class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
+    """The kept release page, each row with the cart's file the browser
+    gets for it: the server's, or the release's own, which a cache keeps
+    under the address the page names. Three T-shirts at 6.50 in the cart, a
+    code of 10 % off, paid by cheque, wire or PayPal: the order is taken and the
+    printed order charges its figures, those the cart and the form showed
+    but where the release's own file priced fractions of a unit the shop
+    now sells in whole units (yen: 7 a T-shirt), which the printed order
+    shows before the buyer pays."""
+    publish = True
+    server = 'php'
+
+    def run_rows(self, rows, lines, amounts):
+        served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        main = self.driver.current_window_handle
+        for cart_file, payment, as_shown in rows:
+            with self.subTest(cart_file=cart_file, payment=payment):
+                try:
+                    if cart_file == 'release':
+                        shutil.copy(os.path.join(RELEASE, 'zu_market', 'quillora_market.js'),
+                                    served)
+                    self.site.clear_mails()
+                    self.site.clear_private('limits')
+                    self.open(PAGE)
+                    self.wait_for('return document.querySelectorAll('
+                                  '".zu-market-prod.zu-market-ready").length === 1')
+                    self.js('quilloraMarket.cart.clear();'
+                            ' if (window.ZU_dialogs) ZU_dialogs.close();')
+                    self.element('.zu-market-prod-add').click()
+                    self.wait_for('return !!document.querySelector('
+                                  '"#zu-dialog-main .zu-market-add")')
+                    self.element('#zu-dialog-main .zu-market-add').click()
+                    self.wait_for('return !!document.querySelector('
+                                  '"#zu-dialog-main .zu-market-cart-qty")')
+                    self.js('var q = document.querySelector("#zu-dialog-main'
+                            ' .zu-market-cart-qty"); q.value = "3";'
+                            ' q.dispatchEvent(new Event("change"));')
+                    self.assertEqual(self.js('return quilloraMarket.cart.count()'), 3)
+                    cart = self.js('var cell = function (name) { return document.querySelector('
+                                   '"#zu-dialog-main ." + name).textContent; };'
+                                   'return [cell("zu-market-cart-total"),'
+                                   ' cell("zu-market-cart-amount")];')
+                    # The one line's sum is the cart's.
+                    self.assertEqual(cart[0], cart[1])
+                    shown = {}
+                    self.check_out(payment, 'summer', shown)
+                    # The form shows the promotion as taken off.
+                    shown['promotion'] = shown.get('promotion', '').lstrip('-')
+                    self.open_printed_order()
+                    printed = self.js(PRINTED)
+                    self.assertEqual([line[1:] for line in printed['lines']], [lines])
+                    self.assertEqual(printed['amounts'], amounts)
+                    if as_shown:
+                        self.assertEqual(cart[1], lines[2])
+                        self.assertEqual(shown, amounts)
+                    if payment == 'paypal':
+                        charged = self.js('return document.querySelector('
+                                          '"form.zu-print-paypal input[name=amount]").value')
+                        self.assertEqual(float(charged), float(amounts['total'].split()[0]))
+                    self.assertNoSevere()
+                    self.driver.close()
+                    self.driver.switch_to.window(main)
+                    self.assertEqual(len(self.site.mails()), 2)
+                finally:
+                    with open(served, 'w', encoding='utf-8') as restored:
+                        restored.write(own)
+                    for handle in self.driver.window_handles:
+                        if handle != main:
+                            self.driver.switch_to.window(handle)
+                            self.driver.close()
+                    self.driver.switch_to.window(main)
+
+
+class TestReleasedShopPageOrdersInEuros(ReleasedShopPageOrders, browser.BrowserTestCase):
+    fixture = 'checkout'
+
+    def test_the_order_is_charged_as_shown(self):
+        euro = ' \u20ac'
+        self.run_rows([('server', 'check', True), ('release', 'check', True),
+                       ('server', 'wire', True), ('release', 'wire', True)],
+                      ['3', '6.50' + euro, '19.50' + euro],
+                      {'sub_total': '19.50' + euro, 'shipping': '7.00' + euro,
+                       'promotion': '1.95' + euro, 'tax': '3.51' + euro,
+                       'total': '28.06' + euro})
+
+
+class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTestCase):
+    fixture = 'checkout_yen'
+
+    def test_the_order_is_charged_as_the_shop_prices_it(self):
+        yen = ' \u00a5'
+        # 10 % of 21 (2.1, so 2), 20.5 % of 19 on top (3.9, so 4).
+        self.run_rows([('server', 'paypal', True), ('release', 'paypal', False),
+                       ('server', 'check', True), ('release', 'check', False)],
+                      ['3', '7.00' + yen, '21.00' + yen],
+                      {'sub_total': '21.00' + yen, 'shipping': '7.00' + yen,
+                       'promotion': '2.00' + yen, 'tax': '4.00' + yen, 'total': '30.00' + yen})
+
+
+# The shop's files the cart's file fetches for a page that names it alone.
+SIBLINGS = ('quillora_market_products.js', 'quillora_market_windows.js',
+            'quillora_market_grid.js')
+NAMED = '"zu_market/quillora_market.js?v=10i1"'
+
+
+class QuietFiles(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.BrowserTestCase):
+    """Variants of the kept release page: each sibling of the cart's file
+    is fetched once at most, and only from the page's own origin, whatever
+    names the cart's file and whatever the page holds; none throws. A
+    second server on another port stands for another origin (a CDN) and
+    holds the same files."""
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.other = http.server.ThreadingHTTPServer(
+            ('127.0.0.1', 0), functools.partial(QuietFiles, directory=cls.site.output))
+        threading.Thread(target=cls.other.serve_forever, daemon=True).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.other.shutdown()
+        cls.other.server_close()
+        super().tearDownClass()
+
+    def page_variant(self, name, change):
+        with open(os.path.join(RELEASE, PAGE), encoding='utf-8') as page:
+            text = page.read()
+        changed = change(text)
+        self.assertNotEqual(changed, text)
+        with open(os.path.join(self.site.output, name), 'w', encoding='utf-8') as variant:
+            variant.write(changed)
+        return name
+
+    def fetched(self):
+        """By sibling, the addresses the page fetched it from."""
+        return self.js('var names = arguments[0], found = {};'
+                       'names.forEach(function (name) { found[name] = []; });'
+                       'performance.getEntriesByType("resource").forEach(function (entry) {'
+                       '  names.forEach(function (name) {'
+                       '    if (entry.name.indexOf(name) !== -1) found[name].push(entry.name);'
+                       '  });'
+                       '});'
+                       'return found;', list(SIBLINGS))
+
+    def test_each_sibling_once_from_the_pages_origin(self):
+        other = 'http://127.0.0.1:%d/' % self.other.server_address[1]
+        clobbering = ('<img name="currentScript" alt="" src="' + other
+                      + 'zu_market/quillora_market.js"/>')
+        rows = [
+            # name, the change (None: this version's page as published),
+            # whether the grid binds
+            ('index_en.html', None, True),
+            ('as_kept.html', lambda text: text.replace(NAMED, NAMED + ' '), True),
+            ('named_twice.html', lambda text: text.replace(NAMED, NAMED + ',\n' + NAMED), True),
+            ('query_and_hash.html',
+             lambda text: text.replace(NAMED, '"zu_market/quillora_market.js?v=10i1&x=/a#b"'),
+             True),
+            ('other_origin.html',
+             lambda text: text.replace(NAMED, '"' + other + 'zu_market/quillora_market.js"'),
+             False),
+            # An image standing in for the document's current script.
+            ('clobbered.html', lambda text: text.replace('<body>', '<body>' + clobbering), False),
+            ('no_current_script.html',
+             lambda text: text.replace('<head>', '<head><script type="text/javascript">'
+                                       'Object.defineProperty(document, "currentScript",'
+                                       ' {get: function () { return null; }});</script>', 1),
+             False),
+        ]
+        origin = self.base.rstrip('/')
+        for name, change, binds in rows:
+            with self.subTest(page=name):
+                self.open(self.page_variant(name, change) if change else name)
+                if binds:
+                    self.wait_for('return document.querySelectorAll('
+                                  '".zu-market-prod.zu-market-ready").length === 1')
+                else:
+                    # What the page does once its scripts ran and started it.
+                    self.wait_for('return typeof quilloraMarket === "object"'
+                                  ' && !!quilloraMarket.cart && ZU_started')
+                fetched = self.fetched()
+                for sibling, addresses in fetched.items():
+                    self.assertLessEqual(len(addresses), 1, (sibling, addresses))
+                    for address in addresses:
+                        self.assertTrue(address.startswith(origin + '/'), address)
+                    if binds:
+                        self.assertEqual(len(addresses), 1, sibling)
+                self.assertNoSevere()

@@ -278,6 +278,22 @@ class TestCart(ShopCase):
         self.assertEqual([field.count('(1)') for field in self.js(FIELDS)],
                          [1] * len(self.js(FIELDS)))
 
+    def test_a_shop_file_that_never_came_throws_nothing(self):
+        # A blocker, a lost connection or a publication cut short keeps one
+        # of the files the grids build on from the page: the page starts,
+        # and its cart's link is pressed, without an error.
+        flush = 'setTimeout(arguments[arguments.length - 1], 0);'
+        for missing in ('quillora_market_products.js', 'quillora_market_windows.js'):
+            with self.subTest(missing=missing):
+                with self.scripts_blocked('*zu_market/' + missing + '*'):
+                    self.open('index.html')
+                    self.wait_for('return ZU_started')
+                    # What a start hook throws comes in a timer after it.
+                    self.driver.execute_async_script(flush)
+                    self.js('document.querySelector(".zu-market-link").click();')
+                    self.driver.execute_async_script(flush)
+                self.assertNoSevere()
+
     def test_market_card_button_opens_cart(self):
         self.open_shop('trelm_other.html', products=0)
         self.element('.zu-market-cart-quantity-field').click()

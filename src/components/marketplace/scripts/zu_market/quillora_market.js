@@ -418,9 +418,19 @@
     /* A page published while the shop's script was this file alone, kept
        in a browser's cache, names no file after it: those come from beside
        this one once the page starts (when the files it names have all
-       run), the checkout's with them. */
-    var ownAddress = document.currentScript && document.currentScript.src
-        ? String(document.currentScript.src) : '';
+       run), the checkout's with them. Only from the page's own site: what
+       the page holds may stand in for the document's current script (an
+       image named "currentScript"), and a copy of this file elsewhere
+       would fetch scripts from there. */
+    function ownSiteAddress(address) {
+        var link = document.createElement('a');
+        link.href = address;
+        return link.protocol === window.location.protocol && link.host === window.location.host;
+    }
+    var ownScript = document.currentScript;
+    var ownAddress = typeof HTMLScriptElement !== 'undefined'
+        && ownScript instanceof HTMLScriptElement && ownScript.src
+        && ownSiteAddress(ownScript.src) ? String(ownScript.src) : '';
     var ownName = /quillora_market\.js(?=[?#]|$)/;
     function besideThis(name) {
         return ownAddress.replace(ownName, name);

@@ -18,6 +18,11 @@
     var openCart = internal.openCart;
     var describedProduct = internal.describedProduct;
     var productOfDescription = internal.productOfDescription;
+    // Without the products' or the windows' file (a blocker, a lost
+    // connection, a publication cut short) there is nothing to bind: the
+    // page stays as it is without the shop's scripts.
+    if (!addToCart || !openCart)
+        return;
 
     // How a protected page names a folder of its own.
     var GATE_ADDRESS = 'zu_protected.php?file=';
