@@ -11,12 +11,16 @@ works over the entry and a status line in the page's language says what
 it waits for, in a live region, and another that the page leaves where
 the loader's shared file shows it.
 The scripts then come and the shop's data come late, within or past the
-loader's bound on what waits for a library, or not before the loader's
-bound on how long a link waits has passed (from the click), or the
-bound on the site's data, which the shop then gives up on (each bound
-shortened by the test): the page the entry leads to is reached once,
-and its cart holds the article (that of the next page with the shop
-where the link went before the page had started)."""
+loader's bound on what waits for a library; or not before the loader's
+bound on how long a link waits has passed (from the click), the scripts
+held until the page has gone on without them where the loader's shared
+file is served; or the shop's data never come and the shop gives up on
+them past the bound on the site's data, the link's own bound far off
+(each bound shortened by the test): the page the entry leads to is
+reached once, and its cart holds the article (that of the next page with
+the shop where the link went before the page had started). What decides
+each row is what the test holds, not how fast the machine starts the
+page's scripts."""
 
 import browser
 from test_early_clicks import SHOP_DATA, WaitingPages
@@ -38,7 +42,13 @@ AT_ONCE = 1
 # bound on how long a link waits, or past the bound on the site's data
 # (these many milliseconds), the link goes on.
 NEVER = 70
-PAST = 1500
+# Well past AT_ONCE: what the page says while the link waits is read
+# before the link goes on, however long a loaded machine takes to answer.
+PAST = 3000
+# The bound on a link's wait where the shop's data bound it, in seconds:
+# far past the time a loaded machine takes to start the page and the shop
+# to give up on its data, which the row waits for instead.
+LINK_BOUND = 2 * browser.LOAD_TIMEOUT
 # The loader's bound on what waits for a library, in milliseconds.
 BUSY_BOUND = 3000
 # How many rows run at once, each on a Chromium of its own.
@@ -82,9 +92,15 @@ class SayingSo:
         self.forget_entries('status of 404')
 
     def leads_to_the_cart(self, late, past, how):
+        bounds = {past: PAST} if past else {}
+        if past == 'ZU_dataBound':
+            # Else the link's wait would end at the same bound, counted
+            # from the click: which of the two came first would be the
+            # machine's speed.
+            bounds['ZU_leaveBound'] = LINK_BOUND * 1000
         bound = self.driver.execute_cdp_cmd(
             'Page.addScriptToEvaluateOnNewDocument',
-            {'source': 'window.%s = %d;' % (past, PAST) if past else ''})
+            {'source': ''.join('window.%s = %d;' % named for named in bounds.items())})
         try:
             if self.shared == 'missing':
                 self.gate.refuse(shared_loader(self))
@@ -95,15 +111,24 @@ class SayingSo:
             self.assertEqual(self.said(CONTACT), [
                 'progress', [STATUS, LEAVING] if self.shared == 'served' else [STATUS]])
             self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
+            if past == 'ZU_leaveBound' and self.shared == 'served':
+                # Past that bound, the scripts not in, the loader's shared
+                # file has the page go on without them; they come only
+                # then. Without that file the runtime keeps to the bound.
+                self.wait_for('return location.pathname === arguments[0]',
+                              browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
             # The scripts go on; the shop's data stay late.
             self.gate.hold(*(SHOP_DATA if late == NEVER else ()))
+            # The shop gives up on its data long before the link's bound.
             self.wait_for('return location.pathname === arguments[0]',
-                          2 * late + browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
+                          browser.LOAD_TIMEOUT if past == 'ZU_dataBound'
+                          else 2 * late + browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
             self.wait_for('return document.readyState !== "loading"')
             self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)
             if past == 'ZU_leaveBound':
-                # Past that bound before the page started, the loader keeps
-                # the article for the next page with the shop.
+                # Left before the page started, the loader keeps the
+                # article for the next page with the shop (as the runtime
+                # does, past that bound).
                 self.gate.release()
                 self.open_ready(SHOP_PAGE)
             self.assertEqual(self.js(CART), [['Tea pot', 1]])
