@@ -98,6 +98,10 @@ private slots:
     // The repair of modes and leftovers listing a sub-folder swapped for
     // another's link.
     void repairListsThroughALink();
+    // The owner's folder in a shared folder moved into another's folder
+    // as the run follows the owner's link in it up and over to a sibling.
+    void ownersFolderMovedAsItsLinkLeadsUp_data();
+    void ownersFolderMovedAsItsLinkLeadsUp();
 
 private:
     // Makes at path a link to target that the other account owns from the
@@ -559,6 +563,78 @@ void TestLinkedByAnotherUser::repairListsThroughALink()
     // Looked at, and refused.
     QVERIFY(repair.keptLeftovers().contains(site + "/sub/page.html.quillora-part"));
     QVERIFY2(repair.refusal().contains(site + "/sub"), qPrintable(repair.refusal()));
+}
+
+void TestLinkedByAnotherUser::ownersFolderMovedAsItsLinkLeadsUp_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("left where it is") << false;
+    QTest::newRow("moved into another's folder") << true;
+}
+
+// "shared" is a group's web folder; "mine" is the owner's, the group's to
+// write into as what he makes there is, and holds his link "current" to
+// "../site", his folder beside it. Someone of the group moves "mine" into
+// his own folder "theirs" as the run reads the link: ".." from "mine" is
+// then "theirs", where his "site" is a link of his own to the owner's
+// private folder. Nothing is written there, nor anywhere: the name no
+// longer leads to the folder the run went to.
+void TestLinkedByAnotherUser::ownersFolderMovedAsItsLinkLeadsUp()
+{
+    QFETCH(bool, moved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(QFileInfo(dir.path()).canonicalFilePath(), dir.path());
+    const QString shared = dir.filePath("shared");
+    const QString outside = dir.filePath("private");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(TestFiles::writeText(outside + "/key", "secret key"));
+    QVERIFY(QDir().mkpath(shared + "/mine"));
+    QVERIFY(QDir().mkpath(shared + "/site"));
+    QVERIFY(QDir().mkpath(shared + "/theirs"));
+    QVERIFY(writableByTheGroup(shared));
+    QVERIFY(writableByTheGroup(shared + "/mine"));
+    QCOMPARE(::chown(QFile::encodeName(shared).constData(), m_other, gid_t(-1)), 0);
+    QCOMPARE(::chown(QFile::encodeName(shared + "/theirs").constData(), m_third, gid_t(-1)), 0);
+    QVERIFY(QFile::link("../site", shared + "/mine/current"));
+    QVERIFY(linkOwnedBy(m_third, outside, shared + "/theirs/site"));
+    const QStringList before = entriesBelow(outside);
+
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    bool written = false;
+    std::thread run([&] {
+        const bool filtered = held.holdThisThread({SYS_readlinkat});
+        holding.set_value(filtered);
+        if (filtered) {
+            VFSLocal vfs;
+            VFSConnectionInfo info{QString(), QString()};
+            info.setPath(shared + "/mine/current");
+            written = vfs.connectTo(info)
+                      && vfs.putData("new page", info.path + "/written.html", true);
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    bool movedOnce = false;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (moved && !movedOnce)
+            movedOnce = ::rename(QFile::encodeName(shared + "/mine").constData(),
+                                 QFile::encodeName(shared + "/theirs/mine").constData())
+                        == 0;
+    });
+    run.join();
+
+    QCOMPARE(movedOnce, moved);
+    QCOMPARE(entriesBelow(outside), before);
+    QCOMPARE(written, !moved);
+    if (!moved)
+        QCOMPARE(TestFiles::readText(shared + "/site/written.html"), QByteArray("new page"));
 }
 
 QUILLORA_TEST_MAIN(TestLinkedByAnotherUser)
