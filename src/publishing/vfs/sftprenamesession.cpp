@@ -445,6 +445,7 @@ bool SftpRenameSession::open()
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
     m_loginRefused = false;
+    m_lostAtPassword = false;
     m_loggedIn = false;
     m_offeredLogins.clear();
     m_triedLogins.clear();
@@ -660,8 +661,12 @@ bool SftpRenameSession::logIn()
                 return true;
         }
     }
-    if (methods.contains("password") || methods.contains("keyboard-interactive"))
+    const bool passwordOffered =
+        methods.contains("password") || methods.contains("keyboard-interactive");
+    if (passwordOffered)
         m_triedLogins << QCoreApplication::translate("SshLoginSetup", "the password");
+    // A connection the keys broke carries no password.
+    const bool passwordSent = passwordOffered && !sshConnectionBroke(m_session);
     int result = -1;
     if (methods.contains("password")) {
         result = libssh2_userauth_password_ex(session, login.constData(), unsigned(login.size()),
@@ -679,6 +684,7 @@ bool SftpRenameSession::logIn()
     m_error = QStringLiteral("The server refused the login (%1)").arg(QString::fromLatin1(methods));
     // Over a connection that held: one broken on the way refused nothing.
     m_loginRefused = !sshConnectionBroke(m_session);
+    m_lostAtPassword = !m_loginRefused && passwordSent;
     return false;
 }
 

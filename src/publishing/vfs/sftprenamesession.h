@@ -84,6 +84,10 @@ public:
     // (see Outcome::LoginRefused): the ways the server offered ("publickey,
     // password") and those tried, as the transport's login names them.
     bool loginRefused() const { return m_loginRefused; }
+    // The last session made lost its connection once its login had sent
+    // the password: a server that ends the connection at a refused one
+    // tells no refusal.
+    bool lostAtPassword() const { return m_lostAtPassword; }
     QString offeredLogins() const { return m_offeredLogins; }
     QStringList triedLogins() const { return m_triedLogins; }
 
@@ -136,6 +140,7 @@ private:
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
     bool m_loginRefused = false;
+    bool m_lostAtPassword = false;
     // The last session made got past its login.
     bool m_loggedIn = false;
     QString m_offeredLogins;

@@ -190,6 +190,7 @@ void SshLoginSetup::apply(void *handle, const VFSConnectionInfo &info)
     m_tried.clear();
     m_keyFailures.clear();
     m_triedRsaWithSha1 = false;
+    m_triedPassword = false;
     m_keyFileProblem.clear();
     if (info.protocol != TransferProtocol::Sftp)
         return;
@@ -232,6 +233,7 @@ int SshLoginSetup::perform(void *handle, const std::function<int(void *)> &run)
     m_tried.clear();
     m_keyFailures.clear();
     m_triedRsaWithSha1 = false;
+    m_triedPassword = false;
     // From the attempt that logged in last, through the others in their
     // order, each one once.
     const int first = m_current;
@@ -293,8 +295,10 @@ void SshLoginSetup::noteTried(const Attempt &attempt)
             m_triedRsaWithSha1 = true;
     }
     if (((attempt.methods & CURLSSH_AUTH_PASSWORD) && offers("password"))
-        || ((attempt.methods & CURLSSH_AUTH_KEYBOARD) && offers("keyboard-interactive")))
+        || ((attempt.methods & CURLSSH_AUTH_KEYBOARD) && offers("keyboard-interactive"))) {
         m_tried << tr("the password");
+        m_triedPassword = true;
+    }
     m_tried.removeDuplicates();
 }
 

@@ -54,6 +54,8 @@ public:
     // What the last request tried to log in with, for the user: "the SSH
     // agent", "the key /home/me/.ssh/id_ed25519", "the password".
     QStringList tried() const { return m_tried; }
+    // The last request's login went as far as the password.
+    bool triedPassword() const { return m_triedPassword; }
     // An RSA key was tried while this computer's SSH library signs with RSA
     // keys in SHA-1 only, which OpenSSH refuses since its version 8.8.
     bool triedRsaWithSha1Only() const { return m_triedRsaWithSha1; }
@@ -95,4 +97,5 @@ private:
     QStringList m_keyFailures;
     QString m_keyFileProblem;
     bool m_triedRsaWithSha1 = false;
+    bool m_triedPassword = false;
 };

@@ -103,6 +103,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_sessionBefore = false;
     m_refusal.clear();
     m_refusalDetails.clear();
+    m_lostAtPasswordBefore = false;
     m_connectionFailed = false;
     m_connectionLost = false;
     m_lostUnanswered = false;
@@ -186,10 +187,12 @@ bool VFSCurl::reconnect()
     const bool sessionBefore = m_reachedServer || m_sessionBefore;
     const QString refusal = m_refusal;
     const QString refusalDetails = m_refusalDetails;
+    const bool lostAtPasswordBefore = m_lostAtPasswordBefore;
     const bool connected = connectTo(connectionInfo());
     m_sessionBefore = sessionBefore;
     m_refusal = refusal;
     m_refusalDetails = refusalDetails;
+    m_lostAtPasswordBefore = lostAtPasswordBefore;
     return connected;
 }
 
@@ -273,7 +276,13 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_trust.setRefusedHostKey(request.refusedHostKey);
     const int outcome = CurlRequestOutcome(*this, m_reachedServer, m_silence, m_greetingCheck)
                             .read(request, code, &m_reply, &m_loginFolder);
-    m_reply.closedByServer = closedByServer;
+    // The library ends a login the server closed at the password as a
+    // refused one, and whether the close had reached this side by then is
+    // a matter of timing: after the rename session's, it is the refusal.
+    m_reply.closedByServer =
+        closedByServer
+        && !(outcome == CURLE_LOGIN_DENIED && isSftp() && m_sshLogin.triedPassword()
+             && passwordLostBefore(true));
     // Whatever the request was for, a look into another's failure among
     // them: the refusal is the run's.
     if (outcome == CURLE_LOGIN_DENIED) {
@@ -670,10 +679,13 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     // when the transport was aborted or the session lost: the next
     // publication removes it.
     const QScopedValueRollback<bool> placing(m_placing, true);
-    const SftpRenameSession::Outcome renamed =
+    SftpRenameSession::Outcome renamed =
         isAborted() ? SftpRenameSession::Outcome::Lost
                     : m_renameSession.rename(CurlRemotePath::belowLogin(partFile),
                                              CurlRemotePath::belowLogin(target));
+    if (renamed == SftpRenameSession::Outcome::Lost
+        && passwordLostBefore(m_renameSession.lostAtPassword()))
+        renamed = SftpRenameSession::Outcome::LoginRefused;
     if (isAborted()) {
         checkResult(CURLE_ABORTED_BY_CALLBACK, Action::Send, target, context);
         return false;
@@ -688,6 +700,8 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         // Silent with the file taken whole, as any file would find it.
         m_lostUnanswered = m_renameSession.silence() == ServerSilenceWatch::Silence::Answer;
         m_lostSilent = m_renameSession.silence() != ServerSilenceWatch::Silence::None;
+        m_lostAtPassword = m_renameSession.lostAtPassword();
+        m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_lostAtPassword;
         setError(1,
                  TransportMessages::connectionEnded(
                      connectionInfo().host,
@@ -908,8 +922,10 @@ int VFSCurl::followedMode(const QString &path)
     if (isSftp()) {
         const int mode = m_renameSession.followedMode(
             CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
-        if (m_renameSession.loginRefused())
+        if (m_renameSession.loginRefused()
+            || passwordLostBefore(m_renameSession.lostAtPassword()))
             keepRenameSessionRefusal();
+        m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_renameSession.lostAtPassword();
         return mode;
     }
     // Over FTP the listing of the folder a link leads to gives that

@@ -135,6 +135,16 @@ private:
     // The session of the rename met a refused login: the run's refusal
     // (see m_refusal).
     void keepRenameSessionRefusal();
+    // A server may end the connection at a refused password rather than
+    // answer it (sshd past its MaxAuthTries): the first time in the run it
+    // is told as a loss, which a new connection may mend; a second login
+    // lost at the password is told as the refusal, and the password is not
+    // sent again: it reaches the server at most twice in the run. (Where
+    // both were the transport's, the file's new connections stop there.)
+    bool passwordLostBefore(bool lostAtPassword) const
+    {
+        return lostAtPassword && m_lostAtPasswordBefore;
+    }
     int runRequest(VFSCurlRequest &request);
     // Reads the listing of the folder path as the server writes it into
     // listing; false, with the error set, when it could not.
@@ -200,6 +210,9 @@ private:
     // nothing (see runRequest()); empty while none was refused.
     QString m_refusal;
     QString m_refusalDetails;
+    // The rename session's login lost its connection in this run once it
+    // had sent the password (see passwordLostBefore()).
+    bool m_lostAtPasswordBefore = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // A request reached the server on a connection before the one reconnect()
