@@ -53,31 +53,6 @@ VFSCurl::~VFSCurl()
     m_renameSession.close();
 }
 
-bool VFSCurl::hasConnectionError() const
-{
-    return m_connectionFailed;
-}
-
-bool VFSCurl::lostConnection() const
-{
-    return m_connectionFailed && m_connectionLost;
-}
-
-bool VFSCurl::lostToUnansweringServer() const
-{
-    return lostConnection() && m_lostUnanswered;
-}
-
-bool VFSCurl::lostToSilence() const
-{
-    return lostConnection() && m_lostSilent;
-}
-
-bool VFSCurl::lostAtPassword() const
-{
-    return lostConnection() && m_lostAtPassword;
-}
-
 bool VFSCurl::isSftp() const
 {
     return connectionInfo().protocol == TransferProtocol::Sftp;

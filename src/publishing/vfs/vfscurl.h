@@ -69,11 +69,11 @@ public:
     explicit VFSCurl(QObject *parent = nullptr);
     ~VFSCurl() override;
 
-    bool hasConnectionError() const override;
-    bool lostConnection() const override;
-    bool lostToUnansweringServer() const override;
-    bool lostToSilence() const override;
-    bool lostAtPassword() const override;
+    bool hasConnectionError() const override { return m_connectionFailed; }
+    bool lostConnection() const override { return m_connectionFailed && m_connectionLost; }
+    bool lostToUnansweringServer() const override { return lostConnection() && m_lostUnanswered; }
+    bool lostToSilence() const override { return lostConnection() && m_lostSilent; }
+    bool lostAtPassword() const override { return lostConnection() && m_lostAtPassword; }
     bool connectTo(const VFSConnectionInfo &info) override;
     void disconnect() override;
     bool isConnected() const override;
