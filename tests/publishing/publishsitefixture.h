@@ -20,6 +20,7 @@
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/vfs/virtualfilesystem.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -269,6 +270,18 @@ struct PublishSite
 
 // The target of a publication in the tests' data tables.
 Q_DECLARE_METATYPE(PublishSite::Target)
+
+// Calls react(name, sent, total) where the transport tells of an upload's
+// progress, in the thread that sends, the upload waiting for it: what react
+// does to the link or the server meets the upload at that point. The
+// publisher's own bytesUploaded reaches the publisher's thread later, while
+// the upload goes on; a loaded machine makes that seconds, time enough for
+// the rest of a large file.
+template<typename React>
+void onUploadProgress(Publisher &publisher, React react)
+{
+    QObject::connect(publisher.transport(), &VirtualFileSystem::progressUpload, react);
+}
 
 // The second half of a prepared publication (Publisher::completeRun()),
 // run in a thread of its own while the test's thread handles its events,

@@ -144,16 +144,15 @@ void TestFileChangedWhileSent::fileIsSentAsItIsNow()
     QVERIFY2(network.limitRate(40), qPrintable(network.errorString()));
 
     Publisher publisher(nullptr, &info);
-    // In this thread, once the first try sent a megabyte: the link takes
-    // more than a second for the rest.
+    // In the run's thread, once the first try sent a megabyte: the link
+    // takes more than a second for the rest.
     bool changed = false;
-    connect(&publisher, &Publisher::bytesUploaded,
-            [&](const QString &name, qint64 sent, qint64) {
-                if (name != largeTarget || changed || sent < (1 << 20))
-                    return;
-                QFile file(site.output() + ChangingFileName);
-                changed = file.resize(changedBytes);
-            });
+    onUploadProgress(publisher, [&](const QString &name, qint64 sent, qint64) {
+        if (name != largeTarget || changed || sent < (1 << 20))
+            return;
+        QFile file(site.output() + ChangingFileName);
+        changed = file.resize(changedBytes);
+    });
     QStringList log;
     connect(&publisher, &Publisher::consoleInformations,
             [&log](const QString &line) { log << line; });

@@ -185,7 +185,7 @@ void TestForgottenConnection::nextRunCompletesTheSite()
     // try (whose bytes count from naught again).
     int tries = 0;
     qint64 lastSent = -1;
-    connect(&first, &Publisher::bytesUploaded, [&](const QString &name, qint64 sent, qint64) {
+    onUploadProgress(first, [&](const QString &name, qint64 sent, qint64) {
         if (name != largeTarget)
             return;
         if (sent < lastSent || lastSent < 0)
@@ -229,7 +229,7 @@ void TestForgottenConnection::nextRunCompletesTheSite()
             QVERIFY2(!held.contains(QLatin1String(page)), page);
         QVERIFY(!held.contains(ForgottenFileName));
         // The files no page is needed for went where the server answered.
-        QVERIFY(held.contains(QStringLiteral("x/old.html")));
+        QVERIFY2(held.contains(QStringLiteral("x/old.html")), qPrintable(first.lastError()));
     }
 
     Publisher next(nullptr, &info);

@@ -492,16 +492,16 @@ void TestSilentServer::runRowsOfTheBound()
         row->addRun(operations, [this, row, &operations](Publisher &publisher) {
             // In the run's thread, at once: the server freezes with the
             // upload under way.
-            connect(&publisher, &Publisher::bytesUploaded,
-                    [this, row, &operations](const QString &name, qint64 sent, qint64) {
-                        if (name != row->largeFile)
-                            return;
-                        row->largeSent = sent;
-                        if (!row->scripted && sent > (5 << 20) && row->silentAt < 0) {
-                            suspend(row->target, true);
-                            row->silentAt = operations.elapsed();
-                        }
-                    });
+            onUploadProgress(publisher, [this, row, &operations](const QString &name, qint64 sent,
+                                                                 qint64) {
+                if (name != row->largeFile)
+                    return;
+                row->largeSent = sent;
+                if (!row->scripted && sent > (5 << 20) && row->silentAt < 0) {
+                    suspend(row->target, true);
+                    row->silentAt = operations.elapsed();
+                }
+            });
             connect(&publisher, &Publisher::consoleInformations,
                     [row](const QString &line) { row->log << line; });
         });
