@@ -895,6 +895,12 @@ int VFSCurl::followedMode(const QString &path)
     if (isAborted())
         return -1;
     if (isSftp()) {
+        // The look logs in on the rename's session: a login refused in the
+        // run is not tried again, as by any request (see runRequest()).
+        if (!m_refusal.isEmpty()) {
+            setConnectionError(CURLE_LOGIN_DENIED, Action::LookUp, path);
+            return -1;
+        }
         const int mode = m_renameSession.followedMode(
             CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
         if (m_renameSession.loginRefused()
