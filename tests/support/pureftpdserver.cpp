@@ -140,6 +140,10 @@ bool PureFtpdServer::start(const TestAccount &account, const QString &home, int 
             QStringLiteral("--minuid"), QStringLiteral("1")};
         if (m_perUser > 0)
             arguments << QStringLiteral("--peruserlimits") << QStringLiteral("%1:0").arg(m_perUser);
+        if (m_perAddress > 0)
+            arguments << QStringLiteral("--maxclientsperip") << QString::number(m_perAddress);
+        if (m_clients > 0)
+            arguments << QStringLiteral("--maxclientsnumber") << QString::number(m_clients);
         if (security != Security::Plain) {
             // 3: the login and every transfer go through TLS.
             arguments << QStringLiteral("--tls") << QStringLiteral("3")

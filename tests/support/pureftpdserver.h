@@ -34,6 +34,13 @@ public:
     // From the next start(): the account may hold that many sessions at
     // once (0: no limit), as a shared host has it.
     void setSessionLimit(int perUser) { m_perUser = perUser; }
+    // From the next start(): the sessions one address may hold at once, and
+    // those of all clients (0: no limit).
+    void setConnectionLimits(int perAddress, int clients)
+    {
+        m_perAddress = perAddress;
+        m_clients = clients;
+    }
 
     quint16 port() const { return m_port; }
     QString errorString() const { return m_error; }
@@ -43,5 +50,7 @@ private:
     DaemonProcess m_daemon;
     quint16 m_port = 0;
     int m_perUser = 0;
+    int m_perAddress = 0;
+    int m_clients = 0;
     QString m_error;
 };

@@ -177,6 +177,7 @@ void FtpCommander::resetRun()
     refusedFolderPath.clear();
     retryTimer.stop();
     placing = Placing::None;
+    oldFileAside = false;
 }
 
 bool FtpCommander::startNextCommand()
@@ -251,6 +252,7 @@ void FtpCommander::connectToServer()
 {
     connecting = true;
     placing = Placing::None;
+    oldFileAside = false;
     walk.reset();
     ftp->setTransferMode(passive ? FtpClient::Passive : FtpClient::Active);
     ftp->connectToHost(host, port);
@@ -651,6 +653,7 @@ void FtpCommander::continuePlacing(bool failed)
     case Placing::RemovingStaleAside:
         // A missing target steps nowhere: the rename that follows tells.
         placing = Placing::SteppingAside;
+        oldFileAside = true;
         ftp->rename(current->fileName(), current->asideFileName());
         return;
     case Placing::SteppingAside:
@@ -658,6 +661,7 @@ void FtpCommander::continuePlacing(bool failed)
         ftp->rename(current->partFileName(), current->fileName());
         return;
     case Placing::RenamingIn:
+        oldFileAside = false;
         if (failed) {
             failUpload(ftp->errorString());
             return;
@@ -750,6 +754,7 @@ void FtpCommander::finishRun()
     if (runFinished)
         return;
     timer.stop();
+    oldFileAside = false;
     emit commandFinished(QStringLiteral("????"), success);
     running = false;
     runFinished = true;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 
@@ -79,6 +80,10 @@ public:
     // run is then reported as failed before this returns).
     bool start();
     void abort();
+    // An old file is stepping aside, or stands aside, while the new one is
+    // on its way to its name: a stop then waits for that rename (see
+    // abort()). Read from any thread.
+    bool isOldFileAside() const { return oldFileAside; }
 
     QString errorString() const { return errorText; }
     // A connect, login or transfer-mode command failed in the current or last run.
@@ -289,6 +294,7 @@ private:
         RemovingPart // the upload failed; its part file goes
     };
     Placing placing = Placing::None;
+    std::atomic<bool> oldFileAside{false};
     // The upload is in place: the part and aside names an earlier version
     // gave the target go, one after the other, then the upload is done.
     void removeFormerNames();

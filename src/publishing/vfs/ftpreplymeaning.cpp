@@ -62,7 +62,9 @@ bool FtpReplyMeaning::isSessionLimit(int code, const QString &reply)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression turnedAway(
         QStringLiteral("\\bconnections as the same user\\b|\\btoo many connections from your "
-                       "internet address\\b|\\btoo many connected users\\b"),
+                       "internet address\\b|\\btoo many connected users\\b|\\btoo many "
+                       "connections \\(\\d+\\) from this ip\\b|\\busers \\(the maximum\\) are "
+                       "already logged in\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return (code == 530 && limit.match(reply).hasMatch())
            || (code == 421 && turnedAway.match(reply).hasMatch());

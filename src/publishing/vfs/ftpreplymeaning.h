@@ -52,7 +52,9 @@ public:
     // accept more than 1 connections as the same user"), and vsftpd's
     // greeting past its limit of an address's or of all ("421 There are
     // too many connections from your internet address.", "421 There are
-    // too many connected users, please try later.").
+    // too many connected users, please try later."), and pure-ftpd's
+    // greeting past the same limits ("421 Too many connections (1) from
+    // this IP", "421 1 users (the maximum) are already logged in, sorry").
     static bool isSessionLimit(int code, const QString &reply);
     // An answer to an upload tells that trying again would fail the same way:
     // a 5xx, a 452 (no room for the file), or a 451 that names a full

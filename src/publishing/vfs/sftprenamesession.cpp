@@ -296,6 +296,7 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
 int SftpRenameSession::followedMode(const QString &path)
 {
     m_error.clear();
+    m_silence = ServerSilenceWatch::Silence::None;
     if (isInterrupted())
         return -1;
     if (!m_channel) {

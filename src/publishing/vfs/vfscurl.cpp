@@ -670,20 +670,9 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
         clearError();
         return true;
     case SftpRenameSession::Outcome::Lost:
-        m_connectionFailed = true;
-        m_connectionLost = true;
         // Silent with the file taken whole, as any file would find it.
-        m_lostUnanswered = m_renameSession.silence() == ServerSilenceWatch::Silence::Answer;
-        m_lostSilent = m_renameSession.silence() != ServerSilenceWatch::Silence::None;
-        m_lostAtPassword = m_renameSession.lostAtPassword();
-        m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_lostAtPassword;
-        setError(1,
-                 TransportMessages::connectionEnded(
-                     connectionInfo().host,
-                     TransportMessages::renaming(
-                         TransportMessages::shownPath(target, connectionInfo().use)),
-                     m_renameSession.silence(), int(m_silence), connectionInfo().use),
-                 QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
+        tellRenameSessionLost(TransportMessages::renaming(
+            TransportMessages::shownPath(target, connectionInfo().use)));
         return false;
     case SftpRenameSession::Outcome::NotOffered:
         if (m_renameSession.hostKeyChanged()) {
@@ -735,6 +724,21 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
     removePartFile(partFile, code);
     setError(failure, message, details);
     return false;
+}
+
+void VFSCurl::tellRenameSessionLost(const QString &underWay)
+{
+    m_connectionFailed = true;
+    m_connectionLost = true;
+    m_lostUnanswered = m_renameSession.silence() == ServerSilenceWatch::Silence::Answer;
+    m_lostSilent = m_renameSession.silence() != ServerSilenceWatch::Silence::None;
+    m_lostAtPassword = m_renameSession.lostAtPassword();
+    m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_lostAtPassword;
+    setError(1,
+             TransportMessages::connectionEnded(connectionInfo().host, underWay,
+                                                m_renameSession.silence(), int(m_silence),
+                                                connectionInfo().use),
+             QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
 }
 
 void VFSCurl::keepRenameSessionRefusal()
@@ -895,12 +899,22 @@ int VFSCurl::followedMode(const QString &path)
     if (isAborted())
         return -1;
     if (isSftp()) {
+        // The look logs in on the rename's session: a login refused in the
+        // run is not tried again, as by any request (see runRequest()).
+        if (!m_refusal.isEmpty()) {
+            setConnectionError(CURLE_LOGIN_DENIED, Action::LookUp, path);
+            return -1;
+        }
         const int mode = m_renameSession.followedMode(
             CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
         if (m_renameSession.loginRefused()
             || passwordLostBefore(m_renameSession.lostAtPassword()))
             keepRenameSessionRefusal();
         m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_renameSession.lostAtPassword();
+        // A server silent at the look would hold each look after it as long.
+        if (mode < 0 && m_renameSession.silence() != ServerSilenceWatch::Silence::None)
+            tellRenameSessionLost(TransportMessages::lookingFor(TransportMessages::shownPath(
+                CurlRemotePath::withoutTrailingSlash(path), connectionInfo().use)));
         return mode;
     }
     // Over FTP the listing of the folder a link leads to gives that

@@ -132,6 +132,9 @@ private:
     bool putPartInPlace(const QString &partFile, const QString &target, const QString &context);
     // After a failed upload, unless nothing reached the server.
     void removePartFile(const QString &partFile, int code);
+    // The session of the rename lost its connection, or the server fell
+    // silent there, while doing what underWay says: the run's loss.
+    void tellRenameSessionLost(const QString &underWay);
     // The session of the rename met a refused login: the run's refusal
     // (see m_refusal).
     void keepRenameSessionRefusal();

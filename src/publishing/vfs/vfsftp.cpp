@@ -11,11 +11,21 @@
 #include "publishing/vfs/transportmessages.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 #include <QtDebug>
+
+namespace {
+
+// Long enough for the renames on a slow link; a server silent meanwhile
+// holds the stop no longer.
+constexpr int stopWaitsForRename = 1000;
+
+} // namespace
 
 VFSFTP::VFSFTP(QObject *parent)
     : VirtualFileSystem(parent)
@@ -123,13 +133,33 @@ VFSInformations VFSFTP::getInformations()
 
 void VFSFTP::abort()
 {
+    qint64 notYet = 0;
+    m_stopAskedAt.compare_exchange_strong(notYet, QDeadlineTimer::current().deadline());
     VirtualFileSystem::abort();
     {
         QMutexLocker locker(&m_resultsMutex);
         m_runEnded.wakeAll();
     }
     FtpCommander *sequencer = commander;
-    inCommanderThread([sequencer] { sequencer->abort(); });
+    inCommanderThread([sequencer] {
+        sequencer->abort();
+        // Wakes a wait on this thread's events once the stop may wait no
+        // longer for an old file's rename.
+        if (sequencer->isOldFileAside())
+            QTimer::singleShot(stopWaitsForRename, sequencer, [] {});
+    });
+}
+
+bool VFSFTP::stopHeldNoLonger() const
+{
+    if (!isAborted())
+        return false;
+    // The sequencer lets the stop through once the new file took the aside
+    // old file's name, or the site would lack the file once the transport
+    // is gone; a server silent meanwhile holds the run no longer than a
+    // moment.
+    return !commander->isOldFileAside()
+           || QDeadlineTimer::current().deadline() - m_stopAskedAt >= stopWaitsForRename;
 }
 
 bool VFSFTP::runCommand(const FtpCommanderItem &item)
@@ -186,7 +216,7 @@ void VFSFTP::lookAtSilentServer()
 void VFSFTP::waitForRun()
 {
     const auto ended = [this] {
-        return commandDone.load(std::memory_order_acquire) || isAborted();
+        return commandDone.load(std::memory_order_acquire) || stopHeldNoLonger();
     };
     if (QThread::currentThread() == commander->thread()) {
         // The sequencer runs on this thread's events: each reply, error or

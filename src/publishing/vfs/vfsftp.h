@@ -82,6 +82,8 @@ private:
     bool runCommand(const FtpCommanderItem &item);
     // Until the run ends or the transport is aborted.
     void waitForRun();
+    // Stopped, and the stop no longer waits for an old file's rename.
+    bool stopHeldNoLonger() const;
     // After a run that met a server that never greeted: whether a web
     // server listens there, which waits for its client to speak.
     void lookAtSilentServer();
@@ -149,6 +151,8 @@ private:
     bool m_homeKnown = false;
     QString m_homePath;
     bool m_givesPublishedMode = false;
+    // When the stop came, on a steady clock (milliseconds); 0 before.
+    std::atomic<qint64> m_stopAskedAt{0};
     // Set last, with release ordering, once the results above are stored.
     std::atomic<bool> commandDone{false};
     std::atomic<bool> commandSucceeded{false};

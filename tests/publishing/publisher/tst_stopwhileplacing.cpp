@@ -10,8 +10,11 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -63,16 +66,21 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside_data()
     // Whether the server answers the old file's rename; silent, it holds
     // the stop no longer than a moment.
     QTest::addColumn<bool>("answered");
-    QTest::newRow("FTP") << PublishSite::Target::Ftp << true;
-    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true;
-    QTest::newRow("FTP, silent") << PublishSite::Target::Ftp << false;
-    QTest::newRow("FTP Optimized, silent") << PublishSite::Target::FtpOptimized << false;
+    // The milliseconds the server takes to answer a rename, as one far away.
+    QTest::addColumn<int>("renameDelay");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << true << 0;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true << 0;
+    QTest::newRow("FTP, far away") << PublishSite::Target::Ftp << true << 150;
+    QTest::newRow("FTP Optimized, far away") << PublishSite::Target::FtpOptimized << true << 150;
+    QTest::newRow("FTP, silent") << PublishSite::Target::Ftp << false << 0;
+    QTest::newRow("FTP Optimized, silent") << PublishSite::Target::FtpOptimized << false << 0;
 }
 
 void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
 {
     QFETCH(PublishSite::Target, target);
     QFETCH(bool, answered);
+    QFETCH(int, renameDelay);
 
     PublishSite site;
     ScriptedFtpServer server;
@@ -80,7 +88,8 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
     PublisherInformations info =
         site.informations(target, QString(), server.port(), QStringLiteral("user"),
                           QStringLiteral("secret"));
-    Publisher run(nullptr, &info);
+    auto publisher = std::make_unique<Publisher>(nullptr, &info);
+    Publisher &run = *publisher;
 
     // The first file put in place is refused its target's name, which a
     // file holds; once the old file stepped aside, the name is free.
@@ -113,6 +122,7 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
             return;
         case Step::SteppingAside:
             if (verb == QLatin1String("RNTO")) {
+                server.setAnswerDelay("RNTO", renameDelay);
                 if (!answered)
                     server.setAnswers("RNTO", argument, {ScriptedFtpServer::Silence});
                 stopClock.start();
@@ -125,6 +135,7 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
             return;
         }
     });
+    const QSignalSpy ended(&server, &ScriptedFtpServer::controlConnectionEnded);
     run.prepareRun();
     {
         BackgroundRun background(run);
@@ -137,11 +148,15 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
     QCOMPARE(run.status(), int(Publisher::Aborted));
     if (!answered)
         return;
-    // The new file takes the target's name once, with nothing sent after it.
+    // The run's dialog goes once the run ended, and the transport with it:
+    // the new file took the target's name by then, once, with nothing sent
+    // after it.
+    publisher.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() == server.connectionCount(), 20000);
     const QRegularExpression intoPlace(QStringLiteral("^RNTO (.*/)?")
                                        + QRegularExpression::escape(placed) + '$');
-    QTRY_VERIFY2_WITH_TIMEOUT(afterTheStop.filter(intoPlace).size() == 1,
-                              qPrintable(server.commands().join(QLatin1Char(','))), 20000);
+    QVERIFY2(afterTheStop.filter(intoPlace).size() == 1,
+             qPrintable(server.commands().join(QLatin1Char(','))));
     QVERIFY2(afterTheStop.filter(QRegularExpression(QStringLiteral("^STOR "))).isEmpty(),
              qPrintable(server.commands().join(QLatin1Char(','))));
 }

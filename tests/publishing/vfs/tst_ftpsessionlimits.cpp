@@ -294,6 +294,21 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin_data()
     QTest::newRow("pure-ftpd, FTP") << "pure-ftpd" << int(TransferProtocol::Ftp) << pureFtpd;
     QTest::newRow("pure-ftpd, FTP Optimized")
         << "pure-ftpd" << int(TransferProtocol::CurlFtp) << pureFtpd;
+    // pure-ftpd turns the connection away in its greeting past its limit of
+    // one address's sessions or of all.
+    const struct {
+        const char *server;
+        const char *answer;
+    } pureFtpdGreetings[] = {
+        {"pure-ftpd, per address", "421 Too many connections \\(1\\) from this IP"},
+        {"pure-ftpd, clients", "421 1 users \\(the maximum\\) are already logged in, sorry"}};
+    for (const auto &limited : pureFtpdGreetings) {
+        const QByteArray name = QByteArray(limited.server) + ", ";
+        const QString told = limit.arg(QLatin1String(limited.answer));
+        QTest::newRow(name + "FTP") << limited.server << int(TransferProtocol::Ftp) << told;
+        QTest::newRow(name + "FTP Optimized")
+            << limited.server << int(TransferProtocol::CurlFtp) << told;
+    }
     // vsftpd turns the connection away in its greeting, past its limit of
     // one address's sessions or of all.
     const struct {
@@ -358,9 +373,15 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
         m_proftpd.setSessionLimits(0, 0);
         port = m_proftpd.port();
     } else {
-        m_pureFtpd.setSessionLimit(1);
+        if (server.endsWith(QLatin1String("per address")))
+            m_pureFtpd.setConnectionLimits(1, 0);
+        else if (server.endsWith(QLatin1String("clients")))
+            m_pureFtpd.setConnectionLimits(0, 1);
+        else
+            m_pureFtpd.setSessionLimit(1);
         QVERIFY2(m_pureFtpd.start(m_account, home, 100), qPrintable(m_pureFtpd.errorString()));
         m_pureFtpd.setSessionLimit(0);
+        m_pureFtpd.setConnectionLimits(0, 0);
         port = m_pureFtpd.port();
     }
     QTemporaryDir local;

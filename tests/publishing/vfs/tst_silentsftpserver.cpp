@@ -9,6 +9,7 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +77,7 @@ private slots:
     void phaseEnds_data();
     void phaseEnds();
     void renameSessionEndedIsLost();
+    void linkLooksEndAtSilence();
 
 private:
     // A row of phaseEnds_data().
@@ -356,6 +358,41 @@ void TestSilentSftpServer::renameSessionEndedIsLost()
     QVERIFY2(ended, "the rename went on waiting for a session that ended");
     QVERIFY(failed);
     QCOMPARE(vfs.errorString(), lost("putting " + row.folder + "a.txt in its place"));
+}
+
+// The server falls silent as the repair looks where the publication's
+// links lead, each look a request of the rename's session: the first look
+// waits out the bound and tells the run the server stopped answering, and
+// the looks at the other links wait for it no more.
+void TestSilentSftpServer::linkLooksEndAtSilence()
+{
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size()) + 1), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+    QVERIFY(row.ssh->setSilentRequest(Stat));
+    const auto cleanup = qScopeGuard([&] {
+        row.vfs.reset();
+        row.ssh->setSilentRequest(0);
+        m_account.endSessions();
+    });
+    // Three linked folders in one listing, as the repair meets them.
+    for (int look = 0; look < 3; ++look) {
+        QCOMPARE(vfs.followedMode(row.folder + QStringLiteral("x/")), -1);
+        if (vfs.hasConnectionError())
+            break;
+    }
+    QVERIFY(row.ssh->isSilentRequestMet());
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY(vfs.lostConnection());
+    QCOMPARE(vfs.errorString(), stopped("looking for " + row.folder + "x"));
+    int waited = 0;
+    for (const SshServer::SilenceNote &note : row.ssh->silenceNotes())
+        waited += note.left ? 0 : 1;
+    QCOMPARE(waited, 1);
 }
 
 QUILLORA_TEST_MAIN(TestSilentSftpServer)

@@ -1,4 +1,5 @@
 #include "publishing/publisher/lostconnectionretry.h"
+#include "publishing/vfs/publishedmoderepair.h"
 #include "publishing/vfs/sftprenamesession.h"
 #include "publishing/vfs/vfscurl.h"
 
@@ -46,6 +47,8 @@ private slots:
     void laterLoginDropped();
     void renameLoginRefused_data();
     void renameLoginRefused();
+    void linksLookedAtAfterRefusal_data();
+    void linksLookedAtAfterRefusal();
 
 private:
     // Makes a key pair of the kind ("ed25519", "ecdsa", "rsa") in the
@@ -619,6 +622,101 @@ void TestVfsCurlSshLogin::renameLoginRefused()
     QVERIFY2(vfs.putData("new", QStringLiteral("site/a.txt"), true),
              qPrintable(vfs.errorString()));
     QCOMPARE(TestFiles::readText(published), QByteArray("new"));
+}
+
+void TestVfsCurlSshLogin::linksLookedAtAfterRefusal_data()
+{
+    // How many refusals sshd takes before it ends the connection; 0 for
+    // its own number (6).
+    QTest::addColumn<int>("maxAuthTries");
+    QTest::newRow("refusal answered") << 0;
+    QTest::newRow("connection ended at the refusal") << 1;
+}
+
+// The owner changes the account's password while the run's connection is
+// logged in, before the repair looks where the publication's links lead:
+// each look goes through the session of the replacing rename, which logs
+// in on its own. The first look meets the refusal, which is the run's;
+// the looks at the other links send the refused password no more (twice
+// at most where the server ends the connection at it), and the repair
+// ends told to check the password.
+void TestVfsCurlSshLogin::linksLookedAtAfterRefusal()
+{
+    QFETCH(int, maxAuthTries);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".ssh")));
+    qunsetenv("SSH_AUTH_SOCK");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    SshServer server;
+    server.setLogged(true);
+    server.setMaxAuthTries(maxAuthTries);
+    QVERIFY2(server.start(m_account), qPrintable(server.errorString()));
+    const QString knownHosts = home.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server.recordHostKey(knownHosts));
+    // Four published folders, each a link to a folder of the account's.
+    const QString site = m_account.rootPath() + QStringLiteral("/site");
+    QStringList names;
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                QStringLiteral("d")}) {
+        QVERIFY(TestFiles::writeText(m_account.rootPath() + "/store/" + name + "/page.html",
+                                     "published"));
+        QVERIFY(QFile::link("../store/" + name, site + '/' + name));
+        names << name + QStringLiteral("/page.html");
+    }
+    const auto removeStore = qScopeGuard(
+        [&] { QDir(m_account.rootPath() + QStringLiteral("/store")).removeRecursively(); });
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    // The run's connection logs in, and stays open.
+    QVERIFY2(vfs.resourceExists(QStringLiteral("site/")), qPrintable(vfs.errorString()));
+
+    const QString changed = m_account.password() + QStringLiteral("-changed");
+    const auto changePassword = [this](const QString &password) {
+        QProcess chpasswd;
+        chpasswd.start(QStringLiteral("chpasswd"), QStringList());
+        chpasswd.write(
+            (m_account.name() + QLatin1Char(':') + password + QLatin1Char('\n')).toUtf8());
+        chpasswd.closeWriteChannel();
+        return chpasswd.waitForFinished(30000) && chpasswd.exitCode() == 0;
+    };
+    const auto restore = qScopeGuard([&] { changePassword(m_account.password()); });
+    const QByteArray refused = "Failed password for " + m_account.name().toLatin1() + ' ';
+    const auto refusals = [&] { return server.log().count(refused); };
+    const int refusedBefore = refusals();
+    QVERIFY(changePassword(changed));
+
+    PublishedModeRepair repair(vfs);
+    const bool repaired = repair.repair(QStringLiteral("site/"), names);
+    // A login of another name, which the server logs after whatever came
+    // before it.
+    VFSConnectionInfo marker = info;
+    marker.login = QStringLiteral("marker");
+    VFSCurl other;
+    QVERIFY(other.connectTo(marker));
+    QVERIFY(!other.resourceExists(QStringLiteral("site/")));
+    QTRY_VERIFY(server.log().contains("Failed password for invalid user marker "));
+    QVERIFY2(refusals() >= refusedBefore + 1, server.log().constData());
+    QVERIFY2(refusals() <= refusedBefore + (maxAuthTries > 0 ? 2 : 1),
+             qPrintable(QString::number(refusals() - refusedBefore)));
+    if (maxAuthTries == 0) {
+        // The run is told as soon as the refusal is known to it.
+        QVERIFY(!repaired);
+        QCOMPARE(vfs.errorCode(), int(VirtualFileSystem::BadCredentials));
+        QVERIFY2(vfs.errorString().startsWith(
+                     QStringLiteral("Login refused for user %1 on host 127.0.0.1").arg(info.login)),
+                 qPrintable(vfs.errorString()));
+    }
+    // Whatever the repair told, the run's next request meets the refusal
+    // the run knows, and sends nothing.
+    const int refusedThen = refusals();
+    QVERIFY(!vfs.resourceExists(QStringLiteral("site/")));
+    QCOMPARE(refusals(), refusedThen);
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurlSshLogin)
