@@ -75,7 +75,8 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
     publish = True
     server = 'php'
 
-    def run_rows(self, rows, lines, amounts):
+    def run_rows(self, rows, lines, amounts, page=PAGE, opener='.zu-market-prod-add'):
+        """opener: what the buyer clicks in the grid for the product's window."""
         served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
         with open(served, encoding='utf-8') as now:
             own = now.read()
@@ -88,12 +89,12 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
                                     served)
                     self.site.clear_mails()
                     self.site.clear_private('limits')
-                    self.open(PAGE)
+                    self.open(page)
                     self.wait_for('return document.querySelectorAll('
                                   '".zu-market-prod.zu-market-ready").length === 1')
                     self.js('quilloraMarket.cart.clear();'
                             ' if (window.ZU_dialogs) ZU_dialogs.close();')
-                    self.element('.zu-market-prod-add').click()
+                    self.element(opener).click()
                     self.wait_for('return !!document.querySelector('
                                   '"#zu-dialog-main .zu-market-add")')
                     self.element('#zu-dialog-main .zu-market-add').click()
@@ -149,6 +150,19 @@ class TestReleasedShopPageOrdersInEuros(ReleasedShopPageOrders, browser.BrowserT
                       {'sub_total': '19.50' + euro, 'shipping': '7.00' + euro,
                        'promotion': '1.95' + euro, 'tax': '3.51' + euro,
                        'total': '28.06' + euro})
+
+    def test_this_versions_page_with_the_release_cart_file(self):
+        # A cache that keeps files by their path alone gives the release's
+        # cart file for the one this version's page names, beside this
+        # version's other files of the shop: the release's file opens the
+        # product's window from the grid.
+        euro = ' \u20ac'
+        self.run_rows([('release', 'check', True), ('release', 'wire', True)],
+                      ['3', '12.00' + euro, '36.00' + euro],
+                      {'sub_total': '36.00' + euro, 'shipping': '7.00' + euro,
+                       'promotion': '3.60' + euro, 'tax': '6.48' + euro,
+                       'total': '45.88' + euro},
+                      page='index_en.html', opener='.zu-market-prod')
 
 
 class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTestCase):
