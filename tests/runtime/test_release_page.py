@@ -185,6 +185,12 @@ NAMED = '"zu_market/quillora_market.js?v=10i1"'
 
 
 class QuietFiles(http.server.SimpleHTTPRequestHandler):
+    """Serves the files to any page that asks, as a CDN does."""
+
+    def end_headers(self):
+        self.send_header('Access-Control-Allow-Origin', '*')
+        super().end_headers()
+
     def log_message(self, *arguments):
         pass
 
@@ -274,4 +280,39 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
                         self.assertTrue(address.startswith(origin + '/'), address)
                     if binds:
                         self.assertEqual(len(addresses), 1, sibling)
+                self.assertNoSevere()
+
+    def test_the_checkout_files_come_from_the_pages_origin(self):
+        # Elements the page holds named as the list of the checkout's files
+        # stand in for it where the page declares none.
+        other = 'http://127.0.0.1:%d/zu_market/' % self.other.server_address[1]
+        links = ''.join('<a id="ZU_marketCheckoutFiles" href="' + other + name + '"></a>'
+                        for name in ('quillora_market_order.js', 'quillora_market_checkout.js'))
+        rows = [
+            ('links_as_files.html', links),
+            ('frame_as_files.html', '<iframe name="ZU_marketCheckoutFiles" hidden="hidden">'
+                                    '</iframe>'),
+        ]
+        origin = self.base.rstrip('/')
+        for name, standing_in in rows:
+            with self.subTest(page=name):
+                self.open(self.page_variant(
+                    name, lambda text: text.replace('<body>', '<body>' + standing_in)))
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length === 1')
+                self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+                self.element('.zu-market-prod-add').click()
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
+                self.element('#zu-dialog-main .zu-market-add').click()
+                self.wait_for('return !!document.querySelector('
+                              '"#zu-dialog-main .zu-market-checkout")')
+                self.element('#zu-dialog-main .zu-market-checkout').click()
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
+                fetched = self.js('return performance.getEntriesByType("resource").map('
+                                  'function (entry) { return entry.name; }).filter('
+                                  'function (name) { return /quillora_market_(order|checkout)'
+                                  '\\.js/.test(name); });')
+                self.assertEqual(len(fetched), 2, fetched)
+                for address in fetched:
+                    self.assertTrue(address.startswith(origin + '/'), address)
                 self.assertNoSevere()
