@@ -75,8 +75,12 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
     publish = True
     server = 'php'
 
-    def run_rows(self, rows, lines, amounts, page=PAGE, opener='.zu-market-prod-add'):
-        """opener: what the buyer clicks in the grid for the product's window."""
+    def run_rows(self, rows, lines, amounts, page=PAGE, opener='.zu-market-prod-add',
+                 choices=None):
+        """lines: the printed order's lines; opener: what the buyer clicks
+        in the grid for the product's window; choices: the choices the
+        buyer adds there, each (the option's value, the quantity), where
+        not the first choice once, made three in the cart's window."""
         served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
         with open(served, encoding='utf-8') as now:
             own = now.read()
@@ -94,32 +98,49 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
                                   '".zu-market-prod.zu-market-ready").length === 1')
                     self.js('quilloraMarket.cart.clear();'
                             ' if (window.ZU_dialogs) ZU_dialogs.close();')
-                    self.element(opener).click()
-                    self.wait_for('return !!document.querySelector('
-                                  '"#zu-dialog-main .zu-market-add")')
-                    self.element('#zu-dialog-main .zu-market-add').click()
-                    self.wait_for('return !!document.querySelector('
-                                  '"#zu-dialog-main .zu-market-cart-qty")')
-                    self.js('var q = document.querySelector("#zu-dialog-main'
-                            ' .zu-market-cart-qty"); q.value = "3";'
-                            ' q.dispatchEvent(new Event("change"));')
-                    self.assertEqual(self.js('return quilloraMarket.cart.count()'), 3)
-                    cart = self.js('var cell = function (name) { return document.querySelector('
-                                   '"#zu-dialog-main ." + name).textContent; };'
-                                   'return [cell("zu-market-cart-total"),'
-                                   ' cell("zu-market-cart-amount")];')
-                    # The one line's sum is the cart's.
-                    self.assertEqual(cart[0], cart[1])
+                    for value, quantity in choices or [(None, 1)]:
+                        self.js('if (window.ZU_dialogs) ZU_dialogs.close();')
+                        self.element(opener).click()
+                        self.wait_for('return !!document.querySelector('
+                                      '"#zu-dialog-main .zu-market-add")')
+                        if value is not None:
+                            self.js('var pick = function (selector, value) {'
+                                    '  var field = document.querySelector("#zu-dialog-main "'
+                                    '      + selector);'
+                                    '  field.value = value;'
+                                    '  field.dispatchEvent(new Event("input"));'
+                                    '  field.dispatchEvent(new Event("change"));'
+                                    '};'
+                                    'pick(".zu-market-option", arguments[0]);'
+                                    'pick(".zu-market-quantity", arguments[1]);',
+                                    str(value), str(quantity))
+                        self.element('#zu-dialog-main .zu-market-add').click()
+                        self.wait_for('return !!document.querySelector('
+                                      '"#zu-dialog-main .zu-market-cart-qty")')
+                    if not choices:
+                        self.js('var q = document.querySelector("#zu-dialog-main'
+                                ' .zu-market-cart-qty"); q.value = "3";'
+                                ' q.dispatchEvent(new Event("change"));')
+                    self.assertEqual(self.js('return quilloraMarket.cart.count()'),
+                                     sum(int(line[0]) for line in lines))
+                    cart = self.js('var cells = function (name) {'
+                                   '  return Array.prototype.map.call(document.querySelectorAll('
+                                   '      "#zu-dialog-main ." + name),'
+                                   '      function (cell) { return cell.textContent; });'
+                                   '};'
+                                   'return [cells("zu-market-cart-amount")[0],'
+                                   ' cells("zu-market-cart-total")];')
                     shown = {}
                     self.check_out(payment, 'summer', shown)
                     # The form shows the promotion as taken off.
                     shown['promotion'] = shown.get('promotion', '').lstrip('-')
                     self.open_printed_order()
                     printed = self.js(PRINTED)
-                    self.assertEqual([line[1:] for line in printed['lines']], [lines])
+                    self.assertEqual([line[1:] for line in printed['lines']], lines)
                     self.assertEqual(printed['amounts'], amounts)
                     if as_shown:
-                        self.assertEqual(cart[1], lines[2])
+                        self.assertEqual(cart[1], [line[2] for line in lines])
+                        self.assertEqual(cart[0], amounts['sub_total'])
                         self.assertEqual(shown, amounts)
                     if payment == 'paypal':
                         charged = self.js('return document.querySelector('
@@ -146,7 +167,7 @@ class TestReleasedShopPageOrdersInEuros(ReleasedShopPageOrders, browser.BrowserT
         euro = ' \u20ac'
         self.run_rows([('server', 'check', True), ('release', 'check', True),
                        ('server', 'wire', True), ('release', 'wire', True)],
-                      ['3', '6.50' + euro, '19.50' + euro],
+                      [['3', '6.50' + euro, '19.50' + euro]],
                       {'sub_total': '19.50' + euro, 'shipping': '7.00' + euro,
                        'promotion': '1.95' + euro, 'tax': '3.51' + euro,
                        'total': '28.06' + euro})
@@ -158,11 +179,21 @@ class TestReleasedShopPageOrdersInEuros(ReleasedShopPageOrders, browser.BrowserT
         # product's window from the grid.
         euro = ' \u20ac'
         self.run_rows([('release', 'check', True), ('release', 'wire', True)],
-                      ['3', '12.00' + euro, '36.00' + euro],
+                      [['3', '12.00' + euro, '36.00' + euro]],
                       {'sub_total': '36.00' + euro, 'shipping': '7.00' + euro,
                        'promotion': '3.60' + euro, 'tax': '6.48' + euro,
                        'total': '45.88' + euro},
                       page='index_en.html', opener='.zu-market-prod')
+
+    def test_several_lines_are_charged_as_shown(self):
+        # Three small T-shirts at 6.50, two large ones at 6.00.
+        euro = ' \u20ac'
+        self.run_rows([('server', 'check', True), ('release', 'wire', True)],
+                      [['3', '6.50' + euro, '19.50' + euro], ['2', '6.00' + euro, '12.00' + euro]],
+                      {'sub_total': '31.50' + euro, 'shipping': '7.00' + euro,
+                       'promotion': '3.15' + euro, 'tax': '5.67' + euro,
+                       'total': '41.02' + euro},
+                      choices=[(0, 3), (1, 2)])
 
 
 class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTestCase):
@@ -173,9 +204,19 @@ class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTes
         # 10 % of 21 (2.1, so 2), 20.5 % of 19 on top (3.9, so 4).
         self.run_rows([('server', 'paypal', True), ('release', 'paypal', False),
                        ('server', 'check', True), ('release', 'check', False)],
-                      ['3', '7.00' + yen, '21.00' + yen],
+                      [['3', '7.00' + yen, '21.00' + yen]],
                       {'sub_total': '21.00' + yen, 'shipping': '7.00' + yen,
                        'promotion': '2.00' + yen, 'tax': '4.00' + yen, 'total': '30.00' + yen})
+
+    def test_several_lines_are_charged_as_the_shop_prices_them(self):
+        # Three small T-shirts (7 each), two large ones at 6; 10 % of 33
+        # (3.3, so 3), 20.5 % of 30 on top (6.15, so 6).
+        yen = ' \u00a5'
+        self.run_rows([('server', 'paypal', True), ('release', 'check', False)],
+                      [['3', '7.00' + yen, '21.00' + yen], ['2', '6.00' + yen, '12.00' + yen]],
+                      {'sub_total': '33.00' + yen, 'shipping': '7.00' + yen,
+                       'promotion': '3.00' + yen, 'tax': '6.00' + yen, 'total': '43.00' + yen},
+                      choices=[(0, 3), (1, 2)])
 
 
 # The shop's files the cart's file fetches for a page that names it alone.
