@@ -264,7 +264,9 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
             text = page.read()
         changed = change(text)
         self.assertNotEqual(changed, text)
-        with open(os.path.join(self.site.output, name), 'w', encoding='utf-8') as variant:
+        path = os.path.join(self.site.output, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as variant:
             variant.write(changed)
         return name
 
@@ -281,6 +283,7 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
 
     def test_each_sibling_once_from_the_pages_origin(self):
         other = 'http://127.0.0.1:%d/' % self.other.server_address[1]
+        own = self.base.rstrip('/')
         clobbering = ('<img name="currentScript" alt="" src="' + other
                       + 'zu_market/quillora_market.js"/>')
         rows = [
@@ -295,6 +298,20 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
             ('other_origin.html',
              lambda text: text.replace(NAMED, '"' + other + 'zu_market/quillora_market.js"'),
              False),
+            ('own_host_alone.html',
+             lambda text: text.replace(NAMED, '"' + own.replace('http:', '', 1)
+                                       + '/zu_market/quillora_market.js?v=10i1"'),
+             True),
+            ('other_host_alone.html',
+             lambda text: text.replace(NAMED, '"' + other.replace('http:', '', 1)
+                                       + 'zu_market/quillora_market.js?v=10i1"'),
+             False),
+            # Every file the page names then comes from the other origin.
+            ('other_base.html',
+             lambda text: text.replace('<head>', '<head><base href="' + other + '"/>', 1),
+             False),
+            ('sub/in_a_folder.html',
+             lambda text: text.replace('<head>', '<head><base href="../"/>', 1), True),
             # An image standing in for the document's current script.
             ('clobbered.html', lambda text: text.replace('<body>', '<body>' + clobbering), False),
             ('no_current_script.html',
