@@ -314,6 +314,11 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
              lambda text: text.replace('<head>', '<head><base href="../"/>', 1), True),
             # An image standing in for the document's current script.
             ('clobbered.html', lambda text: text.replace('<body>', '<body>' + clobbering), False),
+            # An object by its id, which does so too.
+            ('clobbered_by_id.html',
+             lambda text: text.replace('<body>', '<body><object id="currentScript" data="'
+                                       + other + 'zu_market/quillora_market.js"></object>'),
+             False),
             ('no_current_script.html',
              lambda text: text.replace('<head>', '<head><script type="text/javascript">'
                                        'Object.defineProperty(document, "currentScript",'
