@@ -63,6 +63,15 @@ class TestReleasedShopPage(ReleasePageBesideTheSite, OrderSteps, browser.Browser
         self.assertEqual(len(self.site.mails()), 2)
 
 
+# What the cart's window shows: the cart's amount and each line's.
+CART_SHOWN = ('var cells = function (name) {'
+              '  return Array.prototype.map.call(document.querySelectorAll('
+              '      "#zu-dialog-main ." + name),'
+              '      function (cell) { return cell.textContent; });'
+              '};'
+              'return [cells("zu-market-cart-amount")[0], cells("zu-market-cart-total")];')
+
+
 class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
     """The kept release page, each row with the cart's file the browser
     gets for it: the server's, or the release's own, which a cache keeps
@@ -74,6 +83,65 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
     shows before the buyer pays."""
     publish = True
     server = 'php'
+
+    def add_choices(self, opener, choices):
+        """Each choice (the option's value, where not the first, and the
+        quantity) through the product's window opened by opener; the
+        cart's window shows."""
+        for value, quantity in choices:
+            self.js('if (window.ZU_dialogs) ZU_dialogs.close();')
+            self.element(opener).click()
+            self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
+            if value is not None:
+                self.js('var pick = function (selector, value) {'
+                        '  var field = document.querySelector("#zu-dialog-main " + selector);'
+                        '  field.value = value;'
+                        '  field.dispatchEvent(new Event("input"));'
+                        '  field.dispatchEvent(new Event("change"));'
+                        '};'
+                        'pick(".zu-market-option", arguments[0]);'
+                        'pick(".zu-market-quantity", arguments[1]);',
+                        str(value), str(quantity))
+            self.element('#zu-dialog-main .zu-market-add').click()
+            self.wait_for('return !!document.querySelector('
+                          '"#zu-dialog-main .zu-market-cart-qty")')
+
+    def carried_on(self, payment, lines, amounts):
+        """Three small T-shirts and two large ones put into the cart on the
+        kept page with the release's own cart file, as a cache keeps it;
+        the order made on this version's page, with the server's files:
+        the printed order charges what the cart and the form showed there."""
+        served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        try:
+            shutil.copy(os.path.join(RELEASE, 'zu_market', 'quillora_market.js'), served)
+            self.site.clear_mails()
+            self.site.clear_private('limits')
+            self.open(PAGE)
+            self.wait_for('return document.querySelectorAll('
+                          '".zu-market-prod.zu-market-ready").length === 1')
+            self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+            self.add_choices('.zu-market-prod-add', [(0, 3), (1, 2)])
+        finally:
+            with open(served, 'w', encoding='utf-8') as restored:
+                restored.write(own)
+        self.open('index_en.html')
+        self.wait_for('return document.querySelectorAll('
+                      '".zu-market-prod.zu-market-ready").length === 1')
+        self.js('quilloraMarket.openCart();')
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-checkout")')
+        cart = self.js(CART_SHOWN)
+        shown = {}
+        self.check_out(payment, 'summer', shown)
+        shown['promotion'] = shown.get('promotion', '').lstrip('-')
+        self.open_printed_order()
+        printed = self.js(PRINTED)
+        self.assertEqual([line[1:] for line in printed['lines']], lines)
+        self.assertEqual(printed['amounts'], amounts)
+        self.assertEqual(cart, [amounts['sub_total'], [line[2] for line in lines]])
+        self.assertEqual(shown, amounts)
+        self.assertNoSevere()
 
     def run_rows(self, rows, lines, amounts, page=PAGE, opener='.zu-market-prod-add',
                  choices=None):
@@ -98,38 +166,14 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
                                   '".zu-market-prod.zu-market-ready").length === 1')
                     self.js('quilloraMarket.cart.clear();'
                             ' if (window.ZU_dialogs) ZU_dialogs.close();')
-                    for value, quantity in choices or [(None, 1)]:
-                        self.js('if (window.ZU_dialogs) ZU_dialogs.close();')
-                        self.element(opener).click()
-                        self.wait_for('return !!document.querySelector('
-                                      '"#zu-dialog-main .zu-market-add")')
-                        if value is not None:
-                            self.js('var pick = function (selector, value) {'
-                                    '  var field = document.querySelector("#zu-dialog-main "'
-                                    '      + selector);'
-                                    '  field.value = value;'
-                                    '  field.dispatchEvent(new Event("input"));'
-                                    '  field.dispatchEvent(new Event("change"));'
-                                    '};'
-                                    'pick(".zu-market-option", arguments[0]);'
-                                    'pick(".zu-market-quantity", arguments[1]);',
-                                    str(value), str(quantity))
-                        self.element('#zu-dialog-main .zu-market-add').click()
-                        self.wait_for('return !!document.querySelector('
-                                      '"#zu-dialog-main .zu-market-cart-qty")')
+                    self.add_choices(opener, choices or [(None, 1)])
                     if not choices:
                         self.js('var q = document.querySelector("#zu-dialog-main'
                                 ' .zu-market-cart-qty"); q.value = "3";'
                                 ' q.dispatchEvent(new Event("change"));')
                     self.assertEqual(self.js('return quilloraMarket.cart.count()'),
                                      sum(int(line[0]) for line in lines))
-                    cart = self.js('var cells = function (name) {'
-                                   '  return Array.prototype.map.call(document.querySelectorAll('
-                                   '      "#zu-dialog-main ." + name),'
-                                   '      function (cell) { return cell.textContent; });'
-                                   '};'
-                                   'return [cells("zu-market-cart-amount")[0],'
-                                   ' cells("zu-market-cart-total")];')
+                    cart = self.js(CART_SHOWN)
                     shown = {}
                     self.check_out(payment, 'summer', shown)
                     # The form shows the promotion as taken off.
@@ -195,6 +239,15 @@ class TestReleasedShopPageOrdersInEuros(ReleasedShopPageOrders, browser.BrowserT
                        'total': '41.02' + euro},
                       choices=[(0, 3), (1, 2)])
 
+    def test_a_cart_carried_on_to_this_versions_page(self):
+        euro = ' \u20ac'
+        self.carried_on('wire',
+                        [['3', '6.50' + euro, '19.50' + euro],
+                         ['2', '6.00' + euro, '12.00' + euro]],
+                        {'sub_total': '31.50' + euro, 'shipping': '7.00' + euro,
+                         'promotion': '3.15' + euro, 'tax': '5.67' + euro,
+                         'total': '41.02' + euro})
+
 
 class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTestCase):
     fixture = 'checkout_yen'
@@ -217,6 +270,15 @@ class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTes
                       {'sub_total': '33.00' + yen, 'shipping': '7.00' + yen,
                        'promotion': '3.00' + yen, 'tax': '6.00' + yen, 'total': '43.00' + yen},
                       choices=[(0, 3), (1, 2)])
+
+    def test_a_cart_carried_on_to_this_versions_page(self):
+        # The release's file kept 6.50 a small T-shirt; the shop sells it
+        # at 7, and this version's page shows it so.
+        yen = ' \u00a5'
+        self.carried_on('paypal',
+                        [['3', '7.00' + yen, '21.00' + yen], ['2', '6.00' + yen, '12.00' + yen]],
+                        {'sub_total': '33.00' + yen, 'shipping': '7.00' + yen,
+                         'promotion': '3.00' + yen, 'tax': '6.00' + yen, 'total': '43.00' + yen})
 
 
 # The shop's files the cart's file fetches for a page that names it alone.
