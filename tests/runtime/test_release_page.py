@@ -63,6 +63,15 @@ class TestReleasedShopPage(ReleasePageBesideTheSite, OrderSteps, browser.Browser
         self.assertEqual(len(self.site.mails()), 2)
 
 
+# What the cart's window shows: the cart's amount and each line's.
+CART_SHOWN = ('var cells = function (name) {'
+              '  return Array.prototype.map.call(document.querySelectorAll('
+              '      "#zu-dialog-main ." + name),'
+              '      function (cell) { return cell.textContent; });'
+              '};'
+              'return [cells("zu-market-cart-amount")[0], cells("zu-market-cart-total")];')
+
+
 class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
     """The kept release page, each row with the cart's file the browser
     gets for it: the server's, or the release's own, which a cache keeps
@@ -75,7 +84,71 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
     publish = True
     server = 'php'
 
-    def run_rows(self, rows, lines, amounts):
+    def add_choices(self, opener, choices):
+        """Each choice (the option's value, where not the first, and the
+        quantity) through the product's window opened by opener; the
+        cart's window shows."""
+        for value, quantity in choices:
+            self.js('if (window.ZU_dialogs) ZU_dialogs.close();')
+            self.element(opener).click()
+            self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
+            if value is not None:
+                self.js('var pick = function (selector, value) {'
+                        '  var field = document.querySelector("#zu-dialog-main " + selector);'
+                        '  field.value = value;'
+                        '  field.dispatchEvent(new Event("input"));'
+                        '  field.dispatchEvent(new Event("change"));'
+                        '};'
+                        'pick(".zu-market-option", arguments[0]);'
+                        'pick(".zu-market-quantity", arguments[1]);',
+                        str(value), str(quantity))
+            self.element('#zu-dialog-main .zu-market-add').click()
+            self.wait_for('return !!document.querySelector('
+                          '"#zu-dialog-main .zu-market-cart-qty")')
+
+    def carried_on(self, payment, lines, amounts):
+        """Three small T-shirts and two large ones put into the cart on the
+        kept page with the release's own cart file, as a cache keeps it;
+        the order made on this version's page, with the server's files:
+        the printed order charges what the cart and the form showed there."""
+        served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        try:
+            shutil.copy(os.path.join(RELEASE, 'zu_market', 'quillora_market.js'), served)
+            self.site.clear_mails()
+            self.site.clear_private('limits')
+            self.open(PAGE)
+            self.wait_for('return document.querySelectorAll('
+                          '".zu-market-prod.zu-market-ready").length === 1')
+            self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+            self.add_choices('.zu-market-prod-add', [(0, 3), (1, 2)])
+        finally:
+            with open(served, 'w', encoding='utf-8') as restored:
+                restored.write(own)
+        self.open('index_en.html')
+        self.wait_for('return document.querySelectorAll('
+                      '".zu-market-prod.zu-market-ready").length === 1')
+        self.js('quilloraMarket.openCart();')
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-checkout")')
+        cart = self.js(CART_SHOWN)
+        shown = {}
+        self.check_out(payment, 'summer', shown)
+        shown['promotion'] = shown.get('promotion', '').lstrip('-')
+        self.open_printed_order()
+        printed = self.js(PRINTED)
+        self.assertEqual([line[1:] for line in printed['lines']], lines)
+        self.assertEqual(printed['amounts'], amounts)
+        self.assertEqual(cart, [amounts['sub_total'], [line[2] for line in lines]])
+        self.assertEqual(shown, amounts)
+        self.assertNoSevere()
+
+    def run_rows(self, rows, lines, amounts, page=PAGE, opener='.zu-market-prod-add',
+                 choices=None):
+        """lines: the printed order's lines; opener: what the buyer clicks
+        in the grid for the product's window; choices: the choices the
+        buyer adds there, each (the option's value, the quantity), where
+        not the first choice once, made three in the cart's window."""
         served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
         with open(served, encoding='utf-8') as now:
             own = now.read()
@@ -88,37 +161,30 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
                                     served)
                     self.site.clear_mails()
                     self.site.clear_private('limits')
-                    self.open(PAGE)
+                    self.open(page)
                     self.wait_for('return document.querySelectorAll('
                                   '".zu-market-prod.zu-market-ready").length === 1')
                     self.js('quilloraMarket.cart.clear();'
                             ' if (window.ZU_dialogs) ZU_dialogs.close();')
-                    self.element('.zu-market-prod-add').click()
-                    self.wait_for('return !!document.querySelector('
-                                  '"#zu-dialog-main .zu-market-add")')
-                    self.element('#zu-dialog-main .zu-market-add').click()
-                    self.wait_for('return !!document.querySelector('
-                                  '"#zu-dialog-main .zu-market-cart-qty")')
-                    self.js('var q = document.querySelector("#zu-dialog-main'
-                            ' .zu-market-cart-qty"); q.value = "3";'
-                            ' q.dispatchEvent(new Event("change"));')
-                    self.assertEqual(self.js('return quilloraMarket.cart.count()'), 3)
-                    cart = self.js('var cell = function (name) { return document.querySelector('
-                                   '"#zu-dialog-main ." + name).textContent; };'
-                                   'return [cell("zu-market-cart-total"),'
-                                   ' cell("zu-market-cart-amount")];')
-                    # The one line's sum is the cart's.
-                    self.assertEqual(cart[0], cart[1])
+                    self.add_choices(opener, choices or [(None, 1)])
+                    if not choices:
+                        self.js('var q = document.querySelector("#zu-dialog-main'
+                                ' .zu-market-cart-qty"); q.value = "3";'
+                                ' q.dispatchEvent(new Event("change"));')
+                    self.assertEqual(self.js('return quilloraMarket.cart.count()'),
+                                     sum(int(line[0]) for line in lines))
+                    cart = self.js(CART_SHOWN)
                     shown = {}
                     self.check_out(payment, 'summer', shown)
                     # The form shows the promotion as taken off.
                     shown['promotion'] = shown.get('promotion', '').lstrip('-')
                     self.open_printed_order()
                     printed = self.js(PRINTED)
-                    self.assertEqual([line[1:] for line in printed['lines']], [lines])
+                    self.assertEqual([line[1:] for line in printed['lines']], lines)
                     self.assertEqual(printed['amounts'], amounts)
                     if as_shown:
-                        self.assertEqual(cart[1], lines[2])
+                        self.assertEqual(cart[1], [line[2] for line in lines])
+                        self.assertEqual(cart[0], amounts['sub_total'])
                         self.assertEqual(shown, amounts)
                     if payment == 'paypal':
                         charged = self.js('return document.querySelector('
@@ -145,10 +211,42 @@ class TestReleasedShopPageOrdersInEuros(ReleasedShopPageOrders, browser.BrowserT
         euro = ' \u20ac'
         self.run_rows([('server', 'check', True), ('release', 'check', True),
                        ('server', 'wire', True), ('release', 'wire', True)],
-                      ['3', '6.50' + euro, '19.50' + euro],
+                      [['3', '6.50' + euro, '19.50' + euro]],
                       {'sub_total': '19.50' + euro, 'shipping': '7.00' + euro,
                        'promotion': '1.95' + euro, 'tax': '3.51' + euro,
                        'total': '28.06' + euro})
+
+    def test_this_versions_page_with_the_release_cart_file(self):
+        # A cache that keeps files by their path alone gives the release's
+        # cart file for the one this version's page names, beside this
+        # version's other files of the shop: the release's file opens the
+        # product's window from the grid.
+        euro = ' \u20ac'
+        self.run_rows([('release', 'check', True), ('release', 'wire', True)],
+                      [['3', '12.00' + euro, '36.00' + euro]],
+                      {'sub_total': '36.00' + euro, 'shipping': '7.00' + euro,
+                       'promotion': '3.60' + euro, 'tax': '6.48' + euro,
+                       'total': '45.88' + euro},
+                      page='index_en.html', opener='.zu-market-prod')
+
+    def test_several_lines_are_charged_as_shown(self):
+        # Three small T-shirts at 6.50, two large ones at 6.00.
+        euro = ' \u20ac'
+        self.run_rows([('server', 'check', True), ('release', 'wire', True)],
+                      [['3', '6.50' + euro, '19.50' + euro], ['2', '6.00' + euro, '12.00' + euro]],
+                      {'sub_total': '31.50' + euro, 'shipping': '7.00' + euro,
+                       'promotion': '3.15' + euro, 'tax': '5.67' + euro,
+                       'total': '41.02' + euro},
+                      choices=[(0, 3), (1, 2)])
+
+    def test_a_cart_carried_on_to_this_versions_page(self):
+        euro = ' \u20ac'
+        self.carried_on('wire',
+                        [['3', '6.50' + euro, '19.50' + euro],
+                         ['2', '6.00' + euro, '12.00' + euro]],
+                        {'sub_total': '31.50' + euro, 'shipping': '7.00' + euro,
+                         'promotion': '3.15' + euro, 'tax': '5.67' + euro,
+                         'total': '41.02' + euro})
 
 
 class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTestCase):
@@ -159,9 +257,28 @@ class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTes
         # 10 % of 21 (2.1, so 2), 20.5 % of 19 on top (3.9, so 4).
         self.run_rows([('server', 'paypal', True), ('release', 'paypal', False),
                        ('server', 'check', True), ('release', 'check', False)],
-                      ['3', '7.00' + yen, '21.00' + yen],
+                      [['3', '7.00' + yen, '21.00' + yen]],
                       {'sub_total': '21.00' + yen, 'shipping': '7.00' + yen,
                        'promotion': '2.00' + yen, 'tax': '4.00' + yen, 'total': '30.00' + yen})
+
+    def test_several_lines_are_charged_as_the_shop_prices_them(self):
+        # Three small T-shirts (7 each), two large ones at 6; 10 % of 33
+        # (3.3, so 3), 20.5 % of 30 on top (6.15, so 6).
+        yen = ' \u00a5'
+        self.run_rows([('server', 'paypal', True), ('release', 'check', False)],
+                      [['3', '7.00' + yen, '21.00' + yen], ['2', '6.00' + yen, '12.00' + yen]],
+                      {'sub_total': '33.00' + yen, 'shipping': '7.00' + yen,
+                       'promotion': '3.00' + yen, 'tax': '6.00' + yen, 'total': '43.00' + yen},
+                      choices=[(0, 3), (1, 2)])
+
+    def test_a_cart_carried_on_to_this_versions_page(self):
+        # The release's file kept 6.50 a small T-shirt; the shop sells it
+        # at 7, and this version's page shows it so.
+        yen = ' \u00a5'
+        self.carried_on('paypal',
+                        [['3', '7.00' + yen, '21.00' + yen], ['2', '6.00' + yen, '12.00' + yen]],
+                        {'sub_total': '33.00' + yen, 'shipping': '7.00' + yen,
+                         'promotion': '3.00' + yen, 'tax': '6.00' + yen, 'total': '43.00' + yen})
 
 
 # The shop's files the cart's file fetches for a page that names it alone.
@@ -171,6 +288,12 @@ NAMED = '"zu_market/quillora_market.js?v=10i1"'
 
 
 class QuietFiles(http.server.SimpleHTTPRequestHandler):
+    """Serves the files to any page that asks, as a CDN does."""
+
+    def end_headers(self):
+        self.send_header('Access-Control-Allow-Origin', '*')
+        super().end_headers()
+
     def log_message(self, *arguments):
         pass
 
@@ -203,7 +326,9 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
             text = page.read()
         changed = change(text)
         self.assertNotEqual(changed, text)
-        with open(os.path.join(self.site.output, name), 'w', encoding='utf-8') as variant:
+        path = os.path.join(self.site.output, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as variant:
             variant.write(changed)
         return name
 
@@ -220,6 +345,7 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
 
     def test_each_sibling_once_from_the_pages_origin(self):
         other = 'http://127.0.0.1:%d/' % self.other.server_address[1]
+        own = self.base.rstrip('/')
         clobbering = ('<img name="currentScript" alt="" src="' + other
                       + 'zu_market/quillora_market.js"/>')
         rows = [
@@ -234,8 +360,27 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
             ('other_origin.html',
              lambda text: text.replace(NAMED, '"' + other + 'zu_market/quillora_market.js"'),
              False),
+            ('own_host_alone.html',
+             lambda text: text.replace(NAMED, '"' + own.replace('http:', '', 1)
+                                       + '/zu_market/quillora_market.js?v=10i1"'),
+             True),
+            ('other_host_alone.html',
+             lambda text: text.replace(NAMED, '"' + other.replace('http:', '', 1)
+                                       + 'zu_market/quillora_market.js?v=10i1"'),
+             False),
+            # Every file the page names then comes from the other origin.
+            ('other_base.html',
+             lambda text: text.replace('<head>', '<head><base href="' + other + '"/>', 1),
+             False),
+            ('sub/in_a_folder.html',
+             lambda text: text.replace('<head>', '<head><base href="../"/>', 1), True),
             # An image standing in for the document's current script.
             ('clobbered.html', lambda text: text.replace('<body>', '<body>' + clobbering), False),
+            # An object by its id, which does so too.
+            ('clobbered_by_id.html',
+             lambda text: text.replace('<body>', '<body><object id="currentScript" data="'
+                                       + other + 'zu_market/quillora_market.js"></object>'),
+             False),
             ('no_current_script.html',
              lambda text: text.replace('<head>', '<head><script type="text/javascript">'
                                        'Object.defineProperty(document, "currentScript",'
@@ -260,4 +405,39 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
                         self.assertTrue(address.startswith(origin + '/'), address)
                     if binds:
                         self.assertEqual(len(addresses), 1, sibling)
+                self.assertNoSevere()
+
+    def test_the_checkout_files_come_from_the_pages_origin(self):
+        # Elements the page holds named as the list of the checkout's files
+        # stand in for it where the page declares none.
+        other = 'http://127.0.0.1:%d/zu_market/' % self.other.server_address[1]
+        links = ''.join('<a id="ZU_marketCheckoutFiles" href="' + other + name + '"></a>'
+                        for name in ('quillora_market_order.js', 'quillora_market_checkout.js'))
+        rows = [
+            ('links_as_files.html', links),
+            ('frame_as_files.html', '<iframe name="ZU_marketCheckoutFiles" hidden="hidden">'
+                                    '</iframe>'),
+        ]
+        origin = self.base.rstrip('/')
+        for name, standing_in in rows:
+            with self.subTest(page=name):
+                self.open(self.page_variant(
+                    name, lambda text: text.replace('<body>', '<body>' + standing_in)))
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length === 1')
+                self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+                self.element('.zu-market-prod-add').click()
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
+                self.element('#zu-dialog-main .zu-market-add').click()
+                self.wait_for('return !!document.querySelector('
+                              '"#zu-dialog-main .zu-market-checkout")')
+                self.element('#zu-dialog-main .zu-market-checkout').click()
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
+                fetched = self.js('return performance.getEntriesByType("resource").map('
+                                  'function (entry) { return entry.name; }).filter('
+                                  'function (name) { return /quillora_market_(order|checkout)'
+                                  '\\.js/.test(name); });')
+                self.assertEqual(len(fetched), 2, fetched)
+                for address in fetched:
+                    self.assertTrue(address.startswith(origin + '/'), address)
                 self.assertNoSevere()

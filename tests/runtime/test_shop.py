@@ -283,7 +283,8 @@ class TestCart(ShopCase):
         # of the files the grids build on from the page: the page starts,
         # and its cart's link is pressed, without an error.
         flush = 'setTimeout(arguments[arguments.length - 1], 0);'
-        for missing in ('quillora_market_products.js', 'quillora_market_windows.js'):
+        for missing in ('quillora_market.js', 'quillora_market_products.js',
+                        'quillora_market_windows.js'):
             with self.subTest(missing=missing):
                 with self.scripts_blocked('*zu_market/' + missing + '*'):
                     self.open('index.html')

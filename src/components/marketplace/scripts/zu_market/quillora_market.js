@@ -447,7 +447,9 @@
         ZU_onStart(function () {
             if (internal.addToCart || pageNames('quillora_market_products.js'))
                 return;
-            if (!window.ZU_marketCheckoutFiles)
+            // A list the page declares is kept; an element of the page by
+            // that id or name (a link, a frame) stands for none.
+            if (!Array.isArray(window.ZU_marketCheckoutFiles))
                 window.ZU_marketCheckoutFiles = [besideThis('quillora_market_order.js'),
                                                  besideThis('quillora_market_checkout.js')];
             var files = ['quillora_market_products.js', 'quillora_market_windows.js',

@@ -7,6 +7,9 @@
     "use strict";
 
     var market = window.quilloraMarket;
+    // Without the cart's file before it there is nothing to bind.
+    if (!market || !market.internal)
+        return;
     var internal = market.internal;
     var cart = market.cart;
     var tr = internal.tr;

@@ -5,6 +5,11 @@
     "use strict";
 
     var market = window.quilloraMarket;
+    // Without the cart's file before it (a blocker, a lost connection, or
+    // the earlier release's, which a cache may give and which shares
+    // nothing) there is nothing to build on.
+    if (!market || !market.internal)
+        return;
     var internal = market.internal;
     var cart = market.cart;
     var tr = internal.tr;

@@ -6,6 +6,9 @@
     "use strict";
 
     var market = window.quilloraMarket;
+    // Without the cart's file before it there is nothing to build on.
+    if (!market || !market.internal)
+        return;
     var internal = market.internal;
     var cart = market.cart;
     var tr = internal.tr;

@@ -1,0 +1,47 @@
+"""The kept shop page of the earlier release (see test_release_page.py) on a
+slow link, served by php-cli behind the test's own router
+(scriptgate.ScriptGate): the shop's files its cart's file fetches once the
+page has started come late, one of them held back until the test lets it
+through. Until then the grid has not bound; once it comes, the grid binds
+and the buyer puts the product into the cart, each file asked for once.
+This version's page does the same with its products' file held."""
+
+import browser
+from test_early_clicks import WaitingPages
+from test_release_page import PAGE, SIBLINGS, ReleasePageBesideTheSite
+
+READY = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length === 1'
+
+
+class TestReleasedPageOnASlowLink(ReleasePageBesideTheSite, WaitingPages):
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    def test_the_grid_binds_once_the_late_file_comes(self):
+        rows = [(PAGE, held, True) for held in SIBLINGS]
+        # This version's page starts only once its files are in.
+        rows.append(('index_en.html', 'quillora_market_products.js', False))
+        for page, held, starts_first in rows:
+            with self.subTest(page=page, held=held):
+                self.new_visitor()
+                # Each row's files come from the server, not the cache.
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.gate.hold(held)
+                self.driver.get(self.url(page))
+                self.gate.wait_for(held, browser.LOAD_TIMEOUT)
+                if starts_first:
+                    self.wait_for('return window.ZU_started === true')
+                self.assertFalse(self.js(READY))
+                self.gate.release()
+                self.wait_for(READY)
+                self.element('.zu-market-prod-add').click()
+                self.wait_for('var d = document.querySelector("#zu-dialog-main");'
+                              ' return !!d && !!d.querySelector(".zu-market-add,'
+                              ' .zu-market-cart-qty")')
+                if self.js('return !!document.querySelector("#zu-dialog-main .zu-market-add")'):
+                    self.element('#zu-dialog-main .zu-market-add').click()
+                self.wait_for('return quilloraMarket.cart.count() === 1')
+                for sibling in SIBLINGS:
+                    self.assertEqual(self.gate.count(sibling), 1, sibling)
+                self.assertNoSevere()
