@@ -242,6 +242,46 @@ class EarlyWindows(WaitingPages):
                     self.tearDownWindows()
                     self.new_visitor()
 
+    def test_a_link_to_a_new_window_opens_it_whatever_this_window_is_named(self):
+        # "_blank" asks for a new window whatever any window is named: a
+        # page's script may name its own window so (window.name carries
+        # what it likes). An article kept for the scripts, then a link to
+        # a new window, the author's or one the program writes (with its
+        # author's script, which runs once): the window opens at the
+        # click, before the loader's shared part has come or once it is
+        # in, and the page stays.
+        rows = [(kind, target, shared) for kind, target in (
+                    ('author', '_blank'), ('program with script', '_blank'),
+                    ('program with script', '_BLANK'))
+                for shared in ('in', 'late')]
+        for kind, target, shared in rows:
+            with self.subTest(link=kind, target=target, shared=shared):
+                try:
+                    if shared == 'in':
+                        self.open_waiting(PAGE)
+                    else:
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    self.put_a_link(kind, target)
+                    self.js('window.name = arguments[0];', target)
+                    self.act('pointer', self.element(ADD))
+                    self.act('pointer', self.element('#authors'))
+                    self.wait_in_page(ACTIVATION_OVER)
+                    self.assertEqual([self.windows(), self.js('return location.pathname;')],
+                                     [[OTHER_PAGE], '/' + PAGE])
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    self.wait_for('return quilloraMarket.cart.lines().length === 1')
+                    self.assertEqual([self.windows(), self.gate.count(OTHER_PAGE.lstrip('/'))],
+                                     [[OTHER_PAGE], 1])
+                    if kind != 'author':
+                        self.wait_for('return sessionStorage.getItem("zuRan") === "1"')
+                finally:
+                    self.tearDownWindows()
+                    self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
+                    self.new_visitor()
+
     def put_a_link(self, kind, target):
         """A link to the other page, first on the page, of the window named
         "shopping": the author's, with target (None: none); or as the
