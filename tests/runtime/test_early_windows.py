@@ -31,7 +31,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, WaitingPages, shared_loader
+from test_early_clicks import (ADD, FIRST_SCRIPT, RUNTIME_IN, SHOP_DATA, WaitingPages,
+                               shared_loader)
 from test_early_leaving import CART
 
 PAGE = 'index_en.html'
@@ -248,24 +249,30 @@ class EarlyWindows(WaitingPages):
         # what it likes). An article kept for the scripts, then a link to
         # a new window, the author's or one the program writes (with its
         # author's script, which runs once): the window opens at the
-        # click, before the loader's shared part has come or once it is
-        # in, and the page stays.
-        rows = [(kind, target, shared) for kind, target in (
+        # click, before the loader's shared part has come, once it is in,
+        # or once the runtime is in and the shop's data are on their way,
+        # and the page stays.
+        rows = [(kind, target, scripts) for kind, target in (
                     ('author', '_blank'), ('program with script', '_blank'),
                     ('program with script', '_BLANK'))
-                for shared in ('in', 'late')]
-        for kind, target, shared in rows:
-            with self.subTest(link=kind, target=target, shared=shared):
+                for scripts in ('held', 'held, the shared part late', "in, the shop's data held")]
+        for kind, target, scripts in rows:
+            with self.subTest(link=kind, target=target, scripts=scripts):
                 try:
-                    if shared == 'in':
+                    if scripts == 'held':
                         self.open_waiting(PAGE)
-                    else:
+                    elif scripts == 'held, the shared part late':
                         self.gate.hold(shared_loader(self), FIRST_SCRIPT)
                         self.driver.get(self.url(PAGE))
                         self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    else:
+                        self.gate.hold(*SHOP_DATA)
+                        self.driver.get(self.url(PAGE))
+                        self.wait_for(RUNTIME_IN)
                     self.put_a_link(kind, target)
                     self.js('window.name = arguments[0];', target)
                     self.act('pointer', self.element(ADD))
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
                     self.act('pointer', self.element('#authors'))
                     self.wait_in_page(ACTIVATION_OVER)
                     self.assertEqual([self.windows(), self.js('return location.pathname;')],
