@@ -41,6 +41,10 @@ COMPOSING = (('composing', True), ('the word just ended', False))
 # The browser no longer takes what the page does for the visitor's doing:
 # a window it opens now is one nobody asked for.
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
+# Ends what the browser takes for the visitor's doing as its seconds
+# running out would, in every frame of the page: a window opened takes it
+# (and is closed). Where it is over already, none opens.
+ACTIVATION_ENDED = 'var w = open("about:blank", "_blank"); if (w) w.close();'
 # The name of the visitor's window, where a link that names it opened it.
 WINDOW_NAME = 'shopping'
 # A page of the site that holds the visitor's page in a frame.
@@ -521,6 +525,7 @@ class EarlyForms(WaitingPages):
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
                         # Given back once the browser no longer takes it
                         # for the visitor's doing.
+                        self.js(ACTIVATION_ENDED)
                         self.wait_in_page(ACTIVATION_OVER)
                         self.driver.switch_to.default_content()
                         self.assertEqual(self.js('return location.pathname;'), FRAMING)
@@ -567,6 +572,7 @@ class EarlyForms(WaitingPages):
                         self.another_action_kept()
                         self.element('#zu-top').click()
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+                        self.js(ACTIVATION_ENDED)
                         self.wait_in_page(ACTIVATION_OVER)
                         self.driver.switch_to.default_content()
                         self.assertEqual(self.js('return location.pathname;'), FRAMING)
