@@ -409,6 +409,10 @@ class EarlyForms(WaitingPages):
                  'enter', '?q=tea&do=go'),
                 ('Enter in its only line', {'target': '_blank'}, '<input name="q">', 'enter',
                  '?q=tea'),
+                # "_blank" asks for a new window whatever a window is named.
+                ('Enter in its line, this window named "_blank"',
+                 {'target': '_blank', 'data-window-name': '_blank'},
+                 '<input name="q"><button>Go</button>', 'enter', '?q=tea'),
                 # Of no target, or an empty one, on a page whose author's
                 # block sets another window as the base target.
                 ("Enter, the page's base target another window", {},
@@ -437,6 +441,9 @@ class EarlyForms(WaitingPages):
                 with self.subTest(form=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
+                        if 'data-window-name' in attributes:
+                            self.js('window.name = arguments[0];',
+                                    attributes['data-window-name'])
                         self.put_a_form(attributes, fields)
                         if sent_by == 'enter':
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
@@ -462,6 +469,7 @@ class EarlyForms(WaitingPages):
                         self.assertEqual(self.where(HERE), [HERE, 1, 0])
                     finally:
                         self.windows()
+                        self.js('window.name = "";')
                         self.new_visitor()
         self.forget_entries('status of 404')
 
