@@ -16,7 +16,8 @@ to this window by a name of its own (its top, its parent, itself, its
 name) waits behind an article added before it, or for its author's
 script, as one of no target. A link of no target, on a page whose
 author's block makes another window its base target, opens that window
-at the click.
+at the click, and so does a link to "_blank" whatever this window is
+named.
 
 An article added before the scripts on a page then left is kept for the
 next page with the shop; a window opened meanwhile holds a copy of the
