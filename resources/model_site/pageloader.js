@@ -88,7 +88,8 @@ var K=[],L=ZU_pageLoader={kept:K,keeping:1,o:/^\w+:[^/]/,arrived:T,fetch:N},d=do
 // is followed in this window, or in the one whose page holds it in a
 // frame where the link names that one (its top, its parent, its name
 // where this page may read it: another site's window keeps it to itself)
-// or this one by a name of its own (itself, its name). A click made with a key that
+// or this one by a name of its own (itself, its name; "_blank" asks for
+// a new window whatever a window is named). A click made with a key that
 // asks for another tab or window (Ctrl, Shift, Cmd) opens the address in
 // a new one, whatever window the link names. While actions are kept, the
 // author's script and what follows wait for the runtime, and so does an
@@ -101,7 +102,7 @@ j=o.js;
 u=u.replace(/@lng@/g,l);
 t=(u?m==event:0)?'_blank':o.targ||'_self';
 k=self;do try{z|=k.name==t}catch(x){}while(k!=(k=k.parent));
-/^_(top|parent|self)$/i.test(t)||z||open(u,t,u=o.targ='');
+/^_(top|parent|self)$/i.test(t)||z>/^_blank$/i.test(t)||open(u,t,u=o.targ='');
 if(L.keeping?K[0]?L.o.test(u)?j:u||j:j:0)K.push({call:[u,o]}),N();
 else j?j():0,u?open(u,t):0;
 return!1};

@@ -422,13 +422,14 @@
     // left for: none, "_self", its own name (a link that named it opened
     // it), its top and its parent: this window where no frame holds the
     // page, else the window whose page holds it, which the page leaves
-    // with it, as it leaves with any window around it, named by its name.
+    // with it, as it leaves with any window around it, named by its name
+    // ("_blank" asks for a new window whatever a window is named).
     // The browser lets a page the visitor has acted on send a form there
     // later too.
     var namesThisWindow = function (target) {
         var name = String(target || '').toLowerCase();
         return !name || name === '_self' || name === '_top' || name === '_parent'
-            || namesAWindowAround(String(target));
+            || name !== '_blank' && namesAWindowAround(String(target));
     };
     // Whether this window, or one whose page holds it in a frame, has
     // that name: each that this page may read (another site's window

@@ -41,6 +41,10 @@ COMPOSING = (('composing', True), ('the word just ended', False))
 # The browser no longer takes what the page does for the visitor's doing:
 # a window it opens now is one nobody asked for.
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
+# Ends what the browser takes for the visitor's doing as its seconds
+# running out would, in every frame of the page: a window opened takes it
+# (and is closed). Where it is over already, none opens.
+ACTIVATION_ENDED = 'var w = open("about:blank", "_blank"); if (w) w.close();'
 # The name of the visitor's window, where a link that names it opened it.
 WINDOW_NAME = 'shopping'
 # A page of the site that holds the visitor's page in a frame.
@@ -405,6 +409,10 @@ class EarlyForms(WaitingPages):
                  'enter', '?q=tea&do=go'),
                 ('Enter in its only line', {'target': '_blank'}, '<input name="q">', 'enter',
                  '?q=tea'),
+                # "_blank" asks for a new window whatever a window is named.
+                ('Enter in its line, this window named "_blank"',
+                 {'target': '_blank', 'data-window-name': '_blank'},
+                 '<input name="q"><button>Go</button>', 'enter', '?q=tea'),
                 # Of no target, or an empty one, on a page whose author's
                 # block sets another window as the base target.
                 ("Enter, the page's base target another window", {},
@@ -433,6 +441,9 @@ class EarlyForms(WaitingPages):
                 with self.subTest(form=name, scripts=scripts):
                     try:
                         self.open_held(scripts)
+                        if 'data-window-name' in attributes:
+                            self.js('window.name = arguments[0];',
+                                    attributes['data-window-name'])
                         self.put_a_form(attributes, fields)
                         if sent_by == 'enter':
                             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
@@ -458,6 +469,7 @@ class EarlyForms(WaitingPages):
                         self.assertEqual(self.where(HERE), [HERE, 1, 0])
                     finally:
                         self.windows()
+                        self.js('window.name = "";')
                         self.new_visitor()
         self.forget_entries('status of 404')
 
@@ -521,6 +533,7 @@ class EarlyForms(WaitingPages):
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
                         # Given back once the browser no longer takes it
                         # for the visitor's doing.
+                        self.js(ACTIVATION_ENDED)
                         self.wait_in_page(ACTIVATION_OVER)
                         self.driver.switch_to.default_content()
                         self.assertEqual(self.js('return location.pathname;'), FRAMING)
@@ -567,6 +580,7 @@ class EarlyForms(WaitingPages):
                         self.another_action_kept()
                         self.element('#zu-top').click()
                         self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 2)
+                        self.js(ACTIVATION_ENDED)
                         self.wait_in_page(ACTIVATION_OVER)
                         self.driver.switch_to.default_content()
                         self.assertEqual(self.js('return location.pathname;'), FRAMING)

@@ -16,7 +16,8 @@ to this window by a name of its own (its top, its parent, itself, its
 name) waits behind an article added before it, or for its author's
 script, as one of no target. A link of no target, on a page whose
 author's block makes another window its base target, opens that window
-at the click.
+at the click, and so does a link to "_blank" whatever this window is
+named.
 
 An article added before the scripts on a page then left is kept for the
 next page with the shop; a window opened meanwhile holds a copy of the
@@ -31,7 +32,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
-from test_early_clicks import ADD, FIRST_SCRIPT, RUNTIME_IN, WaitingPages, shared_loader
+from test_early_clicks import (ADD, FIRST_SCRIPT, RUNTIME_IN, SHOP_DATA, WaitingPages,
+                               shared_loader)
 from test_early_leaving import CART
 
 PAGE = 'index_en.html'
@@ -240,6 +242,52 @@ class EarlyWindows(WaitingPages):
                     self.assertEqual(self.gate.count(OTHER_PAGE.lstrip('/')), 1)
                 finally:
                     self.tearDownWindows()
+                    self.new_visitor()
+
+    def test_a_link_to_a_new_window_opens_it_whatever_this_window_is_named(self):
+        # "_blank" asks for a new window whatever any window is named: a
+        # page's script may name its own window so (window.name carries
+        # what it likes). An article kept for the scripts, then a link to
+        # a new window, the author's or one the program writes (with its
+        # author's script, which runs once): the window opens at the
+        # click, before the loader's shared part has come, once it is in,
+        # or once the runtime is in and the shop's data are on their way,
+        # and the page stays.
+        rows = [(kind, target, scripts) for kind, target in (
+                    ('author', '_blank'), ('program with script', '_blank'),
+                    ('program with script', '_BLANK'))
+                for scripts in ('held', 'held, the shared part late', "in, the shop's data held")]
+        for kind, target, scripts in rows:
+            with self.subTest(link=kind, target=target, scripts=scripts):
+                try:
+                    if scripts == 'held':
+                        self.open_waiting(PAGE)
+                    elif scripts == 'held, the shared part late':
+                        self.gate.hold(shared_loader(self), FIRST_SCRIPT)
+                        self.driver.get(self.url(PAGE))
+                        self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    else:
+                        self.gate.hold(*SHOP_DATA)
+                        self.driver.get(self.url(PAGE))
+                        self.wait_for(RUNTIME_IN)
+                    self.put_a_link(kind, target)
+                    self.js('window.name = arguments[0];', target)
+                    self.act('pointer', self.element(ADD))
+                    self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                    self.act('pointer', self.element('#authors'))
+                    self.wait_in_page(ACTIVATION_OVER)
+                    self.assertEqual([self.windows(), self.js('return location.pathname;')],
+                                     [[OTHER_PAGE], '/' + PAGE])
+                    self.gate.release()
+                    self.wait_for(RUNTIME_IN)
+                    self.wait_for('return quilloraMarket.cart.lines().length === 1')
+                    self.assertEqual([self.windows(), self.gate.count(OTHER_PAGE.lstrip('/'))],
+                                     [[OTHER_PAGE], 1])
+                    if kind != 'author':
+                        self.wait_for('return sessionStorage.getItem("zuRan") === "1"')
+                finally:
+                    self.tearDownWindows()
+                    self.js('window.name = ""; sessionStorage.removeItem("zuRan");')
                     self.new_visitor()
 
     def put_a_link(self, kind, target):

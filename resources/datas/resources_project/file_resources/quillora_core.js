@@ -446,12 +446,13 @@ function zuOnClick(url, options) {
     // started, a call that leaves the page may wait for it: one to this
     // window, by no name or by one of its own (its top, its parent,
     // itself, its name, or the name of a window whose page holds it in a
-    // frame). The control whose handler calls shows that it is taken.
+    // frame; "_blank" asks for a new window whatever a window is named).
+    // The control whose handler calls shows that it is taken.
     var loader = window.ZU_pageLoader;
     var control = event && event.currentTarget && event.currentTarget.nodeType === 1
         ? event.currentTarget : null;
     var leaves = !options.targ || /^_(top|parent|self)$/i.test(options.targ)
-        || ZU_namesAWindowAround(options.targ);
+        || !/^_blank$/i.test(options.targ) && ZU_namesAWindowAround(options.targ);
     if (url && leaves && loader && loader.defers && loader.defers(url, options, control))
         return false;
     if (typeof options.js === 'function')
