@@ -441,3 +441,38 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
                 for address in fetched:
                     self.assertTrue(address.startswith(origin + '/'), address)
                 self.assertNoSevere()
+
+    def test_the_release_core_kept_with_the_page(self):
+        # A cache that kept the page with the release's quillora_core.js
+        # but not its cart file: this version's cart file runs on that core,
+        # which lacks what the shop's other files bind with. The page throws
+        # nothing and fetches none of them.
+        served = os.path.join(self.site.output, 'quillora_core.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        done = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'window.zuScriptsDone = [];'
+                      'var zuScriptDone = function (event) {'
+                      '  if (event.target.tagName === "SCRIPT")'
+                      '    zuScriptsDone.push(event.target.src);'
+                      '};'
+                      'document.addEventListener("load", zuScriptDone, true);'
+                      'document.addEventListener("error", zuScriptDone, true);'})
+        try:
+            shutil.copy(os.path.join(RELEASE, 'quillora_core.js'), served)
+            self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+            self.open(PAGE)
+            # Started, and every file of the shop it added has run.
+            self.wait_for('return window.ZU_started === true && Array.prototype.every.call('
+                          'document.querySelectorAll("script[src*=\\"quillora_market_\\"]"),'
+                          ' function (script) { return zuScriptsDone.indexOf(script.src) >= 0; })')
+            # What a start hook throws comes in a timer after it.
+            self.driver.execute_async_script('setTimeout(arguments[arguments.length - 1], 0);')
+            self.assertNoSevere()
+            self.assertEqual(self.fetched(), {sibling: [] for sibling in SIBLINGS})
+        finally:
+            with open(served, 'w', encoding='utf-8') as restored:
+                restored.write(own)
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': done['identifier']})
+            self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})

@@ -293,7 +293,11 @@ class TestCart(ShopCase):
                     self.driver.execute_async_script(flush)
                     self.js('document.querySelector(".zu-market-link").click();')
                     self.driver.execute_async_script(flush)
-                self.assertNoSevere()
+                try:
+                    self.assertNoSevere()
+                finally:
+                    # Each row answers for what its own page logged.
+                    self.log = []
 
     def test_market_card_button_opens_cart(self):
         self.open_shop('trelm_other.html', products=0)

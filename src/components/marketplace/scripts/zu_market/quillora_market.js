@@ -443,7 +443,12 @@
         }
         return false;
     }
-    if (ownName.test(ownAddress) && typeof ZU_onStart === 'function') {
+    // They bind with this version's quillora_core.js: beside the earlier
+    // one a cache kept with the page, they would throw as they start.
+    var coreOfThisVersion = typeof ZU_libraryBusy === 'function'
+        && typeof ZU_versioned === 'function' && typeof ZU_loadFailed === 'function'
+        && typeof ZU_loadScripts === 'function';
+    if (ownName.test(ownAddress) && coreOfThisVersion && typeof ZU_onStart === 'function') {
         ZU_onStart(function () {
             if (internal.addToCart || pageNames('quillora_market_products.js'))
                 return;
