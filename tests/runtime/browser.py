@@ -382,9 +382,12 @@ def _start_chromium(profile, page_load='normal', popups_blocked=False):
                                                          'enablePage': False})
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     try:
+        # The first commands wait for the new tab's renderer to start: as
+        # long as a loaded machine takes, within the driver's own bound,
+        # not a page's.
+        _prepare_tab(driver)
         driver.set_page_load_timeout(LOAD_TIMEOUT)
         driver.set_script_timeout(LOAD_TIMEOUT)
-        _prepare_tab(driver)
     except Exception:
         driver.quit()
         raise

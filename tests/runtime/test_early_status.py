@@ -14,11 +14,12 @@ The scripts then come and the shop's data come late, within or past the
 loader's bound on what waits for a library; or not before the loader's
 bound on how long a link waits has passed (from the click), the scripts
 held until the page has gone on without them where the loader's shared
-file is served; or the shop's data never come and the shop gives up on
-them past the bound on the site's data, the link's own bound far off
-(each bound shortened by the test): the page the entry leads to is
-reached once, and its cart holds the article (that of the next page with
-the shop where the link went before the page had started). What decides
+file is served, the bound on the site's data far off; or the shop's data
+never come and the shop gives up on them past the bound on the site's
+data, the link's own bound far off (each bound shortened by the test):
+the page the entry leads to is reached once, and its cart holds the
+article (that of the next page with the shop where the link went before
+the page had started). What decides
 each row is what the test holds, not how fast the machine starts the
 page's scripts."""
 
@@ -45,10 +46,10 @@ NEVER = 70
 # Well past AT_ONCE: what the page says while the link waits is read
 # before the link goes on, however long a loaded machine takes to answer.
 PAST = 3000
-# The bound on a link's wait where the shop's data bound it, in seconds:
-# far past the time a loaded machine takes to start the page and the shop
-# to give up on its data, which the row waits for instead.
-LINK_BOUND = 2 * browser.LOAD_TIMEOUT
+# The other of the two bounds where one of them lets the link go, in
+# seconds: far past the time a loaded machine takes to start the page and
+# the link to go on at the row's bound, which the row waits for instead.
+OTHER_BOUND = 2 * browser.LOAD_TIMEOUT
 # The loader's bound on what waits for a library, in milliseconds.
 BUSY_BOUND = 3000
 # How many rows run at once, each on a Chromium of its own.
@@ -93,11 +94,13 @@ class SayingSo:
 
     def leads_to_the_cart(self, late, past, how):
         bounds = {past: PAST} if past else {}
-        if past == 'ZU_dataBound':
-            # Else the link's wait would end at the same bound, counted
-            # from the click: which of the two came first would be the
-            # machine's speed.
-            bounds['ZU_leaveBound'] = LINK_BOUND * 1000
+        if past:
+            # The other bound far off: a link's wait ends at either,
+            # counted from the click, and at the data's where the page names
+            # no bound of its own; which one let the link go is then the
+            # row's, not the machine's speed.
+            bounds['ZU_dataBound' if past == 'ZU_leaveBound' else 'ZU_leaveBound'] = \
+                OTHER_BOUND * 1000
         bound = self.driver.execute_cdp_cmd(
             'Page.addScriptToEvaluateOnNewDocument',
             {'source': ''.join('window.%s = %d;' % named for named in bounds.items())})
@@ -119,9 +122,9 @@ class SayingSo:
                               browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
             # The scripts go on; the shop's data stay late.
             self.gate.hold(*(SHOP_DATA if late == NEVER else ()))
-            # The shop gives up on its data long before the link's bound.
+            # The row's bound lets the link go long before the other.
             self.wait_for('return location.pathname === arguments[0]',
-                          browser.LOAD_TIMEOUT if past == 'ZU_dataBound'
+                          browser.LOAD_TIMEOUT if past
                           else 2 * late + browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
             self.wait_for('return document.readyState !== "loading"')
             self.assertEqual(self.gate.count('trelm_contact_en.html'), 1)

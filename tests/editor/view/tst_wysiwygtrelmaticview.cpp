@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QCheckBox>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -761,6 +762,25 @@ private slots:
         QTRY_COMPARE(announced.count(), 1);
         QTest::qWait(600);
         QCOMPARE(announced.count(), 1);
+
+        // Resizes a while apart, as a slow drag gives them: each puts the
+        // snapshot off again, so that it comes no sooner than the delay
+        // after the resize before it (less the twentieth a coarse timer may
+        // end early). A loaded machine only makes it later.
+        QElapsedTimer sinceResize;
+        QList<qint64> snapshotsAfterResize;
+        QObject watching;
+        connect(view, &WysiwygTrelmaticView::sig_snapShotWebPageChanged, &watching,
+                [&] { snapshotsAfterResize << sinceResize.elapsed(); });
+        for (int width = 900; width > 600; width -= 100) {
+            if (width < 900)
+                QTest::qWait(200);
+            sinceResize.start();
+            view->resize(width, 700);
+        }
+        QTRY_VERIFY(!snapshotsAfterResize.isEmpty());
+        for (const qint64 after : qAsConst(snapshotsAfterResize))
+            QVERIFY2(after >= 450, qPrintable(QString::number(after)));
     }
 
     void savingATemplateAnnouncesThePagesBuiltOnIt()
@@ -785,17 +805,32 @@ private slots:
         open(QStringLiteral("index.wpml"));
         static int reports = 0;
         reports = 0;
+        static QElapsedTimer sinceRendering;
+        static qint64 reportAfterRendering = -1;
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &message) {
-                if (message.startsWith(QLatin1String("Page loaded in")))
+                if (message.startsWith(QLatin1String("Page loaded in"))) {
                     ++reports;
+                    reportAfterRendering = sinceRendering.elapsed();
+                }
             });
         // One after the other with no event between, whatever time they
         // take: the report waits for them to settle.
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            sinceRendering.start();
             view->onCompWebkitContentLoaded();
+        }
         QCOMPARE(reports, 0);
+        // Then a while apart: each puts the report off again, so that it
+        // comes no sooner than the delay after the rendering before it
+        // (less what a coarse timer may end early).
+        for (int i = 0; i < 2; ++i) {
+            QTest::qWait(20);
+            sinceRendering.start();
+            view->onCompWebkitContentLoaded();
+        }
         QTRY_COMPARE(reports, 1);
+        QVERIFY2(reportAfterRendering >= 45, qPrintable(QString::number(reportAfterRendering)));
         // Renderings after the page settled report nothing.
         view->onCompWebkitContentLoaded();
         QTest::qWait(100);
