@@ -911,8 +911,8 @@ int VFSCurl::followedMode(const QString &path)
             || passwordLostBefore(m_renameSession.lostAtPassword()))
             keepRenameSessionRefusal();
         m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_renameSession.lostAtPassword();
-        // A server silent at the look would hold each look after it as long.
-        if (mode < 0 && m_renameSession.silence() != ServerSilenceWatch::Silence::None)
+        // A server silent or gone at the look would meet each look after it.
+        if (mode < 0 && m_renameSession.lookLost())
             tellRenameSessionLost(TransportMessages::lookingFor(TransportMessages::shownPath(
                 CurlRemotePath::withoutTrailingSlash(path), connectionInfo().use)));
         return mode;
