@@ -298,12 +298,16 @@ int SftpRenameSession::followedMode(const QString &path)
     m_error.clear();
     m_silence = ServerSilenceWatch::Silence::None;
     m_lookLost = false;
+    m_lookOpened = false;
     if (isInterrupted())
         return -1;
     const bool reused = m_channel != nullptr;
     // The session serves the looks whether or not it offers the rename.
-    if (!reused && !openForLook())
+    if (!reused && !openForLook()) {
+        m_lookLost = m_silence != ServerSilenceWatch::Silence::None;
         return -1;
+    }
+    m_lookOpened = true;
     bool lost = false;
     int mode = lookOnce(path, &lost);
     // A session left open since the renames may have been ended by the

@@ -69,6 +69,14 @@ public:
     // The last look's session broke or fell silent (silence() tells which),
     // on a session opened anew too: the server is lost to the run.
     bool lookLost() const { return m_lookLost; }
+    // The last look could make no session, nor lost one, and nothing
+    // refused it: nothing was asked of the server, as where the host takes
+    // no more sessions of the account than the transport's.
+    bool lookMadeNoSession() const
+    {
+        return !m_lookOpened && !m_lookLost && !m_loginRefused && !m_lostAtPassword
+               && !m_hostKeyChanged;
+    }
     // Ends the call under way, or the next one, as Lost.
     void interrupt();
 
@@ -141,6 +149,7 @@ private:
     // The connection failed in the last exchange.
     bool m_broken = false;
     bool m_lookLost = false;
+    bool m_lookOpened = false;
     quint32 m_nextId = 1;
     // Since the step under way began: a request sent and its answer read.
     QElapsedTimer m_stepStarted;
