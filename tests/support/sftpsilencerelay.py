@@ -8,7 +8,10 @@ that comes first once they did); no file, or an empty one, names none. A
 third number, of milliseconds, makes the relay trickle instead: from that
 request on it passes the requests on, and the server's answers back one
 byte each time that many milliseconds passed, as a server or a link that
-goes on sending but completes nothing. It is read as each request comes,
+goes on sending but completes nothing. A negative third number cuts the
+session there instead, as a server whose SFTP subsystem ended (an idle
+limit, a crash): -1 each session that meets the request, -2 only the first
+(the marker file tells whether one was cut). It is read as each request comes,
 so that a test names the moment of a session already open. The relay that
 falls silent, or starts trickling, adds a line to the marker file: "met"
 and the time (CLOCK_MONOTONIC, in milliseconds); one that fell silent adds
@@ -49,6 +52,14 @@ def note(marker_file, what):
         os.write(descriptor, line.encode())
     finally:
         os.close(descriptor)
+
+
+def was_cut(marker_file):
+    try:
+        with open(marker_file) as file:
+            return any(line.startswith("cut ") for line in file)
+    except OSError:
+        return False
 
 
 def read_exactly(stream, size):
@@ -109,7 +120,13 @@ def main():
         if body is None:
             break
         named = trigger(trigger_file)
-        if named and not trickling.is_set() and body[0] == named[0] and written >= named[1]:
+        met = named and not trickling.is_set() and body[0] == named[0] and written >= named[1]
+        if met and named[2] < 0:
+            if named[2] == -1 or not was_cut(marker_file):
+                note(marker_file, "cut")
+                server.kill()
+                return
+        elif met:
             note(marker_file, "met")
             if named[2] > 0:
                 # The answers from now on go back a byte at a time.

@@ -58,7 +58,11 @@ public:
     // requests to come, in the sessions open as in new ones. False when it
     // could not be written. With trickleMilliseconds, the relay goes on
     // passing the requests from there and the answers back one byte each
-    // time that long passed, instead of falling silent.
+    // time that long passed, instead of falling silent. With CutEverySession
+    // or CutFirstSession, the relay ends the session's SFTP subsystem
+    // there instead, as a server does at an idle limit or a crash.
+    static constexpr int CutEverySession = -1;
+    static constexpr int CutFirstSession = -2;
     bool setSilentRequest(int type, qint64 writtenBefore = 0, int trickleMilliseconds = 0);
     // The relay fell silent, or started trickling, at that request since
     // it was named.

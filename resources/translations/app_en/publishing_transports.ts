@@ -444,6 +444,10 @@
             <translation>%1 holds as many sessions as it takes (&quot;%2&quot;): close the other programs connected to it with this login, or publish again in a few minutes.</translation>
         </message>
         <message>
+            <source>%1 turned the session away (&quot;%2&quot;): publish again in a while, and ask the server&apos;s administrator if it goes on.</source>
+            <translation>%1 turned the session away (&quot;%2&quot;): publish again in a while, and ask the server&apos;s administrator if it goes on.</translation>
+        </message>
+        <message>
             <source>%1 let user %2 in, then ended the session before anything could be sent: it may take only so many sessions of an account at once. Close the other programs connected to it with this login, or publish again in a few minutes.</source>
             <translation>%1 let user %2 in, then ended the session before anything could be sent: it may take only so many sessions of an account at once. Close the other programs connected to it with this login, or publish again in a few minutes.</translation>
         </message>

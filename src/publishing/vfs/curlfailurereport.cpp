@@ -174,7 +174,8 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
             return fail(1, TransportMessages::encryptionRequired(info.host,
                                                                  m_reply.lastLine.simplified()));
         }
-        return fail(1, TransportMessages::cannotConnect(info.host, m_reply.lastLine));
+        return fail(1, TransportMessages::sessionTurnedAway(info.host,
+                                                           m_reply.lastLine.simplified()));
     }
     // A server that said nothing at all never answered, nor did one that
     // never ended its greeting; one that stopped once it had, in its login

@@ -297,22 +297,52 @@ int SftpRenameSession::followedMode(const QString &path)
 {
     m_error.clear();
     m_silence = ServerSilenceWatch::Silence::None;
+    m_lookLost = false;
+    m_lookOpened = false;
     if (isInterrupted())
         return -1;
-    if (!m_channel) {
-        // The session serves the looks whether or not it offers the rename.
-        close();
-        if (!open()) {
-            close();
+    const bool reused = m_channel != nullptr;
+    // The session serves the looks whether or not it offers the rename.
+    if (!reused && !openForLook()) {
+        m_lookLost = m_silence != ServerSilenceWatch::Silence::None;
+        return -1;
+    }
+    m_lookOpened = true;
+    bool lost = false;
+    int mode = lookOnce(path, &lost);
+    // A session left open since the renames may have been ended by the
+    // server meanwhile, as at an idle limit: a new one looks again. One
+    // that fell silent would only wait as long again.
+    if (lost && reused && m_silence == ServerSilenceWatch::Silence::None && !isInterrupted()) {
+        if (!openForLook()) {
+            // What refused the login, or showed another key, is told as such.
+            m_lookLost = !m_loginRefused && !m_hostKeyChanged && !isInterrupted();
             return -1;
         }
+        mode = lookOnce(path, &lost);
     }
+    m_lookLost = m_silence != ServerSilenceWatch::Silence::None || (lost && !isInterrupted());
+    return mode;
+}
+
+bool SftpRenameSession::openForLook()
+{
+    close();
+    if (open())
+        return true;
+    close();
+    return false;
+}
+
+int SftpRenameSession::lookOnce(const QString &path, bool *lost)
+{
     const quint32 id = m_nextId++;
     QByteArray request;
     request.append(SftpStat);
     appendSftpNumber(request, id);
     appendSftpText(request, sftpServerPath(path));
     const QByteArray reply = exchange(request, id);
+    *lost = reply.isEmpty();
     if (reply.isEmpty()) {
         close();
         return -1;

@@ -66,6 +66,17 @@ public:
     // listings, which show a link's own mode, do not make); -1 where the
     // server does not tell or no session could be made.
     int followedMode(const QString &path);
+    // The last look's session broke or fell silent (silence() tells which),
+    // on a session opened anew too: the server is lost to the run.
+    bool lookLost() const { return m_lookLost; }
+    // The last look could make no session, nor lost one, and nothing
+    // refused it: nothing was asked of the server, as where the host takes
+    // no more sessions of the account than the transport's.
+    bool lookMadeNoSession() const
+    {
+        return !m_lookOpened && !m_lookLost && !m_loginRefused && !m_lostAtPassword
+               && !m_hostKeyChanged;
+    }
     // Ends the call under way, or the next one, as Lost.
     void interrupt();
 
@@ -100,6 +111,11 @@ private:
     std::optional<Outcome> start();
     Outcome renameOnce(const QString &from, const QString &to);
     Presence presence(const QString &path);
+    // Closes the session and makes a new one, for a look.
+    bool openForLook();
+    // One look at path's mode (see followedMode()); lost, once the session
+    // failed on the way.
+    int lookOnce(const QString &path, bool *lost);
     // The answer to the request of id, or an empty packet when the session failed.
     QByteArray exchange(const QByteArray &request, quint32 id);
     bool open();
@@ -132,6 +148,8 @@ private:
     bool m_offered = true;
     // The connection failed in the last exchange.
     bool m_broken = false;
+    bool m_lookLost = false;
+    bool m_lookOpened = false;
     quint32 m_nextId = 1;
     // Since the step under way began: a request sent and its answer read.
     QElapsedTimer m_stepStarted;

@@ -45,6 +45,13 @@ QString TransportMessages::sessionLimitReached(const QString &host, const QStrin
         .arg(host, answer);
 }
 
+QString TransportMessages::sessionTurnedAway(const QString &host, const QString &answer)
+{
+    return tr("%1 turned the session away (\"%2\"): publish again in a while, and ask the "
+              "server's administrator if it goes on.")
+        .arg(host, answer);
+}
+
 QString TransportMessages::sessionEndedOnceIn(const QString &login, const QString &host)
 {
     return tr("%1 let user %2 in, then ended the session before anything could be sent: it may "

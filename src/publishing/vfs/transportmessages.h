@@ -40,6 +40,10 @@ public:
     // The same over SFTP, where the server ends the session it let in
     // before its channel opens, without a word.
     static QString sessionEndedOnceIn(const QString &login, const QString &host);
+    // A server that greeted the connection with a 421 that names no limit
+    // of sessions (unavailable, going down, timed out): it was reached, and
+    // turned the session away in its answer's words.
+    static QString sessionTurnedAway(const QString &host, const QString &answer);
     // A server that takes no login over plain FTP, as its answer said.
     static QString encryptionRequired(const QString &host, const QString &answer);
     // A server that took the connection but never greeted it, or a host

@@ -898,6 +898,7 @@ int VFSCurl::followedMode(const QString &path)
 {
     if (isAborted())
         return -1;
+    const QString target = CurlRemotePath::withoutTrailingSlash(path);
     if (isSftp()) {
         // The look logs in on the rename's session: a login refused in the
         // run is not tried again, as by any request (see runRequest()).
@@ -905,22 +906,21 @@ int VFSCurl::followedMode(const QString &path)
             setConnectionError(CURLE_LOGIN_DENIED, Action::LookUp, path);
             return -1;
         }
-        const int mode = m_renameSession.followedMode(
-            CurlRemotePath::belowLogin(CurlRemotePath::withoutTrailingSlash(path)));
-        if (m_renameSession.loginRefused()
-            || passwordLostBefore(m_renameSession.lostAtPassword()))
+        const int mode = m_renameSession.followedMode(CurlRemotePath::belowLogin(target));
+        if (m_renameSession.loginRefused() || passwordLostBefore(m_renameSession.lostAtPassword()))
             keepRenameSessionRefusal();
         m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_renameSession.lostAtPassword();
-        // A server silent at the look would hold each look after it as long.
-        if (mode < 0 && m_renameSession.silence() != ServerSilenceWatch::Silence::None)
-            tellRenameSessionLost(TransportMessages::lookingFor(TransportMessages::shownPath(
-                CurlRemotePath::withoutTrailingSlash(path), connectionInfo().use)));
-        return mode;
+        // A server silent or gone at the look would meet each look after it.
+        if (mode < 0 && m_renameSession.lookLost())
+            tellRenameSessionLost(TransportMessages::lookingFor(
+                TransportMessages::shownPath(target, connectionInfo().use)));
+        if (mode >= 0 || isAborted() || !m_renameSession.lookMadeNoSession())
+            return mode;
     }
-    // Over FTP the listing of the folder a link leads to gives that
-    // folder's own mode on its "." line.
+    // The listing of the folder a link leads to gives its own mode on its
+    // "." line: over FTP, and over SFTP on a host of one session at a time.
     QByteArray listing;
-    if (!readListing(CurlRemotePath::withoutTrailingSlash(path) + QLatin1Char('/'), &listing)) {
+    if (!readListing(target + QLatin1Char('/'), &listing)) {
         // A folder the account may not list tells nothing of its mode.
         if (!hasConnectionError())
             clearError();

@@ -292,6 +292,9 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
         return FtpReplyMeaning::loginRefused(info.login, info.host, m_refusal, false);
     if (m_loggedInBefore && !action.isEmpty())
         return TransportMessages::connectionLost(info.host, action, info.use);
+    // A server that greeted with a 421 was reached, whatever it said.
+    if (!m_loggedInBefore && m_refusalCode == 421)
+        return TransportMessages::sessionTurnedAway(info.host, m_refusal.simplified());
     return TransportMessages::cannotConnect(info.host, m_runError);
 }
 

@@ -48,6 +48,8 @@ private slots:
     void refusedLoginSaysWhatToDo();
     void serverSetupFailureNamesWhoMustAct_data();
     void serverSetupFailureNamesWhoMustAct();
+    void greetingTurningAwayIsNoWrongHost_data();
+    void greetingTurningAwayIsNoWrongHost();
     void stockRefusalsAreLogins_data();
     void stockRefusalsAreLogins();
     void laterLoginEndedBySession_data();
@@ -249,6 +251,70 @@ void TestFtpLoginFailures::serverSetupFailureNamesWhoMustAct_data()
         << int(TransferProtocol::ExplicitFtps) << SetupFault::WrongPassword
         << "^Login refused for user \\S+ on host 127\\.0\\.0\\.1 \\(\"530 Login incorrect\\.\"\\): "
            "check the login and the password in the publication settings\\.$";
+}
+
+void TestFtpLoginFailures::greetingTurningAwayIsNoWrongHost_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QByteArray>("greeting");
+    const struct {
+        int protocol;
+        const char *name;
+    } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+    for (const auto &transport : transports) {
+        const QByteArray client = QByteArray(transport.name) + ", ";
+        QTest::newRow(client + "service not available")
+            << transport.protocol
+            << QByteArray("421 Service not available, closing control connection.");
+        QTest::newRow(client + "shutting down")
+            << transport.protocol << QByteArray("421 Server is going down for maintenance.");
+        QTest::newRow(client + "time-out") << transport.protocol << QByteArray("421 Timeout.");
+    }
+}
+
+// A server that answers the connection with a 421 greeting which names no
+// limit of sessions (unavailable, going down, timed out) was reached: the
+// owner is not sent to check the host name and the port, nor told that
+// his other programs hold the sessions; the server's words are told.
+void TestFtpLoginFailures::greetingTurningAwayIsNoWrongHost()
+{
+    QFETCH(int, protocol);
+    QFETCH(QByteArray, greeting);
+
+    ScriptedFtpServer scripted;
+    scripted.setGreeting(greeting);
+    QVERIFY(scripted.listen());
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), scripted.port());
+    // The transport runs in a thread of its own, as a publication's does,
+    // while this one answers for the scripted server.
+    bool sent = true;
+    bool connectionError = false;
+    QString text;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        std::unique_ptr<VirtualFileSystem> vfs;
+        if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+            vfs = std::make_unique<VFSFTP>();
+        else
+            vfs = std::make_unique<VFSCurl>();
+        if (vfs->connectTo(info)) {
+            sent = vfs->putData("x", QStringLiteral("x.html"), true);
+            connectionError = vfs->hasConnectionError();
+            text = vfs->errorString();
+        }
+    }));
+    worker->start();
+    const bool ended = QTest::qWaitFor([&] { return worker->isFinished(); }, 60000);
+    if (!ended)
+        worker->wait();
+    QVERIFY(ended);
+    QVERIFY(!sent);
+    QVERIFY(connectionError);
+    QCOMPARE(text, QStringLiteral("127.0.0.1 turned the session away (\"%1\"): publish again "
+                                  "in a while, and ask the server's administrator if it goes on.")
+                       .arg(QString::fromUtf8(greeting)));
 }
 
 // A server that cannot open a session because of its own setup, as vsftpd

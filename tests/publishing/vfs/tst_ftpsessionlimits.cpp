@@ -424,7 +424,8 @@ void TestFtpSessionLimits::sessionLimitAtTheFirstLogin()
 // proftpd's SFTP takes one session of the account at a time, as a shared
 // host may have it: the session of the replacing rename is let in, then
 // ended before its channel opens. The connection replaces its files in
-// steps, as on a server without the rename, and every file is sent.
+// steps, as on a server without the rename, and every file is sent; it
+// reads where a link leads from the folder's listing.
 void TestFtpSessionLimits::oneSftpSessionAtATime()
 {
     const QString missing = ProftpdServer::missing();
@@ -453,6 +454,17 @@ void TestFtpSessionLimits::oneSftpSessionAtATime()
                  qPrintable(vfs.errorString() + QLatin1Char(' ') + vfs.errorDetails()));
         QCOMPARE(TestFiles::readText(home + QStringLiteral("/a.html")), content);
     }
+    // Where a published link leads, as the repair of modes looks: a
+    // folder others may not enter, which the owner is told of.
+    const QString shared = m_account.makeFolder(QStringLiteral("home/shared"));
+    QVERIFY(!shared.isEmpty());
+    QVERIFY(QFile::setPermissions(shared,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup));
+    QVERIFY(QFile::link(QStringLiteral("shared"), home + QStringLiteral("/linked")));
+    QCOMPARE(vfs.followedMode(QStringLiteral("linked/")), 0750);
+    QVERIFY2(!vfs.hasConnectionError(), qPrintable(vfs.errorString()));
 }
 
 QUILLORA_TEST_MAIN(TestFtpSessionLimits)

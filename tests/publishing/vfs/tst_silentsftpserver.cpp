@@ -78,6 +78,8 @@ private slots:
     void phaseEnds();
     void renameSessionEndedIsLost();
     void linkLooksEndAtSilence();
+    void linkLookMeetsEndedSession_data();
+    void linkLookMeetsEndedSession();
 
 private:
     // A row of phaseEnds_data().
@@ -393,6 +395,60 @@ void TestSilentSftpServer::linkLooksEndAtSilence()
     for (const SshServer::SilenceNote &note : row.ssh->silenceNotes())
         waited += note.left ? 0 : 1;
     QCOMPARE(waited, 1);
+}
+
+void TestSilentSftpServer::linkLookMeetsEndedSession_data()
+{
+    // Whether a look already opened the session the server ends.
+    QTest::addColumn<bool>("sessionOpen");
+    // Whether the server ends every session at the look, or the first only.
+    QTest::addColumn<bool>("everySession");
+    QTest::newRow("open session ended once") << true << false;
+    QTest::newRow("open session ended each time") << true << true;
+    QTest::newRow("new session ended") << false << true;
+}
+
+// The server ends the SFTP session at the look where a link leads, as at
+// an idle limit: the session the renames left open is opened again and the
+// look made there; a server that ends the new session too lost the run's
+// connection, told as such, and the repair's looks at other links end.
+void TestSilentSftpServer::linkLookMeetsEndedSession()
+{
+    QFETCH(bool, sessionOpen);
+    QFETCH(bool, everySession);
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size()) + 2), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+    const auto cleanup = qScopeGuard([&] {
+        row.vfs.reset();
+        row.ssh->setSilentRequest(0);
+        m_account.endSessions();
+    });
+    const QString link = row.folder + QStringLiteral("x/");
+    int mode = -1;
+    if (sessionOpen) {
+        mode = vfs.followedMode(link);
+        QVERIFY2(mode >= 0, qPrintable(vfs.errorString()));
+    }
+    QVERIFY(row.ssh->setSilentRequest(Stat, 0,
+                                      everySession ? SshServer::CutEverySession
+                                                   : SshServer::CutFirstSession));
+    const int followed = vfs.followedMode(link);
+    QVERIFY(row.ssh->isSilentRequestMet());
+    if (!everySession) {
+        QVERIFY2(followed == mode, qPrintable(vfs.errorString() + " / " + vfs.errorDetails()));
+        QVERIFY2(!vfs.hasConnectionError(), qPrintable(vfs.errorString()));
+        return;
+    }
+    QCOMPARE(followed, -1);
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY(vfs.lostConnection());
+    QVERIFY(!vfs.lostToSilence());
+    QCOMPARE(vfs.errorString(), lost("looking for " + row.folder + "x"));
 }
 
 QUILLORA_TEST_MAIN(TestSilentSftpServer)
