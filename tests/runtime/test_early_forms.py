@@ -392,6 +392,35 @@ class EarlyForms(WaitingPages):
                         self.new_visitor()
         self.forget_entries('status of 404')
 
+    def test_a_click_on_a_form_that_acts_on_nothing_sends_nothing(self):
+        # A click on a form's text, not on what sends it, before the
+        # scripts: kept as any click on nothing that acts, its control the
+        # form (the nearest element of a class, as for its button), and
+        # given back as it is on the live page, where it sends nothing,
+        # whether the scripts come or fail; its button sends it. Any
+        # navigation the page starts is recorded and stopped.
+        rows = (('its text', '#text', []), ('its button', '#authors button', ['?q=tea']))
+        for name, clicked, sent in rows:
+            for scripts in SCRIPTS:
+                with self.subTest(clicked=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form({'class': 'zu-form'}, '<input name="q">'
+                                        '<p id="text">Ask us</p><button>Go</button>')
+                        self.js('window.zuLeft = []; navigation.addEventListener("navigate",'
+                                ' function (e) { zuLeft.push(e.destination.url);'
+                                ' e.preventDefault(); });')
+                        self.act('pointer', self.element(clicked))
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                        self.let_the_scripts(scripts)
+                        self.wait_for('return !ZU_pageLoader.kept.length')
+                        self.assertEqual(self.js('return [zuLeft, window.zuSent];'),
+                                         [[self.url(SENT_TO.lstrip('/')) + query
+                                           for query in sent], len(sent)])
+                    finally:
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
     def test_a_form_to_another_window_opens_it_while_the_visitor_acts(self):
         # The browser opens the form's window only while the visitor's Enter
         # or click lasts: the scripts come once that is over, or never, and
