@@ -43,7 +43,10 @@ COMPOSING = (('composing', True), ('the word just ended', False))
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
 # Ends what the browser takes for the visitor's doing as its seconds
 # running out would, in every frame of the page: a window opened takes it
-# (and is closed). Where it is over already, none opens.
+# (and is closed). Where it is over already, none opens. Unlike those
+# seconds, the window hides the page a moment and takes its focus, and
+# each frame of the page is told so (blur, visibilitychange, focus): a
+# script that heeded these would see here what no visitor's page sees.
 ACTIVATION_ENDED = 'var w = open("about:blank", "_blank"); if (w) w.close();'
 # The name of the visitor's window, where a link that names it opened it.
 WINDOW_NAME = 'shopping'
