@@ -640,29 +640,29 @@
     var pagePart = loader.arrived;
 
     // Where the runtime does not come, the page's own part gives back what
-    // was kept as a page without scripts does: it sends a form and clicks
-    // anything else; Enter kept in a form makes act what it makes act in
-    // the browser, and so does a click on a form's button, which that part
-    // keeps on the nearest element of a class around it.
-    var sendByEnter = function (action) {
+    // was kept as a page without scripts does: it sends a form (by the
+    // form's submit()) and clicks anything else; Enter kept in a form
+    // makes act what it makes act in the browser, and so does a click on a
+    // form's button, which that part keeps on the nearest element of a
+    // class around it. In a form's place it is handed what sends it as the
+    // browser sends it, where the form was sent or Enter sends it, or else
+    // what clicks it: a click on nothing that acts in the form, kept on
+    // the form, sends nothing.
+    var asTheBrowserDoes = function (action) {
         var by = sentByEnter(action) || sendButtonClicked(action);
         if (by)
             action.c = by;
-    };
-    // The page's own part sends a form it gives back by the form's
-    // submit(): it is handed in the form's place what sends it as the
-    // browser sends it.
-    var sentAsTheBrowserSends = function (action) {
         if (!isForm(action.c))
             return;
-        var sent = {c: action.c, e: action.e};
-        action.c = {click: function () { sendAgain(sent); }};
+        var form = action.c;
+        var sent = !!by || action.e.type === 'submit';
+        var done = sent ? function () { sendAgain({c: form, e: action.e}); }
+                        : function () { HTMLElement.prototype.click.call(form); };
+        action.c = {click: done};
     };
     var givenBack = function (r) {
-        if (r > 0) {
-            kept.forEach(sendByEnter);
-            kept.forEach(sentAsTheBrowserSends);
-        }
+        if (r > 0)
+            kept.forEach(asTheBrowserDoes);
         pagePart(r);
     };
     loader.arrived = givenBack;

@@ -43,7 +43,10 @@ COMPOSING = (('composing', True), ('the word just ended', False))
 ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
 # Ends what the browser takes for the visitor's doing as its seconds
 # running out would, in every frame of the page: a window opened takes it
-# (and is closed). Where it is over already, none opens.
+# (and is closed). Where it is over already, none opens. Unlike those
+# seconds, the window hides the page a moment and takes its focus, and
+# each frame of the page is told so (blur, visibilitychange, focus): a
+# script that heeded these would see here what no visitor's page sees.
 ACTIVATION_ENDED = 'var w = open("about:blank", "_blank"); if (w) w.close();'
 # The name of the visitor's window, where a link that names it opened it.
 WINDOW_NAME = 'shopping'
@@ -389,6 +392,35 @@ class EarlyForms(WaitingPages):
                         self.assertEqual(self.where(HERE), [HERE, 1, 0])
                     finally:
                         self.windows()
+                        self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_a_click_on_a_form_that_acts_on_nothing_sends_nothing(self):
+        # A click on a form's text, not on what sends it, before the
+        # scripts: kept as any click on nothing that acts, its control the
+        # form (the nearest element of a class, as for its button), and
+        # given back as it is on the live page, where it sends nothing,
+        # whether the scripts come or fail; its button sends it. Any
+        # navigation the page starts is recorded and stopped.
+        rows = (('its text', '#text', []), ('its button', '#authors button', ['?q=tea']))
+        for name, clicked, sent in rows:
+            for scripts in SCRIPTS:
+                with self.subTest(clicked=name, scripts=scripts):
+                    try:
+                        self.open_held(scripts)
+                        self.put_a_form({'class': 'zu-form'}, '<input name="q">'
+                                        '<p id="text">Ask us</p><button>Go</button>')
+                        self.js('window.zuLeft = []; navigation.addEventListener("navigate",'
+                                ' function (e) { zuLeft.push(e.destination.url);'
+                                ' e.preventDefault(); });')
+                        self.act('pointer', self.element(clicked))
+                        self.assertEqual(self.js('return ZU_pageLoader.kept.length;'), 1)
+                        self.let_the_scripts(scripts)
+                        self.wait_for('return !ZU_pageLoader.kept.length')
+                        self.assertEqual(self.js('return [zuLeft, window.zuSent];'),
+                                         [[self.url(SENT_TO.lstrip('/')) + query
+                                           for query in sent], len(sent)])
+                    finally:
                         self.new_visitor()
         self.forget_entries('status of 404')
 

@@ -103,13 +103,16 @@ class EarlyWindows(WaitingPages):
         # its own name: the author's, or one the program writes (whose
         # call names the window, with the author's script or without):
         # the page stays until the article is in the cart, then leaves
-        # once, the author's script run once.
+        # once, the author's script run once. A name that only starts as
+        # "_blank" does is a window's name like any other.
         for kind in ('author', 'program', 'program with script'):
-            for target in ('_top', '_parent', '_self', 'shopping'):
+            for target in ('_top', '_parent', '_self', 'shopping', '_blankx'):
                 with self.subTest(link=kind, target=target):
                     try:
                         self.open_waiting(PAGE)
                         self.put_a_link(kind, target)
+                        if target == '_blankx':
+                            self.js('window.name = arguments[0];', target)
                         self.act('pointer', self.element(ADD))
                         self.act('pointer', self.element('#authors'))
                         self.assertEqual(
@@ -135,8 +138,10 @@ class EarlyWindows(WaitingPages):
         # target does, to run its author's script once before it leaves;
         # where the scripts fail, it runs as on a page without them. So it
         # does where the page's own part alone takes the click: the
-        # loader's shared part still on its way, or never to come.
-        for target in ('_top', 'shopping'):
+        # loader's shared part still on its way, or never to come. A name
+        # that only starts as "_blank" does is a window's name like any
+        # other.
+        for target in ('_top', 'shopping', '_blankx'):
             for scripts in ('in', 'refused', 'in, the shared part late', 'all refused'):
                 with self.subTest(target=target, scripts=scripts):
                     try:
@@ -157,6 +162,8 @@ class EarlyWindows(WaitingPages):
                             self.gate.wait_for(FIRST_SCRIPT, browser.LOAD_TIMEOUT)
                             self.wait_for('return !!ZU_pageLoader.leave')
                         self.put_a_link('program with script', target)
+                        if target == '_blankx':
+                            self.js('window.name = arguments[0];', target)
                         self.act('pointer', self.element('#authors'))
                         self.driver.execute_async_script(TWO_TURNS)
                         self.assertEqual(self.js('return [location.pathname,'
@@ -225,10 +232,17 @@ class EarlyWindows(WaitingPages):
                     self.put_a_link('author', target)
                     self.act('pointer', self.element(ADD))
                     self.act('pointer', self.element('#authors'))
-                    self.wait_in_page(ACTIVATION_OVER)
                     if goes_to == 'a window':
+                        # Past the click a window would be blocked.
+                        self.wait_in_page(ACTIVATION_OVER)
                         self.assertEqual(self.windows(), [OTHER_PAGE])
-                    self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
+                        self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
+                    else:
+                        # Kept behind the article: a window opened would
+                        # stay for the end.
+                        self.assertEqual(self.js('return [location.pathname,'
+                                                 ' ZU_pageLoader.kept.length];'),
+                                         ['/' + PAGE, 2])
                     self.gate.release()
                     if goes_to == 'a window':
                         self.wait_for(RUNTIME_IN)
