@@ -479,7 +479,16 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
         # A cache that kept the page with the release's quillora_core.js
         # but not its cart file: this version's cart file runs on that core,
         # which lacks what the shop's other files bind with. The page throws
-        # nothing and fetches none of them.
+        # nothing and fetches none of them; its cart's fields show the
+        # article the buyer put in the cart before.
+        self.open(PAGE)
+        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
+                      '.length === 1')
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        self.element('.zu-market-prod-add').click()
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
+        self.element('#zu-dialog-main .zu-market-add').click()
+        self.wait_for('return quilloraMarket.cart.count() === 1')
         served = os.path.join(self.site.output, 'quillora_core.js')
         with open(served, encoding='utf-8') as now:
             own = now.read()
@@ -503,6 +512,12 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
             self.driver.execute_async_script('setTimeout(arguments[arguments.length - 1], 0);')
             self.assertNoSevere()
             self.assertEqual(self.fetched(), {sibling: [] for sibling in SIBLINGS})
+            fields = self.js('return Array.prototype.map.call(document.querySelectorAll('
+                             '".zu-market-cart-quantity-field"), function (field) {'
+                             ' return field.textContent; });')
+            self.assertIn('My cart (1) article(s)', fields)
+            for text in fields:
+                self.assertNotIn('%', text)
         finally:
             with open(served, 'w', encoding='utf-8') as restored:
                 restored.write(own)
