@@ -1,6 +1,8 @@
 """The API every runtime file builds on, in pages of the fr/en fixture."""
 
+import hashlib
 import re
+import subprocess
 import unittest
 
 import browser
@@ -55,6 +57,21 @@ class TestCore(browser.BrowserTestCase):
             with self.subTest(text=text):
                 self.assertEqual(self.js('return ZU_param(arguments[0], arguments[1])',
                                          text, marker), expected)
+
+    def test_md5_matches_php(self):
+        self.open('index.html')
+        php = subprocess.run(['php', '-r', 'echo md5("#\\xe9#");'], stdout=subprocess.PIPE,
+                             universal_newlines=True, check=True).stdout.strip()
+        self.assertEqual(self.js('return ZU_md5("#\u00e9#")'), php)
+
+    def test_md5_lengths(self):
+        # Around the block and length-field boundaries of the digest.
+        self.open('index.html')
+        for length in (0, 1, 55, 56, 63, 64, 65, 200):
+            text = ''.join(chr(0x20 + (i * 7) % 0xdf) for i in range(length))
+            with self.subTest(length=length):
+                self.assertEqual(self.js('return ZU_md5(arguments[0])', text),
+                                 hashlib.md5(text.encode('latin-1')).hexdigest())
 
     def test_start_runs_once(self):
         self.open('index.html')

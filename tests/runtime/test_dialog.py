@@ -1,10 +1,8 @@
 """The dialog box, the password form of a protected page and the notice of
 a page under construction."""
 
-import hashlib
 import http.client
 import os
-import subprocess
 import unittest
 import urllib.parse
 from xml.etree import ElementTree
@@ -264,27 +262,6 @@ class TestDialogBox(DialogCase):
                 close = self.message('Close')
                 self.assertEqual(self.element('#zu-dialog-bt-close').text, close)
                 self.assertEqual(self.element('.zu-dialog-button').text, close)
-
-
-class TestDigest(DialogCase):
-    """The digest the password form and the shop's promotion codes compare
-    with, as PHP makes it."""
-    fixture = 'dialog'
-
-    def test_md5_matches_php(self):
-        self.open('index.html')
-        php = subprocess.run(['php', '-r', 'echo md5("#\\xe9#");'], stdout=subprocess.PIPE,
-                             universal_newlines=True, check=True).stdout.strip()
-        self.assertEqual(self.js('return ZU_md5("#\u00e9#")'), php)
-
-    def test_md5_lengths(self):
-        # Around the block and length-field boundaries of the digest.
-        self.open('index.html')
-        for length in (0, 1, 55, 56, 63, 64, 65, 200):
-            text = ''.join(chr(0x20 + (i * 7) % 0xdf) for i in range(length))
-            with self.subTest(length=length):
-                self.assertEqual(self.js('return ZU_md5(arguments[0])', text),
-                                 hashlib.md5(text.encode('latin-1')).hexdigest())
 
 
 class TestProtectedPage(DialogCase):

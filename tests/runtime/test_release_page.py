@@ -72,6 +72,14 @@ CART_SHOWN = ('var cells = function (name) {'
               'return [cells("zu-market-cart-amount")[0], cells("zu-market-cart-total")];')
 
 
+# The release's files a browser may get beside the server's: none; its
+# cart's file, which a cache keeps under the address the page names; its
+# dialogs' file, which a run cut between the runtime's core and it leaves
+# on the server, or a cache keeps.
+KEPT = {'server': (), 'release': (os.path.join('zu_market', 'quillora_market.js'),),
+        'release dialogs': ('quillora_dialog.js',)}
+
+
 class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
     """The kept release page, each row with the cart's file the browser
     gets for it: the server's, or the release's own, which a cache keeps
@@ -145,20 +153,26 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
 
     def run_rows(self, rows, lines, amounts, page=PAGE, opener='.zu-market-prod-add',
                  choices=None):
-        """lines: the printed order's lines; opener: what the buyer clicks
+        """Each row: the release's files the browser gets (KEPT), the
+        payment, whether the cart and the form show what is charged.
+        lines: the printed order's lines; opener: what the buyer clicks
         in the grid for the product's window; choices: the choices the
         buyer adds there, each (the option's value, the quantity), where
         not the first choice once, made three in the cart's window."""
-        served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
-        with open(served, encoding='utf-8') as now:
-            own = now.read()
+        own = {}
+        for name in set(name for names in KEPT.values() for name in names):
+            with open(os.path.join(self.site.output, name), encoding='utf-8') as now:
+                own[name] = now.read()
         main = self.driver.current_window_handle
         for cart_file, payment, as_shown in rows:
             with self.subTest(cart_file=cart_file, payment=payment):
                 try:
-                    if cart_file == 'release':
-                        shutil.copy(os.path.join(RELEASE, 'zu_market', 'quillora_market.js'),
-                                    served)
+                    for name in KEPT[cart_file]:
+                        shutil.copy(os.path.join(RELEASE, name),
+                                    os.path.join(self.site.output, name))
+                    # Each row's files as the server holds them for it, not
+                    # as the browser kept them from the row before.
+                    self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
                     self.site.clear_mails()
                     self.site.clear_private('limits')
                     self.open(page)
@@ -195,8 +209,10 @@ class ReleasedShopPageOrders(ReleasePageBesideTheSite, OrderSteps):
                     self.driver.switch_to.window(main)
                     self.assertEqual(len(self.site.mails()), 2)
                 finally:
-                    with open(served, 'w', encoding='utf-8') as restored:
-                        restored.write(own)
+                    for name, text in own.items():
+                        with open(os.path.join(self.site.output, name), 'w',
+                                  encoding='utf-8') as restored:
+                            restored.write(text)
                     for handle in self.driver.window_handles:
                         if handle != main:
                             self.driver.switch_to.window(handle)
@@ -223,6 +239,22 @@ class TestReleasedShopPageOrdersInEuros(ReleasedShopPageOrders, browser.BrowserT
         # product's window from the grid.
         euro = ' \u20ac'
         self.run_rows([('release', 'check', True), ('release', 'wire', True)],
+                      [['3', '12.00' + euro, '36.00' + euro]],
+                      {'sub_total': '36.00' + euro, 'shipping': '7.00' + euro,
+                       'promotion': '3.60' + euro, 'tax': '6.48' + euro,
+                       'total': '45.88' + euro},
+                      page='index_en.html', opener='.zu-market-prod')
+
+    def test_the_release_dialogs_beside_this_core(self):
+        # The promotion's code is digested beside this version's core and
+        # the release's dialogs, on the kept page and on this version's.
+        euro = ' \u20ac'
+        self.run_rows([('release dialogs', 'check', True), ('release dialogs', 'wire', True)],
+                      [['3', '6.50' + euro, '19.50' + euro]],
+                      {'sub_total': '19.50' + euro, 'shipping': '7.00' + euro,
+                       'promotion': '1.95' + euro, 'tax': '3.51' + euro,
+                       'total': '28.06' + euro})
+        self.run_rows([('release dialogs', 'check', True)],
                       [['3', '12.00' + euro, '36.00' + euro]],
                       {'sub_total': '36.00' + euro, 'shipping': '7.00' + euro,
                        'promotion': '3.60' + euro, 'tax': '6.48' + euro,
@@ -256,7 +288,8 @@ class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTes
         yen = ' \u00a5'
         # 10 % of 21 (2.1, so 2), 20.5 % of 19 on top (3.9, so 4).
         self.run_rows([('server', 'paypal', True), ('release', 'paypal', False),
-                       ('server', 'check', True), ('release', 'check', False)],
+                       ('server', 'check', True), ('release', 'check', False),
+                       ('release dialogs', 'paypal', True)],
                       [['3', '7.00' + yen, '21.00' + yen]],
                       {'sub_total': '21.00' + yen, 'shipping': '7.00' + yen,
                        'promotion': '2.00' + yen, 'tax': '4.00' + yen, 'total': '30.00' + yen})
@@ -446,7 +479,16 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
         # A cache that kept the page with the release's quillora_core.js
         # but not its cart file: this version's cart file runs on that core,
         # which lacks what the shop's other files bind with. The page throws
-        # nothing and fetches none of them.
+        # nothing and fetches none of them; its cart's fields show the
+        # article the buyer put in the cart before.
+        self.open(PAGE)
+        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
+                      '.length === 1')
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        self.element('.zu-market-prod-add').click()
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
+        self.element('#zu-dialog-main .zu-market-add').click()
+        self.wait_for('return quilloraMarket.cart.count() === 1')
         served = os.path.join(self.site.output, 'quillora_core.js')
         with open(served, encoding='utf-8') as now:
             own = now.read()
@@ -470,6 +512,12 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
             self.driver.execute_async_script('setTimeout(arguments[arguments.length - 1], 0);')
             self.assertNoSevere()
             self.assertEqual(self.fetched(), {sibling: [] for sibling in SIBLINGS})
+            fields = self.js('return Array.prototype.map.call(document.querySelectorAll('
+                             '".zu-market-cart-quantity-field"), function (field) {'
+                             ' return field.textContent; });')
+            self.assertIn('My cart (1) article(s)', fields)
+            for text in fields:
+                self.assertNotIn('%', text)
         finally:
             with open(served, 'w', encoding='utf-8') as restored:
                 restored.write(own)

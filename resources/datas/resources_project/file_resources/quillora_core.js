@@ -102,6 +102,88 @@ function ZU_versioned(url, mark) {
     return url + (url.indexOf('?') < 0 ? '?v=' : '%3Fv%3D') + encodeURIComponent(mark || '');
 }
 
+/* MD5 of the Latin-1 bytes of a text, as 32 lower-case hexadecimal digits
+   (a character outside Latin-1 counts as "?"), as the generator digests
+   texts the page compares with. */
+var ZU_md5 = (function () {
+    var shifts = [7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                  5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20,
+                  4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                  6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21];
+    var sines = [];
+    for (var k = 0; k < 64; ++k)
+        sines[k] = Math.floor(Math.abs(Math.sin(k + 1)) * 4294967296) | 0;
+
+    function add(x, y) {
+        return (x + y) | 0;
+    }
+
+    function rotate(x, c) {
+        return (x << c) | (x >>> (32 - c));
+    }
+
+    function hexOfWord(word) {
+        var text = '';
+        for (var b = 0; b < 4; ++b) {
+            var byteValue = (word >>> (8 * b)) & 0xff;
+            text += (byteValue < 16 ? '0' : '') + byteValue.toString(16);
+        }
+        return text;
+    }
+
+    return function (text) {
+        text = String(text);
+        var bytes = [];
+        for (var i = 0; i < text.length; ++i) {
+            var code = text.charCodeAt(i);
+            bytes.push(code > 255 ? 63 : code);
+        }
+        var bitLength = bytes.length * 8;
+        bytes.push(0x80);
+        while (bytes.length % 64 !== 56)
+            bytes.push(0);
+        for (var s = 0; s < 8; ++s)
+            bytes.push(s < 4 ? (bitLength >>> (8 * s)) & 0xff
+                             : Math.floor(bitLength / 4294967296) >>> (8 * (s - 4)) & 0xff);
+
+        var a0 = 0x67452301, b0 = 0xefcdab89 | 0, c0 = 0x98badcfe | 0, d0 = 0x10325476;
+        for (var chunk = 0; chunk < bytes.length; chunk += 64) {
+            var m = [];
+            for (var w = 0; w < 16; ++w) {
+                var at = chunk + 4 * w;
+                m[w] = bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24);
+            }
+            var a = a0, b = b0, c = c0, d = d0;
+            for (var r = 0; r < 64; ++r) {
+                var f, g;
+                if (r < 16) {
+                    f = (b & c) | (~b & d);
+                    g = r;
+                } else if (r < 32) {
+                    f = (d & b) | (~d & c);
+                    g = (5 * r + 1) % 16;
+                } else if (r < 48) {
+                    f = b ^ c ^ d;
+                    g = (3 * r + 5) % 16;
+                } else {
+                    f = c ^ (b | ~d);
+                    g = (7 * r) % 16;
+                }
+                var next = d;
+                d = c;
+                c = b;
+                b = add(b, rotate(add(add(a, f), add(sines[r], m[g])), shifts[r]));
+                a = next;
+            }
+            a0 = add(a0, a);
+            b0 = add(b0, b);
+            c0 = add(c0, c);
+            d0 = add(d0, d);
+        }
+        return hexOfWord(a0) + hexOfWord(b0) + hexOfWord(c0) + hexOfWord(d0);
+    };
+})();
+
 /* A new element of the page with its class and its text (as text, never
    as markup); both may be left out. */
 function ZU_element(tag, className, text) {

@@ -448,8 +448,13 @@
     var coreOfThisVersion = typeof ZU_libraryBusy === 'function'
         && typeof ZU_versioned === 'function' && typeof ZU_loadFailed === 'function'
         && typeof ZU_loadScripts === 'function';
-    if (ownName.test(ownAddress) && coreOfThisVersion && typeof ZU_onStart === 'function') {
+    if (ownName.test(ownAddress) && typeof ZU_onStart === 'function') {
         ZU_onStart(function () {
+            if (!coreOfThisVersion) {
+                // Nor the grid's, which shows the cart's count.
+                cart.refreshFields();
+                return;
+            }
             if (internal.addToCart || pageNames('quillora_market_products.js'))
                 return;
             // A list the page declares is kept; an element of the page by

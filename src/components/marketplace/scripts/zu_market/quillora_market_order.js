@@ -6,8 +6,7 @@
    texts and the countries in the page's language
    (zu_market_order_messages_<language>.js: CONST_ZU_ORDER_TR,
    CONST_ZU_COUNTRIES), which the checkout fetches before it; needs
-   quillora_core.js (Translator) and quillora_dialog.js (ZU_md5). Builds
-   on quillora_market.js. */
+   quillora_core.js (Translator, ZU_md5). Builds on quillora_market.js. */
 (function () {
     "use strict";
 
