@@ -168,8 +168,9 @@ CurlFailureReport::Failure CurlFailureReport::connectionFailure(
                                                      encrypted));
     // The library reads a 421 as a time-out: the server refused the session,
     // unless it took one of the run's before and ends the new one as it
-    // counts those just lost (below).
-    if (!m_sessionBefore && !isSftp() && m_reply.code == 421) {
+    // counts those just lost (below), or let this one in and ended it on
+    // the way (its idle time-out, going down): that session was lost.
+    if (!m_sessionBefore && !isSftp() && m_reply.code == 421 && !m_reply.loggedIn) {
         if (!encrypted && FtpReplyMeaning::asksForEncryption(m_reply.lastLine)) {
             return fail(1, TransportMessages::encryptionRequired(info.host,
                                                                  m_reply.lastLine.simplified()));

@@ -330,8 +330,16 @@ bool SftpRenameSession::openForLook()
     close();
     if (open())
         return true;
+    noteSilenceAtOpen();
     close();
     return false;
+}
+
+void SftpRenameSession::noteSilenceAtOpen()
+{
+    if (m_silence == ServerSilenceWatch::Silence::None && m_session
+        && libssh2_session_last_errno(sshSession(m_session)) == LIBSSH2_ERROR_TIMEOUT)
+        fellSilent();
 }
 
 int SftpRenameSession::lookOnce(const QString &path, bool *lost)
@@ -379,9 +387,7 @@ std::optional<SftpRenameSession::Outcome> SftpRenameSession::start()
         return std::nullopt;
     // A session that broke on its way was cut like the transport's; one
     // that could not be made asked nothing of the server.
-    if (m_silence == ServerSilenceWatch::Silence::None && m_session
-        && libssh2_session_last_errno(sshSession(m_session)) == LIBSSH2_ERROR_TIMEOUT)
-        fellSilent();
+    noteSilenceAtOpen();
     const bool broken = m_broken || (m_session && sshConnectionBroke(m_session));
     // A server that let the session in and ended it at once, before its
     // channel opened, takes no more sessions of the account than the
@@ -504,6 +510,9 @@ bool SftpRenameSession::open()
         m_error = QStringLiteral("Cannot connect: %1")
                       .arg(QString::fromUtf8(failure[0] ? failure
                                                         : curl_easy_strerror(connected)));
+        // Nothing came back within the bound, not even to the connection.
+        if (connected == CURLE_OPERATION_TIMEDOUT)
+            fellSilent();
         return false;
     }
     {

@@ -113,6 +113,9 @@ private:
     Presence presence(const QString &path);
     // Closes the session and makes a new one, for a look.
     bool openForLook();
+    // After a failed open(): a server that let the bound pass on the way
+    // fell silent (see fellSilent()).
+    void noteSilenceAtOpen();
     // One look at path's mode (see followedMode()); lost, once the session
     // failed on the way.
     int lookOnce(const QString &path, bool *lost);

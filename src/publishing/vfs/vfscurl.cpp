@@ -84,9 +84,6 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     m_lostUnanswered = false;
     m_lostSilent = false;
     m_loginFolder.clear();
-    m_knownFolders.clear();
-    m_modeLearning.clear();
-    m_binaryTypeSet = false;
     m_tls.setAcceptedFingerprint(QString());
     m_tls.startSession();
     m_greetingCheck.startSession(info, ServerTrust::serverPort(info));
@@ -618,20 +615,15 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
     return false;
 }
 
-QStringList VFSCurl::replacementInSteps(const QString &partFile, const QString &target)
+int VFSCurl::replaceInSteps(const QString &partFile, const QString &target)
 {
     // Only a file steps aside: a folder in the way stays where it is, and
     // the rename fails. (An FTP server tells the size of files only; over
     // SFTP a folder reads as one.)
     const bool fileInTheWay = isSftp() ? !resourceExists(target + QLatin1Char('/'))
                                        : resourceExists(target);
-    return CurlCommands::replacement(partFile, target, asideFilePath(target), fileInTheWay,
-                                     isSftp());
-}
-
-int VFSCurl::replaceInSteps(const QString &partFile, const QString &target)
-{
-    const QStringList commands = replacementInSteps(partFile, target);
+    const QStringList commands = CurlCommands::replacement(
+        partFile, target, asideFilePath(target), fileInTheWay, isSftp());
     // From the moment the old file steps aside to the one the new file
     // takes its name, a stop would leave the site without the file until
     // the next run: the stop waits for the request, which a silent server
@@ -675,15 +667,8 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
             TransportMessages::shownPath(target, connectionInfo().use)));
         return false;
     case SftpRenameSession::Outcome::NotOffered:
-        if (m_renameSession.hostKeyChanged()) {
-            m_connectionFailed = true;
-            m_connectionLost = false;
-            m_lostUnanswered = false;
-            m_lostSilent = false;
-            setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
-                     m_renameSession.errorString());
+        if (tellRenameSessionKeyChanged())
             return false;
-        }
         if (!m_renameSession.errorString().isEmpty())
             qInfo().noquote() << "No replacing rename on" << connectionInfo().host << ":"
                               << m_renameSession.errorString();
@@ -739,6 +724,19 @@ void VFSCurl::tellRenameSessionLost(const QString &underWay)
                                                 m_renameSession.silence(), int(m_silence),
                                                 connectionInfo().use),
              QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
+}
+
+bool VFSCurl::tellRenameSessionKeyChanged()
+{
+    if (!m_renameSession.hostKeyChanged())
+        return false;
+    m_connectionFailed = true;
+    m_connectionLost = false;
+    m_lostUnanswered = false;
+    m_lostSilent = false;
+    setError(1, m_trust.hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
+             m_renameSession.errorString());
+    return true;
 }
 
 void VFSCurl::keepRenameSessionRefusal()
@@ -910,6 +908,8 @@ int VFSCurl::followedMode(const QString &path)
         if (m_renameSession.loginRefused() || passwordLostBefore(m_renameSession.lostAtPassword()))
             keepRenameSessionRefusal();
         m_lostAtPasswordBefore = m_lostAtPasswordBefore || m_renameSession.lostAtPassword();
+        if (mode < 0 && tellRenameSessionKeyChanged())
+            return -1;
         // A server silent or gone at the look would meet each look after it.
         if (mode < 0 && m_renameSession.lookLost())
             tellRenameSessionLost(TransportMessages::lookingFor(

@@ -122,10 +122,9 @@ private:
     // Sends the device's bytes to a part file beside target, which then
     // takes target's place.
     bool placeUpload(QIODevice *device, const QString &target, const QString &context);
-    // The commands that put a complete part file in the target's place on a
-    // server whose rename does not replace.
-    QStringList replacementInSteps(const QString &partFile, const QString &target);
-    // Runs those steps; a stop asked meanwhile comes once they ended.
+    // Puts a complete part file in the target's place, in steps, on a server
+    // whose rename does not replace; a stop asked meanwhile comes once the
+    // steps ended.
     int replaceInSteps(const QString &partFile, const QString &target);
     void stopNow();
     // Over SFTP, once the part file is complete.
@@ -135,6 +134,10 @@ private:
     // The session of the rename lost its connection, or the server fell
     // silent there, while doing what underWay says: the run's loss.
     void tellRenameSessionLost(const QString &underWay);
+    // The session of the rename or of a look met another host key than the
+    // one accepted: the run ends, told why. False where the key was the
+    // accepted one.
+    bool tellRenameSessionKeyChanged();
     // The session of the rename met a refused login: the run's refusal
     // (see m_refusal).
     void keepRenameSessionRefusal();

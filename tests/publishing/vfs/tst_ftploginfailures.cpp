@@ -50,6 +50,8 @@ private slots:
     void serverSetupFailureNamesWhoMustAct();
     void greetingTurningAwayIsNoWrongHost_data();
     void greetingTurningAwayIsNoWrongHost();
+    void sessionEndedOnceInIsLost_data();
+    void sessionEndedOnceInIsLost();
     void stockRefusalsAreLogins_data();
     void stockRefusalsAreLogins();
     void laterLoginEndedBySession_data();
@@ -315,6 +317,71 @@ void TestFtpLoginFailures::greetingTurningAwayIsNoWrongHost()
     QCOMPARE(text, QStringLiteral("127.0.0.1 turned the session away (\"%1\"): publish again "
                                   "in a while, and ask the server's administrator if it goes on.")
                        .arg(QString::fromUtf8(greeting)));
+}
+
+void TestFtpLoginFailures::sessionEndedOnceInIsLost_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QByteArray>("ending");
+    const struct {
+        int protocol;
+        const char *name;
+    } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+    for (const auto &transport : transports) {
+        for (const QByteArray &verb : {QByteArray("PWD"), QByteArray("STOR")}) {
+            for (const QByteArray &ending :
+                 {QByteArray("421 Timeout."),
+                  QByteArray("421 Server is going down for maintenance.")}) {
+                QTest::addRow("%s, %s answered %s", transport.name, verb.constData(),
+                              ending.constData())
+                    << transport.protocol << verb << ending;
+            }
+        }
+    }
+}
+
+// A server that greeted and let the login in, then ended the session with
+// a 421 in the middle of the run's first connection (its idle time-out, or
+// going down while the run goes on), turned nothing away: the connection
+// was lost, and the run's retry takes a new one.
+void TestFtpLoginFailures::sessionEndedOnceInIsLost()
+{
+    QFETCH(int, protocol);
+    QFETCH(QByteArray, verb);
+    QFETCH(QByteArray, ending);
+
+    ScriptedFtpServer scripted;
+    QVERIFY(scripted.listen());
+    scripted.setAnswers(verb, {ending});
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), scripted.port());
+    bool sent = true;
+    bool lost = false;
+    QString text;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        std::unique_ptr<VirtualFileSystem> vfs;
+        if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+            vfs = std::make_unique<VFSFTP>();
+        else
+            vfs = std::make_unique<VFSCurl>();
+        if (vfs->connectTo(info)) {
+            sent = vfs->putData("x", QStringLiteral("x.html"), true);
+            lost = vfs->lostConnection();
+            text = vfs->errorString();
+        }
+    }));
+    worker->start();
+    const bool ended = QTest::qWaitFor([&] { return worker->isFinished(); }, 60000);
+    if (!ended)
+        worker->wait();
+    QVERIFY(ended);
+    QVERIFY(!sent);
+    QVERIFY2(lost, qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("turned the session away")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("host name")), qPrintable(text));
 }
 
 // A server that cannot open a session because of its own setup, as vsftpd

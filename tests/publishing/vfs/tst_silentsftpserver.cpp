@@ -1,5 +1,6 @@
 #include "support/concurrentoperations.h"
 #include "support/englishtexts.h"
+#include "support/ownnetwork.h"
 #include "support/serversilencesetting.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -78,6 +79,7 @@ private slots:
     void phaseEnds();
     void renameSessionEndedIsLost();
     void linkLooksEndAtSilence();
+    void linkLookMeetsStoppedLink();
     void linkLookMeetsEndedSession_data();
     void linkLookMeetsEndedSession();
 
@@ -395,6 +397,34 @@ void TestSilentSftpServer::linkLooksEndAtSilence()
     for (const SshServer::SilenceNote &note : row.ssh->silenceNotes())
         waited += note.left ? 0 : 1;
     QCOMPARE(waited, 1);
+}
+
+// The link to the server stops carrying anything as the repair looks
+// where a link leads: the look's own session is not even let in. The look
+// waits out the bound once and tells the run the server fell silent there;
+// the run's session, as silent, is not waited for again.
+void TestSilentSftpServer::linkLookMeetsStoppedLink()
+{
+    if (!OwnNetwork::isOwn())
+        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size()) + 3), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+    const auto cleanup = qScopeGuard([&] {
+        row.vfs.reset();
+        m_account.endSessions();
+    });
+    OwnNetwork network;
+    QVERIFY2(network.stopCarrying(), qPrintable(network.errorString()));
+    QCOMPARE(vfs.followedMode(row.folder + QStringLiteral("x/")), -1);
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY(vfs.lostToSilence());
+    QVERIFY2(vfs.errorString().contains(" while looking for " + row.folder + "x: "),
+             qPrintable(vfs.errorString()));
 }
 
 void TestSilentSftpServer::linkLookMeetsEndedSession_data()

@@ -49,6 +49,7 @@ private slots:
     void renameLoginRefused();
     void linksLookedAtAfterRefusal_data();
     void linksLookedAtAfterRefusal();
+    void linkLookMeetsChangedHostKey();
 
 private:
     // Makes a key pair of the kind ("ed25519", "ecdsa", "rsa") in the
@@ -717,6 +718,52 @@ void TestVfsCurlSshLogin::linksLookedAtAfterRefusal()
     const int refusedThen = refusals();
     QVERIFY(!vfs.resourceExists(QStringLiteral("site/")));
     QCOMPARE(refusals(), refusedThen);
+}
+
+// The server's key changes while the run's connection is logged in,
+// before the repair looks where the publication's link leads: the look's
+// session of its own meets another key than the one the owner accepted.
+// It is told as the run's end, not passed over with the link unchecked
+// while the run's session goes on.
+void TestVfsCurlSshLogin::linkLookMeetsChangedHostKey()
+{
+    const QString site = m_account.rootPath() + QStringLiteral("/site");
+    QVERIFY(TestFiles::writeText(m_account.rootPath() + "/store/a/page.html", "published"));
+    const auto removeStore = qScopeGuard(
+        [&] { QDir(m_account.rootPath() + QStringLiteral("/store")).removeRecursively(); });
+    QVERIFY(QFile::link(QStringLiteral("../store/a"), site + QStringLiteral("/a")));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qunsetenv("SSH_AUTH_SOCK");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    SshServer server;
+    QVERIFY2(server.start(m_account), qPrintable(server.errorString()));
+    const QString knownHosts = home.filePath(QStringLiteral("known_hosts"));
+    QVERIFY(server.recordHostKey(knownHosts));
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(TransferProtocol::Sftp);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(knownHosts);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    // The run's connection logs in, and stays open.
+    QVERIFY2(vfs.resourceExists(QStringLiteral("site/")), qPrintable(vfs.errorString()));
+    // Another machine's key where the accepted one was: the "other" key
+    // pair stands for it.
+    const QList<QByteArray> otherPublic =
+        TestFiles::readText(m_keys.filePath(QStringLiteral("other.pub"))).split(' ');
+    const QByteArray otherKey = otherPublic.mid(0, 2).join(' ');
+    QVERIFY(!otherKey.isEmpty());
+    QVERIFY(TestFiles::writeText(knownHosts, "[127.0.0.1]:" + QByteArray::number(server.port())
+                                                 + ' ' + otherKey + '\n'));
+
+    PublishedModeRepair repair(vfs);
+    const bool repaired = repair.repair(QStringLiteral("site/"), {QStringLiteral("a/page.html")});
+    QVERIFY(!repaired);
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("The host key of 127.0.0.1 changed")),
+             qPrintable(vfs.errorString()));
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurlSshLogin)
