@@ -331,6 +331,14 @@ bool SftpRenameSession::openForLook()
     if (open())
         return true;
     noteSilenceAtOpen();
+    // Nothing came back within the bound, not even to the connection: the
+    // listing on the run's session would wait as long. (A rename's session
+    // that cannot connect goes in steps on the run's session instead.)
+    if (m_connectTimedOut && m_silence == ServerSilenceWatch::Silence::None) {
+        m_broken = true;
+        m_error = QStringLiteral("The server did not answer");
+        m_silence = ServerSilenceWatch::Silence::Link;
+    }
     close();
     return false;
 }
@@ -478,6 +486,7 @@ QByteArray SftpRenameSession::exchange(const QByteArray &request, quint32 id)
 bool SftpRenameSession::open()
 {
     m_broken = false;
+    m_connectTimedOut = false;
     m_silence = ServerSilenceWatch::Silence::None;
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
@@ -510,9 +519,7 @@ bool SftpRenameSession::open()
         m_error = QStringLiteral("Cannot connect: %1")
                       .arg(QString::fromUtf8(failure[0] ? failure
                                                         : curl_easy_strerror(connected)));
-        // Nothing came back within the bound, not even to the connection.
-        if (connected == CURLE_OPERATION_TIMEDOUT)
-            fellSilent();
+        m_connectTimedOut = connected == CURLE_OPERATION_TIMEDOUT;
         return false;
     }
     {

@@ -151,6 +151,8 @@ private:
     bool m_offered = true;
     // The connection failed in the last exchange.
     bool m_broken = false;
+    // The last open() found no connection within the bound.
+    bool m_connectTimedOut = false;
     bool m_lookLost = false;
     bool m_lookOpened = false;
     quint32 m_nextId = 1;
