@@ -65,6 +65,9 @@ WITHOUT_JQUERY = 'in without jQuery, the shared part missing'
 # The loader's shared part comes just after the visitor has acted, the
 # other scripts later.
 SHARED_LATE = 'in, the shared part late'
+# The loader's shared part comes just after the visitor has acted, the
+# other scripts never.
+LATE_THEN_REFUSED = 'refused, the shared part late'
 
 
 class EarlyForms(WaitingPages):
@@ -465,13 +468,14 @@ class EarlyForms(WaitingPages):
             # the author's own class.
             form_class = 'contact' if how == 'enter' else 'zu-form'
             states = []
-            for scripts in ('live',) + SCRIPTS + (SHARED_LATE, WITHOUT_JQUERY):
+            for scripts in ('live',) + SCRIPTS + (SHARED_LATE, LATE_THEN_REFUSED, WITHOUT_JQUERY):
                 with self.subTest(form=name, scripts=scripts):
                     try:
                         if scripts == 'live':
                             self.open_ready(HERE.lstrip('/'))
                         else:
-                            self.open_held(scripts)
+                            self.open_held(SHARED_LATE if scripts == LATE_THEN_REFUSED
+                                           else scripts)
                         self.put_a_form({'class': form_class}, fields)
                         self.js('var hit = document.getElementById("hit");'
                                 ' if (hit.hasAttribute("data-outside"))'
@@ -491,6 +495,12 @@ class EarlyForms(WaitingPages):
                             self.driver.execute_async_script(
                                 'var done = arguments[arguments.length - 1];'
                                 'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                        elif scripts == LATE_THEN_REFUSED:
+                            # What the page's own part kept is taken on by
+                            # the shared part as it comes.
+                            self.gate.let_through(shared_loader(self))
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                            self.let_the_scripts('refused')
                         else:
                             self.let_the_scripts(scripts)
                             self.wait_for('return !ZU_pageLoader.kept.length')
@@ -503,7 +513,7 @@ class EarlyForms(WaitingPages):
                     finally:
                         self.new_visitor()
             with self.subTest(form=name):
-                self.assertEqual(states[1:], states[:1] * (len(SCRIPTS) + 2))
+                self.assertEqual(states[1:], states[:1] * (len(states) - 1))
         self.forget_entries('status of 404')
 
     def test_a_form_to_another_window_opens_it_while_the_visitor_acts(self):
