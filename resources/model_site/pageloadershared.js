@@ -646,8 +646,9 @@
     // form's button, which that part keeps on the nearest element of a
     // class around it. In a form's place it is handed what sends it as the
     // browser sends it, where the form was sent or Enter sends it, or else
-    // what clicks it: a click on nothing that acts in the form, kept on
-    // the form, sends nothing.
+    // what the visitor's click made there: a click on what does not send
+    // the form (its text, a button that resets it, the summary of its
+    // details), kept on the form, sends nothing and does what it does.
     var asTheBrowserDoes = function (action) {
         var by = sentByEnter(action) || sendButtonClicked(action);
         if (by)
@@ -657,8 +658,21 @@
         var form = action.c;
         var sent = !!by || action.e.type === 'submit';
         var done = sent ? function () { sendAgain({c: form, e: action.e}); }
-                        : function () { HTMLElement.prototype.click.call(form); };
+                        : function () { clickedIn(form, action.e); };
         action.c = {click: done};
+    };
+    // A click kept on a form made again on what the visitor clicked in
+    // it, as the browser made it: an element of any kind (an icon's
+    // drawing too), which has no click() of its own.
+    var clickedIn = function (form, e) {
+        var clicked = e.target;
+        if (clicked && clicked !== form && form.contains(clicked)
+                && typeof MouseEvent === 'function') {
+            clicked.dispatchEvent(new MouseEvent('click', {
+                bubbles: true, cancelable: true, composed: true, view: window}));
+        } else {
+            HTMLElement.prototype.click.call(form);
+        }
     };
     var givenBack = function (r) {
         if (r > 0)

@@ -65,6 +65,9 @@ WITHOUT_JQUERY = 'in without jQuery, the shared part missing'
 # The loader's shared part comes just after the visitor has acted, the
 # other scripts later.
 SHARED_LATE = 'in, the shared part late'
+# The loader's shared part comes just after the visitor has acted, the
+# other scripts never.
+LATE_THEN_REFUSED = 'refused, the shared part late'
 
 
 class EarlyForms(WaitingPages):
@@ -422,6 +425,95 @@ class EarlyForms(WaitingPages):
                                            for query in sent], len(sent)])
                     finally:
                         self.new_visitor()
+        self.forget_entries('status of 404')
+
+    def test_what_the_visitor_does_in_a_form_does_what_it_does_on_the_live_page(self):
+        # A form of the site's class, so that a click on anything in it that
+        # does not act alone is kept on the form: whether the scripts come or
+        # fail, what the visitor did sends the form as the live page sends
+        # it (by the button, its name, value, address and method), once, or
+        # sends nothing and does there what it does on the live page. Each
+        # navigation the page starts is recorded (with whether it posts)
+        # and stopped.
+        line = '<input name="q">'
+        send = '<button name="do" value="go">Go</button>'
+        rows = (
+            ('its text', line + '<p id="hit">Ask us</p>' + send, 'pointer'),
+            ('an icon in its button', line + '<button name="do" value="go">'
+             '<span id="hit">Go</span></button>', 'pointer'),
+            ('its button of no type, by a tap', line + send.replace('<button', '<button id="hit"'),
+             'tap'),
+            ('an input that sends it', line + '<input id="hit" type="submit" name="do"'
+             ' value="save">', 'pointer'),
+            ('its image button', line + '<input id="hit" type="image" name="pic" alt="Go"'
+             ' style="width: 40px; height: 20px">', 'pointer'),
+            ("its button's address and method", line + '<button id="hit" name="do" value="go"'
+             ' formaction="index_en.html" formmethod="post">Go</button>', 'pointer'),
+            ('its button outside it', line + '<button id="hit" data-outside form="authors"'
+             ' name="do" value="out">Out</button>', 'pointer'),
+            ('the label of its tick box', line + '<label id="hit"><input type="checkbox"'
+             ' name="c" value="1"> Yes</label>' + send, 'pointer'),
+            ('a button that sends nothing', line + '<button id="hit" type="button">No</button>'
+             + send, 'pointer'),
+            ('its reset button', line + '<button id="hit" type="reset">Clear</button>' + send,
+             'pointer'),
+            ('the summary of its details', line + '<details><summary id="hit">More</summary>'
+             '<p>Tea only</p></details>' + send, 'pointer'),
+            ('Enter in its only line, no button', line + '<span id="hit"></span>', 'enter'),
+            ('Enter in its text box', line + '<textarea id="hit" name="t"></textarea>' + send,
+             'enter'))
+        for name, fields, how in rows:
+            # Enter in a line of the site's own form is the runtime's to
+            # send (by submit(), no submit event): these rows use a form of
+            # the author's own class.
+            form_class = 'contact' if how == 'enter' else 'zu-form'
+            states = []
+            for scripts in ('live',) + SCRIPTS + (SHARED_LATE, LATE_THEN_REFUSED, WITHOUT_JQUERY):
+                with self.subTest(form=name, scripts=scripts):
+                    try:
+                        if scripts == 'live':
+                            self.open_ready(HERE.lstrip('/'))
+                        else:
+                            self.open_held(SHARED_LATE if scripts == LATE_THEN_REFUSED
+                                           else scripts)
+                        self.put_a_form({'class': form_class}, fields)
+                        self.js('var hit = document.getElementById("hit");'
+                                ' if (hit.hasAttribute("data-outside"))'
+                                '  document.body.insertBefore(hit,'
+                                '   document.getElementById("authors").nextSibling);'
+                                ' window.zuLeft = []; navigation.addEventListener("navigate",'
+                                ' function (e) { zuLeft.push([e.destination.url.replace('
+                                ' location.origin, ""), !!e.formData]); e.preventDefault(); });')
+                        if how == 'enter':
+                            self.js('var hit = document.getElementById("hit");'
+                                    ' (hit.matches("textarea") ? hit'
+                                    '  : document.querySelector("#authors input")).focus();')
+                            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                        else:
+                            self.act(how, self.element('#hit'))
+                        if scripts == 'live':
+                            self.driver.execute_async_script(
+                                'var done = arguments[arguments.length - 1];'
+                                'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                        elif scripts == LATE_THEN_REFUSED:
+                            # What the page's own part kept is taken on by
+                            # the shared part as it comes.
+                            self.gate.let_through(shared_loader(self))
+                            self.wait_for('return !!ZU_pageLoader.leave')
+                            self.let_the_scripts('refused')
+                        else:
+                            self.let_the_scripts(scripts)
+                            self.wait_for('return !ZU_pageLoader.kept.length')
+                        states.append(self.js(
+                            'var box = document.querySelector("#authors [type=checkbox]");'
+                            ' var more = document.querySelector("#authors details");'
+                            ' return [zuLeft, window.zuSent, box ? box.checked : null,'
+                            ' more ? more.open : null,'
+                            ' document.querySelector("#authors input").value];'))
+                    finally:
+                        self.new_visitor()
+            with self.subTest(form=name):
+                self.assertEqual(states[1:], states[:1] * (len(states) - 1))
         self.forget_entries('status of 404')
 
     def test_a_form_to_another_window_opens_it_while_the_visitor_acts(self):
