@@ -44,6 +44,7 @@ from test_accessibility import axe_serious
 from test_early_clicks import (ADD, ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
                                LIGHTBOX_SHOWN, MESSAGE_SHOWN, MIDDLE, READY, RUNTIME_IN, SHOP_DATA,
                                STATE, THEN, WaitingPages, shared_loader)
+from test_early_windows import TWO_TURNS
 
 SHOP_PAGE = 'index_en.html'
 ALBUM_PAGE = 'trelm_album_en.html'
@@ -556,3 +557,35 @@ class MissingSharedLoader(WaitingPages):
                 finally:
                     self.new_visitor()
         self.forget_entries('status of 404')
+
+
+class MissingCore(WaitingPages):
+    """The every-kind site's pages whose runtime core is lost on its way (a
+    flaky link, a blocker) while the files after it come."""
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def test_the_files_after_a_lost_core_throw_nothing(self):
+        # The loader goes on after the failed file; each file after it
+        # finds nothing to build on, and the page goes on as one without
+        # scripts, an article added meanwhile given back so, its console
+        # clean but for the lost file.
+        for page, added in (('trelm_together_en.html', False), ('trelm_shop_en.html', True)):
+            with self.subTest(page=page):
+                try:
+                    self.gate.refuse('quillora_core.js')
+                    self.open_waiting(page)
+                    if added:
+                        self.act('pointer', self.element(CONTROLS['add to cart'].selector))
+                    self.gate.hold()
+                    self.wait_for(ALL_GIVEN_BACK)
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.assertEqual([self.gate.count('quillora_kept.js'),
+                                      self.gate.count('quillora_market_grid.js'),
+                                      self.js('return typeof ZU_onStart;')],
+                                     [1, 1, 'undefined'])
+                    self.forget_entries('status of 404')
+                    self.assertNoSevere()
+                finally:
+                    self.new_visitor()
