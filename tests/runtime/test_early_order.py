@@ -27,7 +27,10 @@ a double click on its button adds it once; a search sent by Enter, and
 Enter or Space on a sub-menu's entry, before the scripts do once they are
 in what they do on the live page. So does the menu's first tap on an entry
 that opens a sub-menu, made while that file is late or missing: it opens
-the sub-menu rather than follow the entry.
+the sub-menu rather than follow the entry. Where the runtime's core is
+lost (refused, or the page's load stopped once the files after it are
+in), those files throw nothing and the page goes on as one without
+scripts.
 
 On the live page the cart's quantity counts every keyboard step, the
 checkout's files come once the checkout opens (its button shown taken
@@ -44,6 +47,7 @@ from test_accessibility import axe_serious
 from test_early_clicks import (ADD, ALL_GIVEN_BACK, CONTROLS, DIALOG_READY, FIRST_SCRIPT,
                                LIGHTBOX_SHOWN, MESSAGE_SHOWN, MIDDLE, READY, RUNTIME_IN, SHOP_DATA,
                                STATE, THEN, WaitingPages, shared_loader)
+from test_early_windows import TWO_TURNS
 
 SHOP_PAGE = 'index_en.html'
 ALBUM_PAGE = 'trelm_album_en.html'
@@ -79,6 +83,13 @@ SHORT_BOUND = 300
 # How much a colour channel of a pixel changes where a control's look
 # changed, not its edges' smoothing.
 CLEARLY_OTHER = 48
+# Every script the page's loader asked for has come, but the core.
+EVERY_SCRIPT_BUT_THE_CORE_IN = (
+    'var asked = document.querySelectorAll("head script[src]");'
+    'var came = performance.getEntriesByType("resource").filter(function (e) {'
+    ' return e.responseEnd > 0; }).map(function (e) { return e.name; });'
+    'return asked.length > 4 && Array.prototype.every.call(asked, function (s) {'
+    ' return s.src.indexOf("/quillora_core.js") !== -1 || came.indexOf(s.src) !== -1; });')
 # What the loader does past that bound comes long before this, in seconds
 # (and on the loader of before, with its bound of 10 s, still within it).
 PAST_THE_BOUND = 30
@@ -556,3 +567,50 @@ class MissingSharedLoader(WaitingPages):
                 finally:
                     self.new_visitor()
         self.forget_entries('status of 404')
+
+
+class MissingCore(WaitingPages):
+    """The every-kind site's pages whose runtime core is lost on its way
+    while the files after it come: refused (a blocker, a flaky link), or
+    its load stopped by the visitor (the browser's Stop, Esc, leaving)
+    once they are in."""
+    fixture = 'every_kind'
+    publish = True
+    server = 'php'
+
+    def test_the_files_after_a_lost_core_throw_nothing(self):
+        # The loader goes on after the failed file; each file after it
+        # finds nothing to build on, and the page goes on as one without
+        # scripts, an article added meanwhile given back so, its console
+        # clean but for the lost file.
+        rows = [(page, added, lost)
+                for page, added in (('trelm_together_en.html', False),
+                                    ('trelm_shop_en.html', True))
+                for lost in ('refused', 'stopped')]
+        for page, added, lost in rows:
+            with self.subTest(page=page, core=lost):
+                try:
+                    if lost == 'refused':
+                        self.gate.refuse('quillora_core.js')
+                        self.open_waiting(page)
+                    else:
+                        self.gate.hold('quillora_core.js')
+                        self.driver.get(self.url(page))
+                        self.gate.wait_for('quillora_core.js', browser.LOAD_TIMEOUT)
+                    if added:
+                        self.act('pointer', self.element(CONTROLS['add to cart'].selector))
+                    if lost == 'refused':
+                        self.gate.hold()
+                    else:
+                        self.wait_for(EVERY_SCRIPT_BUT_THE_CORE_IN)
+                        self.js('window.stop();')
+                    self.wait_for(ALL_GIVEN_BACK)
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.assertEqual([self.gate.count('quillora_kept.js'),
+                                      self.gate.count('quillora_market_grid.js'),
+                                      self.js('return typeof ZU_onStart;')],
+                                     [1, 1, 'undefined'])
+                    self.forget_entries('status of 404')
+                    self.assertNoSevere()
+                finally:
+                    self.new_visitor()

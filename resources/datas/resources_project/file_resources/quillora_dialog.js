@@ -516,11 +516,13 @@ var ZU_password = {
 };
 
 /* A page under construction shows its notice and nothing else; the
-   notice cannot be closed. */
-ZU_onStart(function () {
-    if (document.zu_page_under_construction === true)
-        ZU_dialogs.open({ title: Translator.tr('Page Under construction'), closable: false });
-});
+   notice cannot be closed. Nothing starts where the core never came (a
+   lost file, a blocker): the page stays as one without scripts. */
+if (typeof ZU_onStart === 'function')
+    ZU_onStart(function () {
+        if (document.zu_page_under_construction === true)
+            ZU_dialogs.open({ title: Translator.tr('Page Under construction'), closable: false });
+    });
 
 (function () {
     var start = function () {

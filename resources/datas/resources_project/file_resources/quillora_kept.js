@@ -54,7 +54,9 @@
    action needs (a product's options).
    Without jQuery every action goes on as on a page without scripts. */
 (function (loader) {
-    if (!loader)
+    // Without the core before it (a lost file, a blocker) the loader's own
+    // parts give back what was kept, as on a page without scripts.
+    if (!loader || typeof ZU_pageBound !== 'function')
         return;
 
     // How long after the page has started what was done elsewhere waits

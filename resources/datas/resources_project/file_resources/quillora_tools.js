@@ -254,11 +254,14 @@ var ZU_tools = {
     }
 };
 
-ZU_onStart(function () {
-    if (typeof zuJSQuery === 'undefined')
-        return;
-    ZU_tools.initButtons();
-    ZU_tools.initImages();
-    ZU_tools.initGradients();
-    ZU_tools.initMarquees();
-});
+// Nothing starts where the core never came (a lost file, a blocker):
+// the page stays as one without scripts.
+if (typeof ZU_onStart === 'function')
+    ZU_onStart(function () {
+        if (typeof zuJSQuery === 'undefined')
+            return;
+        ZU_tools.initButtons();
+        ZU_tools.initImages();
+        ZU_tools.initGradients();
+        ZU_tools.initMarquees();
+    });

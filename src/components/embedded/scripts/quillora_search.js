@@ -503,8 +503,11 @@ var ZU_search = {
     }
 };
 
-ZU_onStart(function () {
-    var boxes = document.querySelectorAll('div.zu-search-engine');
-    for (var i = 0; i < boxes.length; ++i)
-        ZU_search.attach(boxes[i]);
-});
+// Nothing starts where the core never came (a lost file, a blocker):
+// the page stays as one without scripts.
+if (typeof ZU_onStart === 'function')
+    ZU_onStart(function () {
+        var boxes = document.querySelectorAll('div.zu-search-engine');
+        for (var i = 0; i < boxes.length; ++i)
+            ZU_search.attach(boxes[i]);
+    });

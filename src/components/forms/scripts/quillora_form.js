@@ -343,6 +343,9 @@ var ZU_forms = {
     }
 };
 
-ZU_onStart(function () {
-    ZU_forms.init();
-});
+// Nothing starts where the core never came (a lost file, a blocker):
+// the page stays as one without scripts.
+if (typeof ZU_onStart === 'function')
+    ZU_onStart(function () {
+        ZU_forms.init();
+    });

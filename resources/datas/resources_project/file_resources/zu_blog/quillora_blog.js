@@ -461,6 +461,9 @@ var ZU_blog = {
     }
 };
 
-ZU_onStart(function () {
-    ZU_blog.init();
-});
+// Nothing starts where the core never came (a lost file, a blocker):
+// the page stays as one without scripts.
+if (typeof ZU_onStart === 'function')
+    ZU_onStart(function () {
+        ZU_blog.init();
+    });

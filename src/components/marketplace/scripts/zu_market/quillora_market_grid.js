@@ -7,8 +7,9 @@
     "use strict";
 
     var market = window.quilloraMarket;
-    // Without the cart's file before it there is nothing to bind.
-    if (!market || !market.internal)
+    // Without the cart's file or the core before it there is nothing to
+    // bind.
+    if (!market || !market.internal || typeof ZU_onStart !== 'function')
         return;
     var internal = market.internal;
     var cart = market.cart;
