@@ -469,8 +469,18 @@ function zu_order_upper_latin1($text)
     $points = @iconv('UTF-8', 'UCS-4BE', $text);
     if ($points === false)
         return strtoupper($text);
+    // The letters outside Latin-1 that a browser upper-cases into it: the
+    // dotless i of a Turkish keyboard, the long s, the ligatures of a
+    // typeset text.
+    static $intoLatin1 = [0x131 => 'I', 0x17f => 'S', 0xfb00 => 'FF', 0xfb01 => 'FI',
+                          0xfb02 => 'FL', 0xfb03 => 'FFI', 0xfb04 => 'FFL', 0xfb05 => 'ST',
+                          0xfb06 => 'ST'];
     $bytes = '';
     foreach (unpack('N*', $points) as $point) {
+        if (isset($intoLatin1[$point])) {
+            $bytes .= $intoLatin1[$point];
+            continue;
+        }
         if ($point >= 0x61 && $point <= 0x7a)
             $point -= 0x20;
         elseif ($point >= 0xe0 && $point <= 0xfe && $point !== 0xf7)
@@ -492,8 +502,14 @@ function zu_order_promotion_value($code)
     $codes = zu_order_setting('list_promo_codes', false);
     if ($code === '' || !is_array($codes))
         return null;
+    // The page hashes what stands outside Latin-1 as "?", which the codes
+    // the shop can have never hold: such a code would match any other
+    // word of as many such letters.
+    $upper = zu_order_upper_latin1($code);
+    if (strpos($upper, '?') !== false)
+        return null;
     $salt = zu_order_setting_text('promo_codes_salt');
-    $digest = md5($salt . zu_order_upper_latin1($code));
+    $digest = md5($salt . $upper);
     foreach ($codes as $entry) {
         if (is_array($entry) && isset($entry['c']) && $entry['c'] === $digest)
             return isset($entry['v']) ? (string)$entry['v'] : '';

@@ -110,8 +110,13 @@
         code = String(code || '').replace(/^\s+|\s+$/g, '');
         if (!code || !codes)
             return null;
+        // The digest reads a letter outside Latin-1 as "?", which matches
+        // any other: no code the shop can have holds one, nor "?".
+        var upper = code.toUpperCase();
+        if (/[^\x00-\x3e\x40-\xff]/.test(upper))
+            return null;
         var salt = shop.promo_codes_salt !== undefined ? String(shop.promo_codes_salt) : '';
-        var digest = ZU_md5(salt + code.toUpperCase());
+        var digest = ZU_md5(salt + upper);
         codes = list(codes);
         for (var i = 0; i < codes.length; ++i) {
             if (codes[i] && codes[i].c === digest)
