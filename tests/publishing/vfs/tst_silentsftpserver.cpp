@@ -80,6 +80,7 @@ private slots:
     void renameSessionEndedIsLost();
     void linkLooksEndAtSilence();
     void linkLookMeetsStoppedLink();
+    void linkLookMeetsNoNewConnection();
     void linkLookMeetsEndedSession_data();
     void linkLookMeetsEndedSession();
 
@@ -425,6 +426,37 @@ void TestSilentSftpServer::linkLookMeetsStoppedLink()
     QVERIFY(vfs.lostToSilence());
     QVERIFY2(vfs.errorString().contains(" while looking for " + row.folder + "x: "),
              qPrintable(vfs.errorString()));
+}
+
+// A host that takes no new connection while the run's goes on (a limit of
+// connections from one address that drops the ones past it) lets the look's
+// own session find nothing: the run's session still answers, and the look
+// is made there, by the folder's listing, as on a host of one session at a
+// time.
+void TestSilentSftpServer::linkLookMeetsNoNewConnection()
+{
+    if (!OwnNetwork::isOwn())
+        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size()) + 4), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+    const auto cleanup = qScopeGuard([&] {
+        row.vfs.reset();
+        m_account.endSessions();
+    });
+    OwnNetwork network;
+    QVERIFY2(network.dropNewConnections(), qPrintable(network.errorString()));
+    for (int look = 0; look < 2; ++look) {
+        const int mode = vfs.followedMode(row.folder + QStringLiteral("x/"));
+        QVERIFY2(!vfs.hasConnectionError(), qPrintable(vfs.errorString()));
+        QVERIFY(mode >= 0);
+    }
+    // The run's own session went on.
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
 }
 
 void TestSilentSftpServer::linkLookMeetsEndedSession_data()
