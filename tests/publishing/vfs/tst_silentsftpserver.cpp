@@ -10,6 +10,7 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include <QHash>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +82,7 @@ private slots:
     void linkLooksEndAtSilence();
     void linkLookMeetsStoppedLink();
     void linkLookMeetsNoNewConnection();
+    void renameSessionAgainMeetsChangedHostKey();
     void linkLookMeetsEndedSession_data();
     void linkLookMeetsEndedSession();
 
@@ -457,6 +459,46 @@ void TestSilentSftpServer::linkLookMeetsNoNewConnection()
     }
     // The run's own session went on.
     QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+}
+
+// The server ends the session the renames left open, and the key it shows
+// to the session made again is another than the one the owner accepted
+// while the run's connection goes on: the run ends told of the changed key,
+// not of a lost connection to publish again over.
+void TestSilentSftpServer::renameSessionAgainMeetsChangedHostKey()
+{
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size()) + 5), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    const auto cleanup = qScopeGuard([&] {
+        row.vfs.reset();
+        row.ssh->setSilentRequest(0);
+        m_account.endSessions();
+    });
+    QVERIFY2(vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true),
+             qPrintable(vfs.errorString()));
+    QTemporaryDir keys;
+    QVERIFY(keys.isValid());
+    QProcess keygen;
+    keygen.start(QStringLiteral("ssh-keygen"),
+                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                  QStringLiteral("-N"), QString(), QStringLiteral("-f"),
+                  keys.filePath(QStringLiteral("other"))});
+    QVERIFY(keygen.waitForFinished(30000) && keygen.exitCode() == 0);
+    const QList<QByteArray> otherPublic =
+        TestFiles::readText(keys.filePath(QStringLiteral("other.pub"))).split(' ');
+    const QString knownHosts =
+        m_local.filePath(QStringLiteral("known_hosts_%1").arg(int(m_rows.size()) + 5));
+    QVERIFY(TestFiles::writeText(knownHosts, "[127.0.0.1]:" + QByteArray::number(row.ssh->port())
+                                                 + ' ' + otherPublic.mid(0, 2).join(' ') + '\n'));
+    QVERIFY(row.ssh->setSilentRequest(Extended, 0, SshServer::CutFirstSession));
+    QVERIFY(!vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true));
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("The host key of 127.0.0.1 changed")),
+             qPrintable(vfs.errorString()));
 }
 
 void TestSilentSftpServer::linkLookMeetsEndedSession_data()
