@@ -9,6 +9,7 @@ namespace {
 
 const QByteArray Table = "inet quillora_forgotten";
 const QByteArray StopTable = "inet quillora_stopped";
+const QByteArray NewDroppedTable = "inet quillora_new_dropped";
 const QString SendBuffers = QStringLiteral("/proc/sys/net/ipv4/tcp_wmem");
 
 // The loopback link's packet size, as ip shows it; empty when unknown.
@@ -79,6 +80,8 @@ OwnNetwork::~OwnNetwork()
     QString ignored;
     if (m_stopped)
         runNft("delete table " + StopTable + "\n", &ignored);
+    if (m_newDropped)
+        runNft("delete table " + NewDroppedTable + "\n", &ignored);
     if (m_tableMade)
         runNft("delete table " + Table + "\n", &ignored);
     if (!m_formerSendBuffers.isEmpty())
@@ -187,6 +190,21 @@ bool OwnNetwork::stopCarrying()
                 &m_error))
         return false;
     m_stopped = true;
+    return true;
+}
+
+bool OwnNetwork::dropNewConnections()
+{
+    if (!runsInOwn())
+        return false;
+    if (!runNft("add table " + NewDroppedTable + "\n"
+                "add chain " + NewDroppedTable
+                + " arriving { type filter hook input priority -300; policy accept; }\n"
+                "add rule " + NewDroppedTable
+                + " arriving tcp flags & (syn | ack) == syn drop\n",
+                &m_error))
+        return false;
+    m_newDropped = true;
     return true;
 }
 

@@ -37,6 +37,10 @@ public:
     // Carries again what stopCarrying() stopped, as a link that stalled
     // goes on: the packets dropped meanwhile are the senders' to send again.
     bool carryAgain();
+    // Drops each new TCP connection's first packet from now on, as a host
+    // that takes no more connections from one address than it holds does:
+    // the connections open go on, a new one finds nothing.
+    bool dropNewConnections();
     // Forgets the TCP connections established now; how many, or -1 with
     // the reason in errorString().
     int forgetOpenConnections();
@@ -49,6 +53,7 @@ private:
     bool m_rateLimited = false;
     bool m_tableMade = false;
     bool m_stopped = false;
+    bool m_newDropped = false;
     // The link's packet size and TCP's send buffers (net.ipv4.tcp_wmem) as
     // they were, where limitKilobytesPerSecond() changed them.
     QString m_formerMtu;

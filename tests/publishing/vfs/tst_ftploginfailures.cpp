@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ private slots:
     void greetingTurningAwayIsNoWrongHost();
     void sessionEndedOnceInIsLost_data();
     void sessionEndedOnceInIsLost();
+    void sessionEndedAfterFailedLookIsLost_data();
+    void sessionEndedAfterFailedLookIsLost();
     void stockRefusalsAreLogins_data();
     void stockRefusalsAreLogins();
     void laterLoginEndedBySession_data();
@@ -382,6 +385,80 @@ void TestFtpLoginFailures::sessionEndedOnceInIsLost()
     QVERIFY2(lost, qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("turned the session away")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("host name")), qPrintable(text));
+}
+
+void TestFtpLoginFailures::sessionEndedAfterFailedLookIsLost_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QByteArray>("ending");
+    const struct {
+        int protocol;
+        const char *name;
+    } transports[] = {{int(TransferProtocol::Ftp), "FTP"},
+                      {int(TransferProtocol::CurlFtp), "FTP Optimized"}};
+    for (const auto &transport : transports) {
+        for (const QByteArray &ending :
+             {QByteArray("421 Timeout."), QByteArray("421 Server is going down for maintenance.")})
+            QTest::addRow("%s, STOR answered %s", transport.name, ending.constData())
+                << transport.protocol << ending;
+    }
+}
+
+// The run's first request looks for a file the web space does not hold yet
+// (a first publication): the server logged the session in and answered,
+// and the connection stays open for the next request. A 421 that ends that
+// session on the next one (going down while the run goes on) turned nothing
+// away either: the connection was lost.
+void TestFtpLoginFailures::sessionEndedAfterFailedLookIsLost()
+{
+    QFETCH(int, protocol);
+    QFETCH(QByteArray, ending);
+
+    ScriptedFtpServer scripted;
+    QVERIFY(scripted.listen());
+    scripted.setAnswers("SIZE", {"550 missing.html: No such file or directory."});
+    scripted.setAnswers("MDTM", {"550 missing.html: No such file or directory."});
+    scripted.setAnswers("STOR", {ending});
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(TransferProtocol(protocol));
+    info.setHost(QStringLiteral("127.0.0.1"), scripted.port());
+    bool looked = true;
+    bool lookFailedOnConnection = false;
+    bool sent = true;
+    bool lost = false;
+    int connectionsAtLook = 0;
+    QString text;
+    std::atomic<int> connections{0};
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        std::unique_ptr<VirtualFileSystem> vfs;
+        if (TransferProtocol(protocol) == TransferProtocol::Ftp)
+            vfs = std::make_unique<VFSFTP>();
+        else
+            vfs = std::make_unique<VFSCurl>();
+        if (vfs->connectTo(info)) {
+            looked = vfs->resourceExists(QStringLiteral("missing.html"));
+            lookFailedOnConnection = vfs->hasConnectionError();
+            connectionsAtLook = connections;
+            sent = vfs->putData("x", QStringLiteral("x.html"), true);
+            lost = vfs->lostConnection();
+            text = vfs->errorString();
+        }
+    }));
+    connect(&scripted, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
+        if (line.startsWith(QLatin1String("USER ")))
+            ++connections;
+    });
+    worker->start();
+    const bool ended = QTest::qWaitFor([&] { return worker->isFinished(); }, 60000);
+    if (!ended)
+        worker->wait();
+    QVERIFY(ended);
+    QVERIFY(!looked);
+    QVERIFY(!lookFailedOnConnection);
+    QCOMPARE(connectionsAtLook, 1);
+    QVERIFY(!sent);
+    QVERIFY2(lost, qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("turned the session away")), qPrintable(text));
 }
 
 // A server that cannot open a session because of its own setup, as vsftpd

@@ -10,6 +10,7 @@
 #include "publishing/vfs/vfscurl.h"
 
 #include <QHash>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +81,8 @@ private slots:
     void renameSessionEndedIsLost();
     void linkLooksEndAtSilence();
     void linkLookMeetsStoppedLink();
+    void linkLookMeetsNoNewConnection();
+    void renameSessionAgainMeetsChangedHostKey();
     void linkLookMeetsEndedSession_data();
     void linkLookMeetsEndedSession();
 
@@ -424,6 +427,77 @@ void TestSilentSftpServer::linkLookMeetsStoppedLink()
     QVERIFY(vfs.hasConnectionError());
     QVERIFY(vfs.lostToSilence());
     QVERIFY2(vfs.errorString().contains(" while looking for " + row.folder + "x: "),
+             qPrintable(vfs.errorString()));
+}
+
+// A host that takes no new connection while the run's goes on (a limit of
+// connections from one address that drops the ones past it) lets the look's
+// own session find nothing: the run's session still answers, and the look
+// is made there, by the folder's listing, as on a host of one session at a
+// time.
+void TestSilentSftpServer::linkLookMeetsNoNewConnection()
+{
+    if (!OwnNetwork::isOwn())
+        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size()) + 4), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+    const auto cleanup = qScopeGuard([&] {
+        row.vfs.reset();
+        m_account.endSessions();
+    });
+    OwnNetwork network;
+    QVERIFY2(network.dropNewConnections(), qPrintable(network.errorString()));
+    for (int look = 0; look < 2; ++look) {
+        const int mode = vfs.followedMode(row.folder + QStringLiteral("x/"));
+        QVERIFY2(!vfs.hasConnectionError(), qPrintable(vfs.errorString()));
+        QVERIFY(mode >= 0);
+    }
+    // The run's own session went on.
+    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
+}
+
+// The server ends the session the renames left open, and the key it shows
+// to the session made again is another than the one the owner accepted
+// while the run's connection goes on: the run ends told of the changed key,
+// not of a lost connection to publish again over.
+void TestSilentSftpServer::renameSessionAgainMeetsChangedHostKey()
+{
+    const ServerSilenceSetting silence(Seconds);
+    const EnglishTexts english;
+    QVERIFY(english.isLoaded());
+    PhaseRun row;
+    QVERIFY2(prepare(row, int(m_rows.size()) + 5), qPrintable(row.failure));
+    VFSCurl &vfs = *row.vfs;
+    const auto cleanup = qScopeGuard([&] {
+        row.vfs.reset();
+        row.ssh->setSilentRequest(0);
+        m_account.endSessions();
+    });
+    QVERIFY2(vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true),
+             qPrintable(vfs.errorString()));
+    QTemporaryDir keys;
+    QVERIFY(keys.isValid());
+    QProcess keygen;
+    keygen.start(QStringLiteral("ssh-keygen"),
+                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                  QStringLiteral("-N"), QString(), QStringLiteral("-f"),
+                  keys.filePath(QStringLiteral("other"))});
+    QVERIFY(keygen.waitForFinished(30000) && keygen.exitCode() == 0);
+    const QList<QByteArray> otherPublic =
+        TestFiles::readText(keys.filePath(QStringLiteral("other.pub"))).split(' ');
+    const QString knownHosts =
+        m_local.filePath(QStringLiteral("known_hosts_%1").arg(int(m_rows.size()) + 5));
+    QVERIFY(TestFiles::writeText(knownHosts, "[127.0.0.1]:" + QByteArray::number(row.ssh->port())
+                                                 + ' ' + otherPublic.mid(0, 2).join(' ') + '\n'));
+    QVERIFY(row.ssh->setSilentRequest(Extended, 0, SshServer::CutFirstSession));
+    QVERIFY(!vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true));
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("The host key of 127.0.0.1 changed")),
              qPrintable(vfs.errorString()));
 }
 
