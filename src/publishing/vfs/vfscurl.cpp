@@ -94,8 +94,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     case TransferProtocol::ImplicitFtps:
         break;
     case TransferProtocol::Sftp:
-        // Without a record of the server's key, a password would go to
-        // whoever answers.
+        // Without a record of the server's key, a password would go to whoever answers.
         if (info.knownHostsFile.isEmpty()) {
             setError(1, tr("SFTP is refused: no file records the host keys of this web space"),
                      QString());
@@ -248,6 +247,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_trust.setRefusedHostKey(request.refusedHostKey);
     const int outcome = CurlRequestOutcome(*this, m_reachedServer, m_silence, m_greetingCheck)
                             .read(request, code, &m_reply, &m_loginFolder);
+    m_sessionBefore = m_sessionBefore || m_reply.loggedIn;
     // The library ends a login the server closed at the password as a
     // refused one, and whether the close had reached this side by then is
     // a matter of timing: after the rename session's, it is the refusal.
