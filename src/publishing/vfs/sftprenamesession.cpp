@@ -218,6 +218,7 @@ void SftpRenameSession::setConnectionInfo(const VFSConnectionInfo &info)
     close();
     m_info = info;
     m_offered = true;
+    m_looksWithoutSession = false;
     QMutexLocker locker(&m_socketMutex);
     m_interrupted = false;
 }
@@ -276,8 +277,9 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
     // file goes only by the rename.
     const QString firstError = m_error;
     const ServerSilenceWatch::Silence firstSilence = m_silence;
+    // What refused the login, or showed another key, is told as such.
     if (const std::optional<Outcome> failed = start())
-        return *failed == Outcome::LoginRefused ? *failed : Outcome::Lost;
+        return *failed == Outcome::LoginRefused || m_hostKeyChanged ? *failed : Outcome::Lost;
     switch (presence(from)) {
     case Presence::Present:
         return renameOnce(from, to);
@@ -299,7 +301,7 @@ int SftpRenameSession::followedMode(const QString &path)
     m_silence = ServerSilenceWatch::Silence::None;
     m_lookLost = false;
     m_lookOpened = false;
-    if (isInterrupted())
+    if (isInterrupted() || m_looksWithoutSession)
         return -1;
     const bool reused = m_channel != nullptr;
     // The session serves the looks whether or not it offers the rename.
@@ -331,14 +333,11 @@ bool SftpRenameSession::openForLook()
     if (open())
         return true;
     noteSilenceAtOpen();
-    // Nothing came back within the bound, not even to the connection: the
-    // listing on the run's session would wait as long. (A rename's session
-    // that cannot connect goes in steps on the run's session instead.)
-    if (m_connectTimedOut && m_silence == ServerSilenceWatch::Silence::None) {
-        m_broken = true;
-        m_error = QStringLiteral("The server did not answer");
-        m_silence = ServerSilenceWatch::Silence::Link;
-    }
+    // A connection that found nothing within the bound may be one the host
+    // drops while the run's goes on (a limit of new connections from one
+    // address): the looks of the run are made by the listing on the run's
+    // session, which tells a link that stopped within its own bound.
+    m_looksWithoutSession = m_connectTimedOut;
     close();
     return false;
 }

@@ -153,6 +153,8 @@ private:
     bool m_broken = false;
     // The last open() found no connection within the bound.
     bool m_connectTimedOut = false;
+    // A look's session found none: the run's looks go by the listing.
+    bool m_looksWithoutSession = false;
     bool m_lookLost = false;
     bool m_lookOpened = false;
     quint32 m_nextId = 1;

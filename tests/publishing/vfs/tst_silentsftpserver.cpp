@@ -403,9 +403,10 @@ void TestSilentSftpServer::linkLooksEndAtSilence()
 }
 
 // The link to the server stops carrying anything as the repair looks
-// where a link leads: the look's own session is not even let in. The look
-// waits out the bound once and tells the run the server fell silent there;
-// the run's session, as silent, is not waited for again.
+// where a link leads: the look's own session finds no connection, as on a
+// host that drops new ones while the run's goes on (below), so the look is
+// made by the folder's listing on the run's session, which tells the run
+// the server fell silent there.
 void TestSilentSftpServer::linkLookMeetsStoppedLink()
 {
     if (!OwnNetwork::isOwn())
@@ -426,7 +427,7 @@ void TestSilentSftpServer::linkLookMeetsStoppedLink()
     QCOMPARE(vfs.followedMode(row.folder + QStringLiteral("x/")), -1);
     QVERIFY(vfs.hasConnectionError());
     QVERIFY(vfs.lostToSilence());
-    QVERIFY2(vfs.errorString().contains(" while looking for " + row.folder + "x: "),
+    QVERIFY2(vfs.errorString().contains(" while listing " + row.folder + "x/: "),
              qPrintable(vfs.errorString()));
 }
 
