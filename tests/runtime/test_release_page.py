@@ -314,6 +314,76 @@ class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTes
                          'promotion': '3.00' + yen, 'tax': '6.00' + yen, 'total': '43.00' + yen})
 
 
+# The cart's lines as [product, first value, quantity], in their order.
+CART_LINES = ('return quilloraMarket.cart.lines().map(function (line) {'
+              ' return [line.unid, line.vals[0], line.qty]; });')
+
+
+class TestCartSharedWithTheKeptPage(ReleasedShopPageOrders, browser.BrowserTestCase):
+    """A cart filled on this version's page, added to on the kept page with
+    the release's own cart file (as a cache keeps it under the address the
+    page names), then seen on this version's page again: no article of
+    either page is lost, and the kept page shows this version's lines."""
+    fixture = 'checkout'
+
+    def test_neither_page_loses_the_others_articles(self):
+        # The lines made on this version's page beyond its grid's (None:
+        # none): more than the release's form of the cart holds.
+        extra = ('var lines = quilloraMarket.cart.lines();'
+                 'for (var i = 0; i < 30; ++i) lines.push({comp: lines[0].comp,'
+                 ' unid: "extra" + i, vals: [-1, -1, -1], opts: [], price: 1, weight: 0,'
+                 ' qty: 1, stock: null,'
+                 ' title: "An article of this version with a long name, number " + i});'
+                 'return quilloraMarket.cart.save(lines);')
+        rows = [('as the release holds it', None), ('more than the release holds', extra)]
+        served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        for name, more in rows:
+            with self.subTest(cart=name):
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.open('index_en.html')
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length === 1')
+                self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+                self.add_choices('.zu-market-prod', [(None, 1), (None, 1)])
+                if more:
+                    self.assertTrue(self.js(more))
+                made = self.js(CART_LINES)
+                try:
+                    shutil.copy(os.path.join(RELEASE, 'zu_market', 'quillora_market.js'), served)
+                    self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                    self.open(PAGE)
+                    self.wait_for('return document.querySelectorAll('
+                                  '".zu-market-prod.zu-market-ready").length === 1')
+                    if not more:
+                        self.assertEqual(self.js(CART_LINES), made)
+                    self.add_choices('.zu-market-prod-add', [(0, 1)])
+                    there = self.js(CART_LINES)
+                    if not more:
+                        # The release's cart window names this version's line too.
+                        names = self.js('return Array.prototype.map.call('
+                                        'document.querySelectorAll("#zu-dialog-main'
+                                        ' .zu-market-cart-name"), function (cell) {'
+                                        ' return cell.textContent; });')
+                        self.assertEqual(len(there), 2, there)
+                        self.assertEqual(len(names), 2, names)
+                        self.assertEqual(len([shown for shown in names
+                                              if shown.startswith('T-shirt')]), 1, names)
+                        self.assertNotIn('', names)
+                    self.assertNoSevere()
+                finally:
+                    with open(served, 'w', encoding='utf-8') as restored:
+                        restored.write(own)
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.open('index_en.html')
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length === 1')
+                expected = there + (made if more else [])
+                self.assertEqual(sorted(self.js(CART_LINES)), sorted(expected))
+                self.assertNoSevere()
+
+
 # The shop's files the cart's file fetches for a page that names it alone.
 SIBLINGS = ('quillora_market_products.js', 'quillora_market_windows.js',
             'quillora_market_grid.js')

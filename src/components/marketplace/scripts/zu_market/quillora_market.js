@@ -17,13 +17,19 @@
    line is {comp, unid, vals: [a, b, c] (-1: no such option), title, opts
    (the option texts shown), price (of one article), weight, qty, stock
    (the id of the stock record the choice counts against, null for
-   none)}. The cookie keeps each line by what identifies it in the shop's
-   definition (its grid's folder, the product, the values chosen) with its
-   numbers, never its texts, so that as many articles fit in every script;
-   the texts shown come from the product where its grid is on the page,
-   else from what the browser kept of them beside the cookie, or, in a
-   browser that keeps nothing beside it, from the cookie. A cookie of
-   the earlier form, lines with their texts, still reads. The cookie is the
+   none)}. The cart's cookie holds these lines as they are, with their
+   texts, the form the cart of every earlier version reads and writes: a
+   page of the earlier release a browser keeps, with its own cart's file,
+   shows the cart and adds to it. A cart too large for that form is kept
+   in a cookie of its own instead, each line by what identifies it in the
+   shop's definition (its grid's folder, the product, the values chosen)
+   with its numbers, never its texts, so that as many articles fit in
+   every script; the texts shown come from the product where its grid is
+   on the page, else from what the browser kept of them beside the
+   cookie, or, in a browser that keeps nothing beside it, from the
+   cookie. The cart is the lines of both cookies: what a page of the
+   earlier release, which sees only the first, adds beside a large cart
+   stays with it. The cookie is the
    visitor's to change: the cart takes prices again from the products
    wherever their grid is on the page, keeps every page's quantities
    within the stock, and the order form's page prices the whole order
@@ -46,6 +52,8 @@
     var internal = market.internal = market.internal || {};
 
     var COOKIE = 'zu_market_cart';
+    // The cookie of a cart too large for the first one's form.
+    var LARGE_COOKIE = 'zu_market_cart_large';
     // Browsers keep about 4 KB per cookie; above this the cart is refused
     // rather than silently lost.
     var COOKIE_LIMIT = 3800;
@@ -53,7 +61,7 @@
     // form's page takes them.
     var MAX_QUANTITY = 999;
     var MAX_LINES = 100;
-    // The cookie's form: its lines by reference.
+    // The large cart's form: its lines by reference.
     var FORMAT = 2;
     // Where the browser keeps the texts of the cart's lines.
     var TEXTS = 'zu_market_cart_texts';
@@ -128,14 +136,18 @@
 
     /* ---- the cart ---- */
 
-    function readCookie() {
+    function readCookie(name) {
         var cookies = document.cookie ? document.cookie.split(';') : [];
         for (var i = 0; i < cookies.length; ++i) {
             var cookie = cookies[i].replace(/^\s+/, '');
-            if (cookie.indexOf(COOKIE + '=') === 0)
-                return cookie.substring(COOKIE.length + 1);
+            if (cookie.indexOf(name + '=') === 0)
+                return cookie.substring(name.length + 1);
         }
         return null;
+    }
+
+    function removeCookie(name) {
+        document.cookie = name + '=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT';
     }
 
     function number(value, fallback) {
@@ -286,33 +298,66 @@
         });
     }
 
-    var cart = market.cart = {
-        /* The lines in the cookie; a damaged cookie reads as an empty cart. */
-        lines: function () {
-            var value = readCookie();
-            if (!value)
-                return [];
-            var parsed;
-            try {
-                parsed = JSON.parse(decodeURIComponent(value));
-            } catch (e) {
-                return [];
+    function sameChoice(a, b) {
+        return a.comp === b.comp && a.unid === b.unid && a.vals[0] === b.vals[0]
+            && a.vals[1] === b.vals[1] && a.vals[2] === b.vals[2];
+    }
+
+    /* Adds to lines those of a cookie's value, of either form; one of a
+       choice lines hold already adds its articles to it. A damaged value
+       adds none. */
+    function readLines(value, lines, kept) {
+        if (!value)
+            return;
+        var parsed;
+        try {
+            parsed = JSON.parse(decodeURIComponent(value));
+        } catch (e) {
+            return;
+        }
+        var earlier = parsed && typeof parsed.length === 'number';
+        var entries = earlier ? parsed
+            : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
+                ? parsed.l : [];
+        var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
+            ? parsed.g : [];
+        for (var i = 0; i < entries.length; ++i) {
+            var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
+            if (!line)
+                continue;
+            var same = null;
+            for (var k = 0; k < lines.length && !same; ++k) {
+                if (sameChoice(lines[k], line))
+                    same = lines[k];
             }
+            if (same) {
+                same.qty = Math.min(same.qty + line.qty, MAX_QUANTITY);
+            } else if (lines.length < MAX_LINES) {
+                giveTexts(line, kept);
+                lines.push(line);
+            }
+        }
+    }
+
+    /* Writes the cart's value into the cookie name, then drops the other
+       one: false, and the cart unchanged, when the browser did not keep
+       it. */
+    function writeCookie(name, value, other) {
+        document.cookie = name + '=' + value + '; path=/';
+        if (readCookie(name) !== value)
+            return false;
+        if (readCookie(other) !== null)
+            removeCookie(other);
+        return true;
+    }
+
+    var cart = market.cart = {
+        /* The lines in the cookies; a damaged cookie reads as no lines. */
+        lines: function () {
             var lines = [];
             var kept = keptTexts();
-            var earlier = parsed && typeof parsed.length === 'number';
-            var entries = earlier ? parsed
-                : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
-                    ? parsed.l : [];
-            var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
-                ? parsed.g : [];
-            for (var i = 0; i < entries.length && lines.length < MAX_LINES; ++i) {
-                var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
-                if (line) {
-                    giveTexts(line, kept);
-                    lines.push(line);
-                }
-            }
+            readLines(readCookie(LARGE_COOKIE), lines, kept);
+            readLines(readCookie(COOKIE), lines, kept);
             return lines;
         },
 
@@ -327,20 +372,30 @@
                 if (line)
                     clean.push(line);
             }
-            // Where the browser keeps no texts, the cookie holds them, and
-            // fewer articles fit in it.
-            var value = encodeLines(clean, !keepTexts(clean));
-            if (value.length > COOKIE_LIMIT || clean.length > MAX_LINES)
+            if (clean.length > MAX_LINES)
                 return false;
-            document.cookie = COOKIE + '=' + value + '; path=/';
-            if (readCookie() !== value)
+            var textsKept = keepTexts(clean);
+            var value = encodeURIComponent(JSON.stringify(clean));
+            var name = COOKIE;
+            var other = LARGE_COOKIE;
+            if (value.length > COOKIE_LIMIT) {
+                // Where the browser keeps no texts, the cookie holds them,
+                // and fewer articles fit in it.
+                value = encodeLines(clean, !textsKept);
+                name = LARGE_COOKIE;
+                other = COOKIE;
+                if (value.length > COOKIE_LIMIT)
+                    return false;
+            }
+            if (!writeCookie(name, value, other))
                 return false;
             cart.refreshFields();
             return true;
         },
 
         clear: function () {
-            document.cookie = COOKIE + '=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT';
+            removeCookie(COOKIE);
+            removeCookie(LARGE_COOKIE);
             keepTexts([]);
             cart.refreshFields();
         },
