@@ -470,6 +470,82 @@
     // page shows, else null.
     internal.lineTexts = internal.lineTexts || null;
 
+    /* The runtime's core of the earlier release, which a cache may keep
+       (with a page of that release, or by its address alone beside a page
+       of this version), lacks some of what the shop's other files bind
+       with: they get it here, as this version's core gives it, save that
+       the loads are bounded by the time they take as a whole. */
+    if (typeof window.ZU_versioned !== 'function') {
+        window.ZU_versioned = function (url, mark) {
+            url = String(url);
+            return url + (url.indexOf('?') < 0 ? '?v=' : '%3Fv%3D') + encodeURIComponent(mark || '');
+        };
+    }
+    if (typeof window.ZU_libraryBusy !== 'function')
+        window.ZU_libraryBusy = function () { return function () {}; };
+    if (typeof window.ZU_loadFailed !== 'function') {
+        window.ZU_loadFailed = function (where, key, again) {
+            var notice = ZU_element('div', 'zu-load-failed');
+            notice.setAttribute('role', 'alert');
+            notice.appendChild(ZU_element('span', 'zu-load-failed-text', tr(key)));
+            var button = ZU_element('button', 'zu-load-again', tr('Try again'));
+            button.type = 'button';
+            button.addEventListener('click', function (event) {
+                event.stopPropagation();
+                if (notice.parentNode)
+                    notice.parentNode.removeChild(notice);
+                again();
+            }, false);
+            notice.appendChild(button);
+            where.appendChild(notice);
+            return notice;
+        };
+    }
+    if (typeof window.ZU_loadScripts !== 'function') {
+        // The scripts' texts, all of them, then run in their order;
+        // done(false, true) as soon as one could not be had.
+        window.ZU_loadScripts = function (urls, done) {
+            var texts = [];
+            var left = urls.length;
+            var failed = false;
+            var fail = function () {
+                if (failed)
+                    return;
+                failed = true;
+                done(false, true);
+            };
+            if (!left) {
+                done(true);
+                return;
+            }
+            urls.forEach(function (url, i) {
+                var request = new XMLHttpRequest();
+                request.timeout = 20000;
+                request.onloadend = function () {
+                    if (request.status < 200 || request.status >= 300) {
+                        fail();
+                        return;
+                    }
+                    texts[i] = request.responseText;
+                    if (--left !== 0 || failed)
+                        return;
+                    for (var k = 0; k < urls.length; ++k) {
+                        var script = document.createElement('script');
+                        script.text = texts[k] + '\n//# sourceURL=' + urls[k];
+                        (document.head || document.documentElement).appendChild(script);
+                    }
+                    done(true);
+                };
+                try {
+                    request.open('GET', url, true);
+                    request.send(null);
+                } catch (error) {
+                    fail();
+                }
+            });
+        };
+    }
+
     /* A page published while the shop's script was this file alone, kept
        in a browser's cache, names no file after it: those come from beside
        this one once the page starts (when the files it names have all
@@ -498,18 +574,8 @@
         }
         return false;
     }
-    // They bind with this version's quillora_core.js: beside the earlier
-    // one a cache kept with the page, they would throw as they start.
-    var coreOfThisVersion = typeof ZU_libraryBusy === 'function'
-        && typeof ZU_versioned === 'function' && typeof ZU_loadFailed === 'function'
-        && typeof ZU_loadScripts === 'function';
     if (ownName.test(ownAddress) && typeof ZU_onStart === 'function') {
         ZU_onStart(function () {
-            if (!coreOfThisVersion) {
-                // Nor the grid's, which shows the cart's count.
-                cart.refreshFields();
-                return;
-            }
             if (internal.addToCart || pageNames('quillora_market_products.js'))
                 return;
             // A list the page declares is kept; an element of the page by
