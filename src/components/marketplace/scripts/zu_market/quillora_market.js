@@ -574,6 +574,95 @@
         }
         return false;
     }
+    /* What the visitor clicks in a grid or on a link to the cart while
+       the shop's other files are on their way (script, the last of them,
+       not yet run, or a grid it binds waiting for its products) would do
+       nothing: it is held, the rest of the page left to go on, and done
+       once they are there, in the order the visitor clicked; a second
+       click on one control before then is the same one. Past the bound on
+       the site's data after the last thing it waited for, what is held is
+       done as the page then is. */
+    function holdEarlyClicks(script) {
+        var held = [];
+        var waiting = [];
+        var arrived = false;
+        var over = false;
+        var giving = false;
+        var watch = null;
+        var bound = typeof ZU_loadBound === 'function' ? ZU_loadBound() : 20000;
+        var waits = function (target) {
+            if (!arrived)
+                return true;
+            for (var i = 0; i < waiting.length; ++i) {
+                if (waiting[i].contains(target))
+                    return true;
+            }
+            return false;
+        };
+        var hold = function (event) {
+            var target = event.target;
+            if (giving || over || !target || target.nodeType !== 1
+                    || !target.closest('div.zu-comp.zu-market, .zu-market-link')
+                    || (!held.length && !waits(target)))
+                return;
+            event.preventDefault();
+            event.stopPropagation();
+            if (held[held.length - 1] !== target)
+                held.push(target);
+        };
+        var giveBack = function () {
+            while (held.length && (over || !waits(held[0]))) {
+                giving = true;
+                try {
+                    held.shift().click();
+                } finally {
+                    giving = false;
+                }
+            }
+            if (over || (arrived && !waiting.length)) {
+                over = true;
+                clearTimeout(watch);
+                document.removeEventListener('click', hold, true);
+            }
+        };
+        var rewatch = function () {
+            clearTimeout(watch);
+            watch = setTimeout(function () {
+                over = true;
+                giveBack();
+            }, bound);
+        };
+        var libraryBusy = window.ZU_libraryBusy;
+        window.ZU_libraryBusy = function (where, keep) {
+            var given = libraryBusy(where, keep);
+            var region = where && where.nodeType === 1 ? where : document.documentElement;
+            waiting.push(region);
+            var done = false;
+            return function () {
+                given();
+                if (done)
+                    return;
+                done = true;
+                waiting.splice(waiting.indexOf(region), 1);
+                rewatch();
+                giveBack();
+            };
+        };
+        document.addEventListener('click', hold, true);
+        rewatch();
+        script.addEventListener('load', function () {
+            arrived = true;
+            rewatch();
+            giveBack();
+        }, false);
+        // Without the file nothing binds: the page stays as it is.
+        script.addEventListener('error', function () {
+            held = [];
+            over = true;
+            giveBack();
+        }, false);
+    }
+
     if (ownName.test(ownAddress) && typeof ZU_onStart === 'function') {
         ZU_onStart(function () {
             if (internal.addToCart || pageNames('quillora_market_products.js'))
@@ -591,6 +680,8 @@
                 script.src = besideThis(files[f]);
                 // In their order, each building on those before it.
                 script.async = false;
+                if (f === files.length - 1)
+                    holdEarlyClicks(script);
                 head.appendChild(script);
             }
         });
