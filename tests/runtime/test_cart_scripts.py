@@ -1,7 +1,8 @@
 """The cart holds as many different articles whatever the script of their
-titles: its cookie keeps each line by the references of the shop's
-definition, not by its texts, so an article titled in Chinese, Hindi or
-with emoji costs what one titled in English does; the cart's window still
+titles: a cart too large for the cookie of lines with their texts (the
+form every version's cart reads) keeps each line by the references of the
+shop's definition, not by its texts, so an article titled in Chinese, Hindi
+or with emoji costs what one titled in English does; the cart's window still
 shows each line's texts, on a page without the shop too (from the cookie
 where the browser keeps nothing beside it), and a cart kept by the
 earlier cookie, lines with their texts, still opens.
@@ -97,8 +98,8 @@ class TestCartInEveryScript(browser.BrowserTestCase):
         self.assertEqual(shown, [[line['title'], line['opts']] for line in lines])
         self.assertEqual(self.js('return quilloraMarket.cart.lines().map(function (l) {'
                                  ' return l.qty; });'), [2, 3])
-        # Back in the shop, one more of the first adds to its line, now kept
-        # by reference.
+        # Back in the shop, one more of the first adds to its line, kept in
+        # the form it was read in, which a page of the earlier release reads.
         self.open('trelm_hindi_en.html')
         self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
                       '.length === arguments[0]', browser.LOAD_TIMEOUT, PRODUCTS)
@@ -108,8 +109,8 @@ class TestCartInEveryScript(browser.BrowserTestCase):
         self.assertEqual(self.js('return quilloraMarket.cart.lines().map(function (l) {'
                                  ' return [l.title, l.qty]; });'),
                          [[lines[0]['title'], 3], [lines[1]['title'], 3]])
-        self.assertNotIn(lines[0]['title'].split(' ')[0],
-                         self.js('return decodeURIComponent(document.cookie);'))
+        self.assertIn(lines[0]['title'].split(' ')[0],
+                      self.js('return decodeURIComponent(document.cookie);'))
 
     def test_texts_shown_where_the_browser_keeps_none(self):
         """A browser that refuses the site's storage, or whose storage is

@@ -42,16 +42,19 @@ GRID_BOUND = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready"
 LATE = 3
 PAST_THE_BOUND = 6
 BUSY_BOUND = 4
-# The articles in the cart's cookie, on any page of the site (one without
-# the shop's script too): [title, quantity] each, the title as the browser
-# keeps it beside the cookie, which names each line by its references.
-CART = ('var m = document.cookie.match(/(?:^|;\\s*)zu_market_cart=([^;]*)/);'
-        'if (!m) return [];'
-        'var cart = JSON.parse(decodeURIComponent(m[1]));'
+# The articles in the cart's cookies, on any page of the site (one without
+# the shop's script too): [title, quantity] each. A small cart's cookie
+# holds its lines with their titles; a large one's names each line by its
+# references, the title as the browser keeps it beside the cookie.
+CART = ('var read = function (name) {'
+        ' var m = document.cookie.match(new RegExp("(?:^|;\\\\s*)" + name + "=([^;]*)"));'
+        ' return m ? JSON.parse(decodeURIComponent(m[1])) : null; };'
+        'var small = read("zu_market_cart"), large = read("zu_market_cart_large");'
         'var texts = JSON.parse(localStorage.getItem("zu_market_cart_texts") || "{}");'
-        'return cart.l.map(function (l) {'
-        ' var key = cart.g[l[0]] + "\\n" + l[1] + "\\n" + [l[2], l[3], l[4]].join(",");'
-        ' return [texts[key] ? texts[key][0] : null, l[5]]; });')
+        'return (large ? large.l.map(function (l) {'
+        ' var key = large.g[l[0]] + "\\n" + l[1] + "\\n" + [l[2], l[3], l[4]].join(",");'
+        ' return [texts[key] ? texts[key][0] : null, l[5]]; }) : []).concat('
+        ' (small || []).map(function (l) { return [l.title, l.qty]; }));')
 KEPT = 'return ZU_pageLoader.kept.length;'
 # The page with the shop and an album, and what is acted on there.
 TOGETHER = 'trelm_together_en.html'

@@ -314,6 +314,76 @@ class TestReleasedShopPageOrdersInYen(ReleasedShopPageOrders, browser.BrowserTes
                          'promotion': '3.00' + yen, 'tax': '6.00' + yen, 'total': '43.00' + yen})
 
 
+# The cart's lines as [product, first value, quantity], in their order.
+CART_LINES = ('return quilloraMarket.cart.lines().map(function (line) {'
+              ' return [line.unid, line.vals[0], line.qty]; });')
+
+
+class TestCartSharedWithTheKeptPage(ReleasedShopPageOrders, browser.BrowserTestCase):
+    """A cart filled on this version's page, added to on the kept page with
+    the release's own cart file (as a cache keeps it under the address the
+    page names), then seen on this version's page again: no article of
+    either page is lost, and the kept page shows this version's lines."""
+    fixture = 'checkout'
+
+    def test_neither_page_loses_the_others_articles(self):
+        # The lines made on this version's page beyond its grid's (None:
+        # none): more than the release's form of the cart holds.
+        extra = ('var lines = quilloraMarket.cart.lines();'
+                 'for (var i = 0; i < 30; ++i) lines.push({comp: lines[0].comp,'
+                 ' unid: "extra" + i, vals: [-1, -1, -1], opts: [], price: 1, weight: 0,'
+                 ' qty: 1, stock: null,'
+                 ' title: "An article of this version with a long name, number " + i});'
+                 'return quilloraMarket.cart.save(lines);')
+        rows = [('as the release holds it', None), ('more than the release holds', extra)]
+        served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        for name, more in rows:
+            with self.subTest(cart=name):
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.open('index_en.html')
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length === 1')
+                self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+                self.add_choices('.zu-market-prod', [(None, 1), (None, 1)])
+                if more:
+                    self.assertTrue(self.js(more))
+                made = self.js(CART_LINES)
+                try:
+                    shutil.copy(os.path.join(RELEASE, 'zu_market', 'quillora_market.js'), served)
+                    self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                    self.open(PAGE)
+                    self.wait_for('return document.querySelectorAll('
+                                  '".zu-market-prod.zu-market-ready").length === 1')
+                    if not more:
+                        self.assertEqual(self.js(CART_LINES), made)
+                    self.add_choices('.zu-market-prod-add', [(0, 1)])
+                    there = self.js(CART_LINES)
+                    if not more:
+                        # The release's cart window names this version's line too.
+                        names = self.js('return Array.prototype.map.call('
+                                        'document.querySelectorAll("#zu-dialog-main'
+                                        ' .zu-market-cart-name"), function (cell) {'
+                                        ' return cell.textContent; });')
+                        self.assertEqual(len(there), 2, there)
+                        self.assertEqual(len(names), 2, names)
+                        self.assertEqual(len([shown for shown in names
+                                              if shown.startswith('T-shirt')]), 1, names)
+                        self.assertNotIn('', names)
+                    self.assertNoSevere()
+                finally:
+                    with open(served, 'w', encoding='utf-8') as restored:
+                        restored.write(own)
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.open('index_en.html')
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length === 1')
+                expected = there + (made if more else [])
+                self.assertEqual(sorted(self.js(CART_LINES)), sorted(expected))
+                self.assertNoSevere()
+
+
 # The shop's files the cart's file fetches for a page that names it alone.
 SIBLINGS = ('quillora_market_products.js', 'quillora_market_windows.js',
             'quillora_market_grid.js')
@@ -476,51 +546,61 @@ class TestReleasedPageFetchesTheShopOnce(ReleasePageBesideTheSite, browser.Brows
                 self.assertNoSevere()
 
     def test_the_release_core_kept_with_the_page(self):
-        # A cache that kept the page with the release's quillora_core.js
-        # but not its cart file: this version's cart file runs on that core,
-        # which lacks what the shop's other files bind with. The page throws
-        # nothing and fetches none of them; its cart's fields show the
-        # article the buyer put in the cart before.
-        self.open(PAGE)
-        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
-                      '.length === 1')
-        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
-        self.element('.zu-market-prod-add').click()
-        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
-        self.element('#zu-dialog-main .zu-market-add').click()
-        self.wait_for('return quilloraMarket.cart.count() === 1')
+        # A cache that kept the release's quillora_core.js, with the kept
+        # page or by its address alone beside this version's page: the
+        # shop's files run on that core, which lacks some of what they bind
+        # with. The page throws nothing, its grid binds, the buyer adds to
+        # the cart the article put there before and the order form opens;
+        # the kept page fetches each of the shop's other files once.
+        rows = [(PAGE, '.zu-market-prod-add'), ('index_en.html', '.zu-market-prod')]
         served = os.path.join(self.site.output, 'quillora_core.js')
         with open(served, encoding='utf-8') as now:
             own = now.read()
-        done = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
-            'source': 'window.zuScriptsDone = [];'
-                      'var zuScriptDone = function (event) {'
-                      '  if (event.target.tagName === "SCRIPT")'
-                      '    zuScriptsDone.push(event.target.src);'
-                      '};'
-                      'document.addEventListener("load", zuScriptDone, true);'
-                      'document.addEventListener("error", zuScriptDone, true);'})
-        try:
-            shutil.copy(os.path.join(RELEASE, 'quillora_core.js'), served)
-            self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
-            self.open(PAGE)
-            # Started, and every file of the shop it added has run.
-            self.wait_for('return window.ZU_started === true && Array.prototype.every.call('
-                          'document.querySelectorAll("script[src*=\\"quillora_market_\\"]"),'
-                          ' function (script) { return zuScriptsDone.indexOf(script.src) >= 0; })')
-            # What a start hook throws comes in a timer after it.
-            self.driver.execute_async_script('setTimeout(arguments[arguments.length - 1], 0);')
-            self.assertNoSevere()
-            self.assertEqual(self.fetched(), {sibling: [] for sibling in SIBLINGS})
-            fields = self.js('return Array.prototype.map.call(document.querySelectorAll('
-                             '".zu-market-cart-quantity-field"), function (field) {'
-                             ' return field.textContent; });')
-            self.assertIn('My cart (1) article(s)', fields)
-            for text in fields:
-                self.assertNotIn('%', text)
-        finally:
-            with open(served, 'w', encoding='utf-8') as restored:
-                restored.write(own)
-            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
-                                        {'identifier': done['identifier']})
-            self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        for page, opener in rows:
+            with self.subTest(page=page):
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.open(page)
+                self.wait_for('return document.querySelectorAll('
+                              '".zu-market-prod.zu-market-ready").length === 1')
+                self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+                self.element(opener).click()
+                self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-add")')
+                self.element('#zu-dialog-main .zu-market-add').click()
+                self.wait_for('return quilloraMarket.cart.count() === 1')
+                try:
+                    shutil.copy(os.path.join(RELEASE, 'quillora_core.js'), served)
+                    self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                    self.open(page)
+                    self.wait_for('return document.querySelectorAll('
+                                  '".zu-market-prod.zu-market-ready").length === 1')
+                    self.assertFalse(self.js('return typeof ZU_loadText === "function"'))
+                    fields = self.js('return Array.prototype.map.call(document.querySelectorAll('
+                                     '".zu-market-cart-quantity-field"), function (field) {'
+                                     ' return field.textContent; });')
+                    self.assertTrue(any('(1)' in text for text in fields), fields)
+                    for text in fields:
+                        self.assertNotIn('%', text)
+                    self.js('if (window.ZU_dialogs) ZU_dialogs.close();')
+                    self.element(opener).click()
+                    self.wait_for('return !!document.querySelector('
+                                  '"#zu-dialog-main .zu-market-add")')
+                    self.element('#zu-dialog-main .zu-market-add').click()
+                    self.wait_for('return !!document.querySelector('
+                                  '"#zu-dialog-main .zu-market-cart-qty")')
+                    self.assertEqual(self.js('return quilloraMarket.cart.count()'), 2)
+                    # The checkout's files come as the order form opens.
+                    self.element('#zu-dialog-main .zu-market-checkout').click()
+                    self.wait_for('return !!document.querySelector('
+                                  '"#zu-dialog-main .zu-checkout")')
+                    # What a start hook throws comes in a timer after it.
+                    self.driver.execute_async_script(
+                        'setTimeout(arguments[arguments.length - 1], 0);')
+                    self.assertNoSevere()
+                    if page == PAGE:
+                        self.assertEqual({sibling: len(addresses) for sibling, addresses
+                                          in self.fetched().items()},
+                                         {sibling: 1 for sibling in SIBLINGS})
+                finally:
+                    with open(served, 'w', encoding='utf-8') as restored:
+                        restored.write(own)
+                    self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})

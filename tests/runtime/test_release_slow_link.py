@@ -45,3 +45,32 @@ class TestReleasedPageOnASlowLink(ReleasePageBesideTheSite, WaitingPages):
                 for sibling in SIBLINGS:
                     self.assertEqual(self.gate.count(sibling), 1, sibling)
                 self.assertNoSevere()
+
+    def test_a_click_before_the_late_file_comes_is_done_once_it_has(self):
+        # What is held, what the visitor clicks meanwhile and what the click
+        # opens once the file has come.
+        product = '#zu-dialog-main .zu-market-add'
+        cart = '#zu-dialog-main .zu-market-cart'
+        rows = [('quillora_market_products.js', '.zu-market-prod-title', product),
+                ('quillora_market_windows.js', '.zu-market-prod-add', product),
+                ('quillora_market_grid.js', '.zu-button-link.zu-market-link', cart),
+                ('quillora_market_grid.js', '.zu-market > .zu-market-link', cart),
+                # The grid's file in, its products not yet.
+                ('market-definition_en.js', '.zu-market-prod-title', product)]
+        for held, clicked, opened in rows:
+            with self.subTest(held=held, clicked=clicked):
+                self.new_visitor()
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.gate.hold(held)
+                self.driver.get(self.url(PAGE))
+                self.gate.wait_for(held, browser.LOAD_TIMEOUT)
+                self.wait_for('return window.ZU_started === true')
+                self.element(clicked).click()
+                self.assertFalse(self.js('return !!document.querySelector(arguments[0])',
+                                         opened))
+                self.gate.release()
+                self.wait_for(READY)
+                self.wait_for('return !!document.querySelector(arguments[0])',
+                              browser.LOAD_TIMEOUT, opened)
+                self.assertEqual(self.js('return quilloraMarket.cart.count()'), 0)
+                self.assertNoSevere()

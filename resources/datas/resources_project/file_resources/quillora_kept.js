@@ -56,17 +56,26 @@
 (function (loader) {
     // Without the core before it (a lost file, a blocker) the loader's own
     // parts give back what was kept, as on a page without scripts.
-    if (!loader || typeof ZU_pageBound !== 'function')
+    if (!loader || typeof ZU_runHook !== 'function')
         return;
+    // The earlier release's core, which a cache may keep by its address
+    // beside this page, reads no bounds the page sets: they are read here
+    // as this version's core reads them.
+    var pageBound = typeof ZU_pageBound === 'function' ? ZU_pageBound : function (name, fallback) {
+        var value = window[name];
+        return typeof value === 'number' && value >= 0 ? value : fallback;
+    };
+    var dataBound = typeof ZU_loadBound === 'function' ? ZU_loadBound()
+        : pageBound('ZU_dataBound', 20000);
 
     // How long after the page has started what was done elsewhere waits
     // for a library that said it binds later.
-    var BusyBound = ZU_pageBound('ZU_busyBound', 10000);
+    var BusyBound = pageBound('ZU_busyBound', 10000);
     // How long what leaves the page waits for what outlives it, from the
     // moment it was kept: the bound on the libraries' data.
-    var LeaveBound = ZU_pageBound('ZU_leaveBound', ZU_loadBound());
+    var LeaveBound = pageBound('ZU_leaveBound', dataBound);
     // How long the next action waits for what the one before it started.
-    var WorkBound = ZU_pageBound('ZU_workBound', 10000);
+    var WorkBound = pageBound('ZU_workBound', 10000);
     // Clicks on one control closer together than this are one (a double
     // click's interval, as systems set it by default).
     var DoubleClick = 500;

@@ -17,13 +17,19 @@
    line is {comp, unid, vals: [a, b, c] (-1: no such option), title, opts
    (the option texts shown), price (of one article), weight, qty, stock
    (the id of the stock record the choice counts against, null for
-   none)}. The cookie keeps each line by what identifies it in the shop's
-   definition (its grid's folder, the product, the values chosen) with its
-   numbers, never its texts, so that as many articles fit in every script;
-   the texts shown come from the product where its grid is on the page,
-   else from what the browser kept of them beside the cookie, or, in a
-   browser that keeps nothing beside it, from the cookie. A cookie of
-   the earlier form, lines with their texts, still reads. The cookie is the
+   none)}. The cart's cookie holds these lines as they are, with their
+   texts, the form the cart of every earlier version reads and writes: a
+   page of the earlier release a browser keeps, with its own cart's file,
+   shows the cart and adds to it. A cart too large for that form is kept
+   in a cookie of its own instead, each line by what identifies it in the
+   shop's definition (its grid's folder, the product, the values chosen)
+   with its numbers, never its texts, so that as many articles fit in
+   every script; the texts shown come from the product where its grid is
+   on the page, else from what the browser kept of them beside the
+   cookie, or, in a browser that keeps nothing beside it, from the
+   cookie. The cart is the lines of both cookies: what a page of the
+   earlier release, which sees only the first, adds beside a large cart
+   stays with it. The cookie is the
    visitor's to change: the cart takes prices again from the products
    wherever their grid is on the page, keeps every page's quantities
    within the stock, and the order form's page prices the whole order
@@ -46,6 +52,8 @@
     var internal = market.internal = market.internal || {};
 
     var COOKIE = 'zu_market_cart';
+    // The cookie of a cart too large for the first one's form.
+    var LARGE_COOKIE = 'zu_market_cart_large';
     // Browsers keep about 4 KB per cookie; above this the cart is refused
     // rather than silently lost.
     var COOKIE_LIMIT = 3800;
@@ -53,7 +61,7 @@
     // form's page takes them.
     var MAX_QUANTITY = 999;
     var MAX_LINES = 100;
-    // The cookie's form: its lines by reference.
+    // The large cart's form: its lines by reference.
     var FORMAT = 2;
     // Where the browser keeps the texts of the cart's lines.
     var TEXTS = 'zu_market_cart_texts';
@@ -128,14 +136,18 @@
 
     /* ---- the cart ---- */
 
-    function readCookie() {
+    function readCookie(name) {
         var cookies = document.cookie ? document.cookie.split(';') : [];
         for (var i = 0; i < cookies.length; ++i) {
             var cookie = cookies[i].replace(/^\s+/, '');
-            if (cookie.indexOf(COOKIE + '=') === 0)
-                return cookie.substring(COOKIE.length + 1);
+            if (cookie.indexOf(name + '=') === 0)
+                return cookie.substring(name.length + 1);
         }
         return null;
+    }
+
+    function removeCookie(name) {
+        document.cookie = name + '=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT';
     }
 
     function number(value, fallback) {
@@ -286,33 +298,66 @@
         });
     }
 
-    var cart = market.cart = {
-        /* The lines in the cookie; a damaged cookie reads as an empty cart. */
-        lines: function () {
-            var value = readCookie();
-            if (!value)
-                return [];
-            var parsed;
-            try {
-                parsed = JSON.parse(decodeURIComponent(value));
-            } catch (e) {
-                return [];
+    function sameChoice(a, b) {
+        return a.comp === b.comp && a.unid === b.unid && a.vals[0] === b.vals[0]
+            && a.vals[1] === b.vals[1] && a.vals[2] === b.vals[2];
+    }
+
+    /* Adds to lines those of a cookie's value, of either form; one of a
+       choice lines hold already adds its articles to it. A damaged value
+       adds none. */
+    function readLines(value, lines, kept) {
+        if (!value)
+            return;
+        var parsed;
+        try {
+            parsed = JSON.parse(decodeURIComponent(value));
+        } catch (e) {
+            return;
+        }
+        var earlier = parsed && typeof parsed.length === 'number';
+        var entries = earlier ? parsed
+            : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
+                ? parsed.l : [];
+        var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
+            ? parsed.g : [];
+        for (var i = 0; i < entries.length; ++i) {
+            var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
+            if (!line)
+                continue;
+            var same = null;
+            for (var k = 0; k < lines.length && !same; ++k) {
+                if (sameChoice(lines[k], line))
+                    same = lines[k];
             }
+            if (same) {
+                same.qty = Math.min(same.qty + line.qty, MAX_QUANTITY);
+            } else if (lines.length < MAX_LINES) {
+                giveTexts(line, kept);
+                lines.push(line);
+            }
+        }
+    }
+
+    /* Writes the cart's value into the cookie name, then drops the other
+       one: false, and the cart unchanged, when the browser did not keep
+       it. */
+    function writeCookie(name, value, other) {
+        document.cookie = name + '=' + value + '; path=/';
+        if (readCookie(name) !== value)
+            return false;
+        if (readCookie(other) !== null)
+            removeCookie(other);
+        return true;
+    }
+
+    var cart = market.cart = {
+        /* The lines in the cookies; a damaged cookie reads as no lines. */
+        lines: function () {
             var lines = [];
             var kept = keptTexts();
-            var earlier = parsed && typeof parsed.length === 'number';
-            var entries = earlier ? parsed
-                : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
-                    ? parsed.l : [];
-            var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
-                ? parsed.g : [];
-            for (var i = 0; i < entries.length && lines.length < MAX_LINES; ++i) {
-                var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
-                if (line) {
-                    giveTexts(line, kept);
-                    lines.push(line);
-                }
-            }
+            readLines(readCookie(LARGE_COOKIE), lines, kept);
+            readLines(readCookie(COOKIE), lines, kept);
             return lines;
         },
 
@@ -327,20 +372,30 @@
                 if (line)
                     clean.push(line);
             }
-            // Where the browser keeps no texts, the cookie holds them, and
-            // fewer articles fit in it.
-            var value = encodeLines(clean, !keepTexts(clean));
-            if (value.length > COOKIE_LIMIT || clean.length > MAX_LINES)
+            if (clean.length > MAX_LINES)
                 return false;
-            document.cookie = COOKIE + '=' + value + '; path=/';
-            if (readCookie() !== value)
+            var textsKept = keepTexts(clean);
+            var value = encodeURIComponent(JSON.stringify(clean));
+            var name = COOKIE;
+            var other = LARGE_COOKIE;
+            if (value.length > COOKIE_LIMIT) {
+                // Where the browser keeps no texts, the cookie holds them,
+                // and fewer articles fit in it.
+                value = encodeLines(clean, !textsKept);
+                name = LARGE_COOKIE;
+                other = COOKIE;
+                if (value.length > COOKIE_LIMIT)
+                    return false;
+            }
+            if (!writeCookie(name, value, other))
                 return false;
             cart.refreshFields();
             return true;
         },
 
         clear: function () {
-            document.cookie = COOKIE + '=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT';
+            removeCookie(COOKIE);
+            removeCookie(LARGE_COOKIE);
             keepTexts([]);
             cart.refreshFields();
         },
@@ -415,6 +470,82 @@
     // page shows, else null.
     internal.lineTexts = internal.lineTexts || null;
 
+    /* The runtime's core of the earlier release, which a cache may keep
+       (with a page of that release, or by its address alone beside a page
+       of this version), lacks some of what the shop's other files bind
+       with: they get it here, as this version's core gives it, save that
+       the loads are bounded by the time they take as a whole. */
+    if (typeof window.ZU_versioned !== 'function') {
+        window.ZU_versioned = function (url, mark) {
+            url = String(url);
+            return url + (url.indexOf('?') < 0 ? '?v=' : '%3Fv%3D') + encodeURIComponent(mark || '');
+        };
+    }
+    if (typeof window.ZU_libraryBusy !== 'function')
+        window.ZU_libraryBusy = function () { return function () {}; };
+    if (typeof window.ZU_loadFailed !== 'function') {
+        window.ZU_loadFailed = function (where, key, again) {
+            var notice = ZU_element('div', 'zu-load-failed');
+            notice.setAttribute('role', 'alert');
+            notice.appendChild(ZU_element('span', 'zu-load-failed-text', tr(key)));
+            var button = ZU_element('button', 'zu-load-again', tr('Try again'));
+            button.type = 'button';
+            button.addEventListener('click', function (event) {
+                event.stopPropagation();
+                if (notice.parentNode)
+                    notice.parentNode.removeChild(notice);
+                again();
+            }, false);
+            notice.appendChild(button);
+            where.appendChild(notice);
+            return notice;
+        };
+    }
+    if (typeof window.ZU_loadScripts !== 'function') {
+        // The scripts' texts, all of them, then run in their order;
+        // done(false, true) as soon as one could not be had.
+        window.ZU_loadScripts = function (urls, done) {
+            var texts = [];
+            var left = urls.length;
+            var failed = false;
+            var fail = function () {
+                if (failed)
+                    return;
+                failed = true;
+                done(false, true);
+            };
+            if (!left) {
+                done(true);
+                return;
+            }
+            urls.forEach(function (url, i) {
+                var request = new XMLHttpRequest();
+                request.timeout = 20000;
+                request.onloadend = function () {
+                    if (request.status < 200 || request.status >= 300) {
+                        fail();
+                        return;
+                    }
+                    texts[i] = request.responseText;
+                    if (--left !== 0 || failed)
+                        return;
+                    for (var k = 0; k < urls.length; ++k) {
+                        var script = document.createElement('script');
+                        script.text = texts[k] + '\n//# sourceURL=' + urls[k];
+                        (document.head || document.documentElement).appendChild(script);
+                    }
+                    done(true);
+                };
+                try {
+                    request.open('GET', url, true);
+                    request.send(null);
+                } catch (error) {
+                    fail();
+                }
+            });
+        };
+    }
+
     /* A page published while the shop's script was this file alone, kept
        in a browser's cache, names no file after it: those come from beside
        this one once the page starts (when the files it names have all
@@ -443,18 +574,97 @@
         }
         return false;
     }
-    // They bind with this version's quillora_core.js: beside the earlier
-    // one a cache kept with the page, they would throw as they start.
-    var coreOfThisVersion = typeof ZU_libraryBusy === 'function'
-        && typeof ZU_versioned === 'function' && typeof ZU_loadFailed === 'function'
-        && typeof ZU_loadScripts === 'function';
+    /* What the visitor clicks in a grid or on a link to the cart while
+       the shop's other files are on their way (script, the last of them,
+       not yet run, or a grid it binds waiting for its products) would do
+       nothing: it is held, the rest of the page left to go on, and done
+       once they are there, in the order the visitor clicked; a second
+       click on one control before then is the same one. Past the bound on
+       the site's data after the last thing it waited for, what is held is
+       done as the page then is. */
+    function holdEarlyClicks(script) {
+        var held = [];
+        var waiting = [];
+        var arrived = false;
+        var over = false;
+        var giving = false;
+        var watch = null;
+        var bound = typeof ZU_loadBound === 'function' ? ZU_loadBound() : 20000;
+        var waits = function (target) {
+            if (!arrived)
+                return true;
+            for (var i = 0; i < waiting.length; ++i) {
+                if (waiting[i].contains(target))
+                    return true;
+            }
+            return false;
+        };
+        var hold = function (event) {
+            var target = event.target;
+            if (giving || over || !target || target.nodeType !== 1
+                    || !target.closest('div.zu-comp.zu-market, .zu-market-link')
+                    || (!held.length && !waits(target)))
+                return;
+            event.preventDefault();
+            event.stopPropagation();
+            if (held[held.length - 1] !== target)
+                held.push(target);
+        };
+        var giveBack = function () {
+            while (held.length && (over || !waits(held[0]))) {
+                giving = true;
+                try {
+                    held.shift().click();
+                } finally {
+                    giving = false;
+                }
+            }
+            if (over || (arrived && !waiting.length)) {
+                over = true;
+                clearTimeout(watch);
+                document.removeEventListener('click', hold, true);
+            }
+        };
+        var rewatch = function () {
+            clearTimeout(watch);
+            watch = setTimeout(function () {
+                over = true;
+                giveBack();
+            }, bound);
+        };
+        var libraryBusy = window.ZU_libraryBusy;
+        window.ZU_libraryBusy = function (where, keep) {
+            var given = libraryBusy(where, keep);
+            var region = where && where.nodeType === 1 ? where : document.documentElement;
+            waiting.push(region);
+            var done = false;
+            return function () {
+                given();
+                if (done)
+                    return;
+                done = true;
+                waiting.splice(waiting.indexOf(region), 1);
+                rewatch();
+                giveBack();
+            };
+        };
+        document.addEventListener('click', hold, true);
+        rewatch();
+        script.addEventListener('load', function () {
+            arrived = true;
+            rewatch();
+            giveBack();
+        }, false);
+        // Without the file nothing binds: the page stays as it is.
+        script.addEventListener('error', function () {
+            held = [];
+            over = true;
+            giveBack();
+        }, false);
+    }
+
     if (ownName.test(ownAddress) && typeof ZU_onStart === 'function') {
         ZU_onStart(function () {
-            if (!coreOfThisVersion) {
-                // Nor the grid's, which shows the cart's count.
-                cart.refreshFields();
-                return;
-            }
             if (internal.addToCart || pageNames('quillora_market_products.js'))
                 return;
             // A list the page declares is kept; an element of the page by
@@ -470,6 +680,8 @@
                 script.src = besideThis(files[f]);
                 // In their order, each building on those before it.
                 script.async = false;
+                if (f === files.length - 1)
+                    holdEarlyClicks(script);
                 head.appendChild(script);
             }
         });
