@@ -249,7 +249,8 @@ class TestPasswordFormBesideTheRelease(browser.BrowserTestCase):
 
 class TestPasswordOutsideLatin1(browser.BrowserTestCase):
     """The page's own form with the Russian site password typed by its
-    owner: six other Cyrillic letters do not open it."""
+    owner: it opens for that password, for no other text of as many
+    letters outside Latin-1 nor for as many "?"."""
     fixture = 'protected_typed'
     password = '\u043f\u0430\u0440\u043e\u043b\u044c'
 
@@ -258,12 +259,14 @@ class TestPasswordOutsideLatin1(browser.BrowserTestCase):
         cls.fixture_environment = {'QUILLORA_TYPED_PASSWORD': cls.password}
         super().setUpClass()
 
-    # The preview's form compares a digest of the typed text's Latin-1
-    # letters, each other letter read as "?"; the published page asks its
-    # server, which tells them apart.
-    @unittest.expectedFailure
     def test_another_word_stays_locked(self):
-        for typed, opens in ((self.password, True), ('\u0416' * 6, False)):
+        rows = [(self.password, True),
+                # As many other Cyrillic letters, and as many signs.
+                ('\u0416' * 6, False), ('\u2605' * 6, False),
+                # The password's own letters but one, and the "?" each
+                # letter outside Latin-1 once counted as.
+                (self.password[:-1] + '\u044a', False), ('?' * 6, False)]
+        for typed, opens in rows:
             with self.subTest(typed=typed):
                 self.fresh_session()
                 self.open('index.html')
