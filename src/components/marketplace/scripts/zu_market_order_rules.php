@@ -403,7 +403,17 @@ function zu_order_html_text($html)
     return html_entity_decode($text, ENT_QUOTES | ENT_HTML5, 'UTF-8');
 }
 
+// The price of a choice; 0 when it has none, or one the shop's rounding
+// charges nothing for: such a choice is not for sale, as the cart has it,
+// rather than given away.
 function zu_order_price($product, $values)
+{
+    $amount = zu_order_listed_price($product, $values);
+    return zu_order_rounded($amount) > 0 ? $amount : 0.0;
+}
+
+// The price of a choice as the catalogue gives it.
+function zu_order_listed_price($product, $values)
 {
     $prices = isset($product['custom_prices']) && is_array($product['custom_prices'])
         ? $product['custom_prices'] : array();
