@@ -105,6 +105,12 @@ class TestTypedCodesAreChargedAsShown(CodeSteps, browser.BrowserTestCase):
             ('\ufb01x', '5.00'),
             # SUMMER with the long s.
             ('\u017fummer', '1.20'),
+            # FIX in capitals from a Turkish keyboard (dotted capital I),
+            # and both codes as an East Asian input method gives them in
+            # its full-width mode.
+            ('F\u0130X', '5.00'),
+            ('\uff26\uff29\uff38', '5.00'),
+            ('\uff53\uff55\uff4d\uff4d\uff45\uff52', '1.20'),
         ]
         for typed, promotion in rows:
             with self.subTest(typed=typed):
@@ -113,10 +119,7 @@ class TestTypedCodesAreChargedAsShown(CodeSteps, browser.BrowserTestCase):
                     self.assertTrue(refused)
                     self.assertEqual(mails, [])
                     continue
-                # Whatever the form does with the code, the shop does too.
-                if refused:
-                    self.assertEqual(mails, [])
-                    continue
+                self.assertFalse(refused, 'the form refused a code the shop has')
                 self.assertEqual(shown.get('promotion'), promotion + euro)
                 self.assertNotIn('This order was not taken', printed['text'])
                 self.assertEqual(printed['amounts'].get('promotion'), promotion + euro)
@@ -128,11 +131,14 @@ class TestTypedCodesAreChargedAsShown(CodeSteps, browser.BrowserTestCase):
         tamper = ('var shop = quilloraMarket.settings();'
                   'shop.list_promo_codes.push({c: ZU_md5(shop.promo_codes_salt + "BOGUS"),'
                   '                            v: "50%"});')
-        refused, shown, printed, mails = self.order_with('bogus', tamper)
-        self.assertFalse(refused)
-        self.assertEqual(shown.get('promotion'), '6.00 \u20ac')
-        self.assertIn('This order was not taken', printed['text'])
-        self.assertEqual(mails, [])
+        # Typed, and in the full-width forms the shop reads as Latin.
+        for typed in ('bogus', '\uff42\uff4f\uff47\uff55\uff53'):
+            with self.subTest(typed=typed):
+                refused, shown, printed, mails = self.order_with(typed, tamper)
+                self.assertFalse(refused)
+                self.assertEqual(shown.get('promotion'), '6.00 \u20ac')
+                self.assertIn('This order was not taken', printed['text'])
+                self.assertEqual(mails, [])
 
 
 class EveryPayment(CodeSteps):

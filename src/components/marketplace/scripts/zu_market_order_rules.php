@@ -473,7 +473,8 @@ function zu_order_country_rule($rules, $code)
 }
 
 // A text upper-cased and as Latin-1 bytes (a character outside Latin-1
-// counts as "?"), as the page digests a promotional code.
+// counts as "?"), as the page digests a promotional code: a full-width
+// form of an East Asian input method counts as the Latin character.
 function zu_order_upper_latin1($text)
 {
     $points = @iconv('UTF-8', 'UCS-4BE', $text);
@@ -481,12 +482,14 @@ function zu_order_upper_latin1($text)
         return strtoupper($text);
     // The letters outside Latin-1 that a browser upper-cases into it: the
     // dotless i of a Turkish keyboard, the long s, the ligatures of a
-    // typeset text.
-    static $intoLatin1 = [0x131 => 'I', 0x17f => 'S', 0xfb00 => 'FF', 0xfb01 => 'FI',
-                          0xfb02 => 'FL', 0xfb03 => 'FFI', 0xfb04 => 'FFL', 0xfb05 => 'ST',
-                          0xfb06 => 'ST'];
+    // typeset text; and the dotted capital I of that keyboard.
+    static $intoLatin1 = [0x130 => 'I', 0x131 => 'I', 0x17f => 'S', 0xfb00 => 'FF',
+                          0xfb01 => 'FI', 0xfb02 => 'FL', 0xfb03 => 'FFI', 0xfb04 => 'FFL',
+                          0xfb05 => 'ST', 0xfb06 => 'ST'];
     $bytes = '';
     foreach (unpack('N*', $points) as $point) {
+        if ($point >= 0xff01 && $point <= 0xff5e)
+            $point -= 0xfee0;
         if (isset($intoLatin1[$point])) {
             $bytes .= $intoLatin1[$point];
             continue;
