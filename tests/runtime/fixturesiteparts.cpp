@@ -177,12 +177,12 @@ TrelmDataSearchEngine *addSearchBox(WebPageData *page)
     return box;
 }
 
-void addTeaPotShop(WebPageData *page)
+void addTeaPotShop(WebPageData *page, double price)
 {
     auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(20, 80, 400, 300));
     market->setPageFileName(page);
     MarketItem pot;
-    pot.price = 12;
+    pot.price = price;
     pot.renewId();
     market->market_items.append(pot);
     MarketProductTexts english;

@@ -64,8 +64,8 @@ void setPageTexts(WebPageData *page, const QMap<QString, QString> &titles);
 
 TrelmDataSearchEngine *addSearchBox(WebPageData *page);
 
-// A market place selling one tea pot at 12.
-void addTeaPotShop(WebPageData *page);
+// A market place selling one tea pot at price.
+void addTeaPotShop(WebPageData *page, double price = 12);
 
 // A site file made by ffmpeg from one of its own test sources.
 bool addMedia(SiteFolder &site, const QString &name, const QStringList &arguments);

@@ -95,6 +95,7 @@ const Fixture Fixtures[] = {
     {"checkout", buildCheckout},
     {"checkout_nocountry", buildCheckoutWithoutDefaultCountry},
     {"checkout_yen", buildCheckoutInYen},
+    {"checkout_priced", buildCheckoutPriced},
     {"countries_new_shop", [](SiteFolder &site) { buildShopCountries(site, nullptr); }},
     {"countries_chosen", buildCountriesChosenInTheDialog},
     {"option_prices", buildOptionPrices},

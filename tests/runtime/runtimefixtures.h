@@ -43,6 +43,8 @@ void buildSearchPages(SiteFolder &site);
 void buildCheckout(SiteFolder &site);
 void buildCheckoutWithoutDefaultCountry(SiteFolder &site);
 void buildCheckoutInYen(SiteFolder &site);
+void buildCheckoutPriced(SiteFolder &site);
+void buildCheckoutAt(SiteFolder &site, double potPrice);
 void buildShopCountries(SiteFolder &site, const std::function<void(MarketOptions &)> &countries);
 void buildCountriesChosenInTheDialog(SiteFolder &site);
 void buildOptionPrices(SiteFolder &site);

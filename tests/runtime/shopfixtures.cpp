@@ -82,7 +82,21 @@ void buildSearchPages(SiteFolder &site)
 // shows.
 void buildCheckout(SiteFolder &site)
 {
-    addTeaPotShop(site.addPage(QStringLiteral("index.wpml")));
+    buildCheckoutAt(site, 12);
+}
+
+// The same shop with the pot at the price QUILLORA_POT_PRICE, in the
+// currency QUILLORA_CURRENCY.
+void buildCheckoutPriced(SiteFolder &site)
+{
+    buildCheckoutAt(site, qEnvironmentVariable("QUILLORA_POT_PRICE").toDouble());
+    MarketOptions::options(&site.project)->setCurrencyCode(qEnvironmentVariable("QUILLORA_CURRENCY"));
+    MarketOptions::save();
+}
+
+void buildCheckoutAt(SiteFolder &site, double potPrice)
+{
+    addTeaPotShop(site.addPage(QStringLiteral("index.wpml")), potPrice);
 
     MarketOptions *shop = MarketOptions::options(&site.project);
     shop->setCurrencyCode(QStringLiteral("EUR"));

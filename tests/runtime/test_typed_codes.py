@@ -105,6 +105,12 @@ class TestTypedCodesAreChargedAsShown(CodeSteps, browser.BrowserTestCase):
             ('\ufb01x', '5.00'),
             # SUMMER with the long s.
             ('\u017fummer', '1.20'),
+            # FIX in capitals from a Turkish keyboard (dotted capital I),
+            # and both codes as an East Asian input method gives them in
+            # its full-width mode.
+            ('F\u0130X', '5.00'),
+            ('\uff26\uff29\uff38', '5.00'),
+            ('\uff53\uff55\uff4d\uff4d\uff45\uff52', '1.20'),
         ]
         for typed, promotion in rows:
             with self.subTest(typed=typed):
@@ -113,10 +119,7 @@ class TestTypedCodesAreChargedAsShown(CodeSteps, browser.BrowserTestCase):
                     self.assertTrue(refused)
                     self.assertEqual(mails, [])
                     continue
-                # Whatever the form does with the code, the shop does too.
-                if refused:
-                    self.assertEqual(mails, [])
-                    continue
+                self.assertFalse(refused, 'the form refused a code the shop has')
                 self.assertEqual(shown.get('promotion'), promotion + euro)
                 self.assertNotIn('This order was not taken', printed['text'])
                 self.assertEqual(printed['amounts'].get('promotion'), promotion + euro)
@@ -128,11 +131,14 @@ class TestTypedCodesAreChargedAsShown(CodeSteps, browser.BrowserTestCase):
         tamper = ('var shop = quilloraMarket.settings();'
                   'shop.list_promo_codes.push({c: ZU_md5(shop.promo_codes_salt + "BOGUS"),'
                   '                            v: "50%"});')
-        refused, shown, printed, mails = self.order_with('bogus', tamper)
-        self.assertFalse(refused)
-        self.assertEqual(shown.get('promotion'), '6.00 \u20ac')
-        self.assertIn('This order was not taken', printed['text'])
-        self.assertEqual(mails, [])
+        # Typed, and in the full-width forms the shop reads as Latin.
+        for typed in ('bogus', '\uff42\uff4f\uff47\uff55\uff53'):
+            with self.subTest(typed=typed):
+                refused, shown, printed, mails = self.order_with(typed, tamper)
+                self.assertFalse(refused)
+                self.assertEqual(shown.get('promotion'), '6.00 \u20ac')
+                self.assertIn('This order was not taken', printed['text'])
+                self.assertEqual(mails, [])
 
 
 class EveryPayment(CodeSteps):
@@ -249,7 +255,8 @@ class TestPasswordFormBesideTheRelease(browser.BrowserTestCase):
 
 class TestPasswordOutsideLatin1(browser.BrowserTestCase):
     """The page's own form with the Russian site password typed by its
-    owner: six other Cyrillic letters do not open it."""
+    owner: it opens for that password, for no other text of as many
+    letters outside Latin-1 nor for as many "?"."""
     fixture = 'protected_typed'
     password = '\u043f\u0430\u0440\u043e\u043b\u044c'
 
@@ -258,12 +265,14 @@ class TestPasswordOutsideLatin1(browser.BrowserTestCase):
         cls.fixture_environment = {'QUILLORA_TYPED_PASSWORD': cls.password}
         super().setUpClass()
 
-    # The preview's form compares a digest of the typed text's Latin-1
-    # letters, each other letter read as "?"; the published page asks its
-    # server, which tells them apart.
-    @unittest.expectedFailure
     def test_another_word_stays_locked(self):
-        for typed, opens in ((self.password, True), ('\u0416' * 6, False)):
+        rows = [(self.password, True),
+                # As many other Cyrillic letters, and as many signs.
+                ('\u0416' * 6, False), ('\u2605' * 6, False),
+                # The password's own letters but one, and the "?" each
+                # letter outside Latin-1 once counted as.
+                (self.password[:-1] + '\u044a', False), ('?' * 6, False)]
+        for typed, opens in rows:
             with self.subTest(typed=typed):
                 self.fresh_session()
                 self.open('index.html')

@@ -497,13 +497,19 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
     const QRect &priceZone = metrics->priceZone;
     // What the product costs, as its window and the cart charge it: the
     // least price of its choices, said to be the least where they differ.
-    const QList<double> prices = item.choicePrices();
+    // A price the currency's rounding makes nothing is not for sale, as
+    // none: the shop would give the product away.
+    // A copy: the shared settings belong to the GUI thread.
+    MarketOptions options = MarketOptions::sharedCopy(context->project());
+    QList<double> prices;
+    for (double amount : item.choicePrices()) {
+        if (options.chargedAmount(amount) > 0)
+            prices.append(amount);
+    }
     if (priceZone.left() <= priceZone.right() && priceZone.top() <= priceZone.bottom()
         && !prices.isEmpty()) {
         const QRect price = relativeTo(priceZone, blockRect);
         const int height = price.height();
-        // A copy: the shared settings belong to the GUI thread.
-        MarketOptions options = MarketOptions::sharedCopy(context->project());
         QString priceText = options.formatPrice(options.chargedAmount(prices.first()));
         if (prices.size() > 1)
             priceText = TrelmLanguageDataMarketPlace::fromPriceText(context->translationLanguage())

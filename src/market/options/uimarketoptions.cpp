@@ -312,7 +312,12 @@ void UIMarketOptions::refreshGeneral()
     ui.cb_pick_up_in_store->setChecked(mOptions.order_can_be_pick_up_in_store);
     ui.leEmailMarketNotification->setText(mOptions.email_market_notification);
     ui.cbCopyToBuyer->setChecked(mOptions.send_copy_email_to_buyer);
-    ui.cbUsedCurrency->setCurrentIndex(ui.cbUsedCurrency->findData(mOptions.currencyCode()));
+    // A currency the list no longer offers (PayPal dropped it) stays the
+    // shop's until the owner picks another: accepting keeps it.
+    const QString currency = mOptions.currencyCode();
+    if (ui.cbUsedCurrency->findData(currency) < 0)
+        ui.cbUsedCurrency->addItem(currencyItemText(currency), currency);
+    ui.cbUsedCurrency->setCurrentIndex(ui.cbUsedCurrency->findData(currency));
     ui.cbWeightType->setCurrentIndex(ui.cbWeightType->findData(mOptions.weight_type));
 
     ui.tplwTypesPayment->resetItems();

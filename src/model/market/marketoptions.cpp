@@ -272,9 +272,7 @@ QStringList MarketOptions::paypalCurrencies()
             QStringLiteral("USD"), QStringLiteral("HUF"), QStringLiteral("CHF"),
             QStringLiteral("GBP"), QStringLiteral("ILS"), QStringLiteral("MXN"),
             QStringLiteral("JPY"), QStringLiteral("PLN"), QStringLiteral("EUR"),
-            QStringLiteral("GTQ"), QStringLiteral("DZD"), QStringLiteral("TND"),
-            QStringLiteral("NGN"), QStringLiteral("BRL"), QStringLiteral("HKD"),
-            QStringLiteral("THB")};
+            QStringLiteral("BRL"), QStringLiteral("THB"), QStringLiteral("TWD")};
 }
 
 QStringList MarketOptions::otherCurrencies()

@@ -64,7 +64,7 @@ public:
     // Written whole or not at all; error receives the reason of a failure.
     bool writeTo(const QString &path, QString *error = nullptr) const;
 
-    // The currencies PayPal takes, in PayPal's order (one code stands twice).
+    // The currencies PayPal takes.
     static QStringList paypalCurrencies();
     // The further currencies offered, "F CFA" among them.
     static QStringList otherCurrencies();

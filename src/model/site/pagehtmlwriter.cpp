@@ -514,7 +514,9 @@ void PageHtmlWriter::writeDocumentHead()
     if (m_context->isPasswordProtected() && !m_page.isGated(m_context)) {
         // The form is XHTML like the rest of the document: quoted attribute
         // values and closed empty elements.
-        const QString digest = Md5::hexDigestLatin1(
+        // Of the UTF-8 bytes, as the form digests what is typed: a letter
+        // outside Latin-1 is itself, not a "?" that any other would match.
+        const QString digest = Md5::hexDigest(
             QLatin1Char('#') + siteSettings->accessPassword() + QLatin1Char('#'));
         m_context->append(QStringLiteral("<div id='ov-password-form-layer' "
                                          "style='position:relative;z-index:100;display:none;margin:auto;"));

@@ -427,7 +427,8 @@ private slots:
 
     // The price a block shows (its signs as HTML entities) is the one the
     // cart and the printed order charge: rounded to the cent, or to the
-    // unit in yen, forint and Taiwan dollar.
+    // unit in yen, forint and Taiwan dollar. A price that rounds to nothing
+    // is none: the block shows no price and no button adds the product.
     void blockShowsThePriceCharged_data()
     {
         QTest::addColumn<QString>("code");
@@ -438,6 +439,9 @@ private slots:
         QTest::newRow("yen, a half") << "JPY" << 100.5 << "101.00 &#165;";
         QTest::newRow("forint, below the unit") << "HUF" << 4.4 << "4.00 HUF";
         QTest::newRow("dollar, as typed") << "USD" << 12.5 << "$12.50";
+        QTest::newRow("euro, half a cent alone") << "EUR" << 0.005 << "0.01 &#8364;";
+        QTest::newRow("euro, below half a cent") << "EUR" << 0.004 << "";
+        QTest::newRow("yen, below half a yen") << "JPY" << 0.4 << "";
     }
     void blockShowsThePriceCharged()
     {
@@ -455,6 +459,11 @@ private slots:
         const QRegularExpressionMatch found =
             QRegularExpression(QStringLiteral("class=\"zu-market-prod-price\"[^>]*>([^<]*)</div>"))
                 .match(html);
+        QCOMPARE(html.contains(QLatin1String("zu-market-prod-add")), !shown.isEmpty());
+        if (shown.isEmpty()) {
+            QVERIFY2(!found.hasMatch(), qPrintable(html));
+            return;
+        }
         QVERIFY2(found.hasMatch(), qPrintable(html));
         QCOMPARE(found.captured(1), shown);
     }

@@ -71,6 +71,8 @@ private slots:
     void orderWithNothingDueAsksPayPalNothing();
     void figuresOfBothRoundingsInOnePostAreRefused_data();
     void figuresOfBothRoundingsInOnePostAreRefused();
+    void priceChargingNothingIsNotSold_data();
+    void priceChargingNothingIsNotSold();
 
 private:
     PublishedShop m_shop;
@@ -521,6 +523,40 @@ void TestPrintedOrderAmounts::figuresOfBothRoundingsInOnePostAreRefused()
     QCOMPARE(status, 409);
     QVERIFY2(shown.contains(QLatin1String("do not match those of the shop")), qPrintable(shown));
     QVERIFY2(!shown.contains(QLatin1String("paypal.com")), qPrintable(shown));
+    QCOMPARE(m_shop.server().mails(), QStringList());
+}
+
+// A price the currency's rounding makes nothing is not for sale, as no
+// price: a post of the line at nothing, figures and all as a page that
+// sold it would show them, is refused, and nothing is given away.
+void TestPrintedOrderAmounts::priceChargingNothingIsNotSold_data()
+{
+    QTest::addColumn<QStringList>("shop");
+    const QString scarf = QStringLiteral("\"title\":\"Scarf\",\"sub_title\":\"\","
+                                         "\"description\":\"\",\"price\":");
+    QTest::newRow("euro, below half a cent") << QStringList{scarf + "5,=>" + scarf + "0.004,"};
+    QTest::newRow("yen, below half a yen")
+        << QStringList{"\"currency_code\":\"EUR\"=>\"currency_code\":\"JPY\"",
+                       scarf + "5,=>" + scarf + "0.4,"};
+}
+
+void TestPrintedOrderAmounts::priceChargingNothingIsNotSold()
+{
+    QFETCH(QStringList, shop);
+    const QString page = m_shop.shopVariant(
+        QStringLiteral("free%1").arg(qHash(QByteArray(QTest::currentDataTag())), 0, 16), shop);
+    QVERIFY(!page.isEmpty());
+    m_shop.server().clearMails();
+    PhpMailServer::Fields posted = m_shop.withLines(
+        m_shop.order(m_shop.newNumber(), "check"),
+        {{"hat", "1,-1,-1", "2", "25.00", "50.00"}, {"scarf", "-1,-1,-1", "1", "0.00", "0.00"}});
+    for (const char *change : {"sub_total=50.00", "tax=9.00", "total=61.00"})
+        posted = PublishedShop::with(posted, QString::fromLatin1(change).section('=', 0, 0),
+                                     QString::fromLatin1(change).section('=', 1));
+    int status = 0;
+    const QString shown = m_shop.server().post(page, posted, &status);
+    QCOMPARE(status, 409);
+    QVERIFY2(shown.contains(QLatin1String("do not match those of the shop")), qPrintable(shown));
     QCOMPARE(m_shop.server().mails(), QStringList());
 }
 

@@ -118,6 +118,8 @@ private slots:
     void paypalWarningFollowsTheChosenCurrency_data();
     void paypalWarningFollowsTheChosenCurrency();
     void tickingPaypalChecksTheChosenCurrency();
+    void storedCurrencyPaypalDroppedIsKept_data();
+    void storedCurrencyPaypalDroppedIsKept();
     void pagseguroOnlyWithReals();
     void decimalSeparator_data();
     void decimalSeparator();
@@ -319,6 +321,38 @@ void TestUIMarketOptions::tickingPaypalChecksTheChosenCurrency()
                                 + MarketOptions::currencySymbol("RUB"));
     togglePayment(dialog.ui.tplwTypesPayment, "paypal");
     QVERIFY(!label->isVisible());
+}
+
+void TestUIMarketOptions::storedCurrencyPaypalDroppedIsKept_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    // Offered no more, and offered as a currency PayPal does not take.
+    QTest::newRow("quetzal") << "GTQ" << "GTQ (GTQ)";
+    QTest::newRow("naira") << "NGN" << "NGN (NGN)";
+    QTest::newRow("Algerian dinar") << "DZD" << MarketOptions::currencyName("DZD") + " (DZD)";
+}
+
+void TestUIMarketOptions::storedCurrencyPaypalDroppedIsKept()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    SettingsSite site([&](MarketOptions &stored) {
+        stored.currency_code = code;
+        stored.list_type_payment = QStringList{"paypal"};
+        stored.email_paypal_account = "seller@example.com";
+        stored.email_market_notification = "orders@example.com";
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    QCOMPARE(dialog.ui.cbUsedCurrency->currentData().toString(), code);
+    QCOMPARE(dialog.ui.cbUsedCurrency->currentText(), text);
+    QLabel *label = dialog.ui.label_paypal_not_available_wit_currency;
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), "Paypal Payment is not available for currency "
+                                + MarketOptions::currencySymbol(code));
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().currency_code, code);
 }
 
 void TestUIMarketOptions::pagseguroOnlyWithReals()

@@ -406,14 +406,24 @@ private slots:
         QCOMPARE(options.currencyPattern(), pattern);
     }
 
+    void paypalCurrencies_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("taken");
+        for (const char *code : {"EUR", "BRL", "JPY", "HKD", "TWD"})
+            QTest::newRow(code) << code << true;
+        // Currencies PayPal does not take, and a code in lower case.
+        for (const char *code : {"XPF", "GTQ", "DZD", "TND", "NGN", "eur"})
+            QTest::newRow(code) << code << false;
+    }
+
     void paypalCurrencies()
     {
-        const QStringList codes = MarketOptions::paypalCurrencies();
-        QCOMPARE(codes.size(), 25);
-        QVERIFY(codes.contains(QStringLiteral("EUR")));
-        QVERIFY(codes.contains(QStringLiteral("BRL")));
-        QVERIFY(!codes.contains(QStringLiteral("XPF")));
-        QVERIFY(!codes.contains(QStringLiteral("eur")));
+        QFETCH(QString, code);
+        QFETCH(bool, taken);
+        QStringList codes = MarketOptions::paypalCurrencies();
+        QCOMPARE(codes.contains(code), taken);
+        QCOMPARE(codes.removeDuplicates(), 0);
     }
 
     void allCountryCodes()
@@ -717,7 +727,7 @@ private slots:
     {
         QStringList offered = MarketOptions::paypalCurrencies() + MarketOptions::otherCurrencies();
         offered.removeDuplicates();
-        QCOMPARE(offered.size(), 34);
+        QCOMPARE(offered.size(), 33);
         QCOMPARE(MarketOptions::otherCurrencies().size(), 12);
         QCOMPARE(MarketOptions::currencyName(QStringLiteral("XYZ")), QStringLiteral("XYZ"));
         QCOMPARE(MarketOptions::currencyName(QStringLiteral("EUR")), QStringLiteral("Euro"));

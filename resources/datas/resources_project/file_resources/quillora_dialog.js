@@ -372,6 +372,34 @@ var ZU_password = {
         return /^[0-9a-f]{32}$/.test(digest || '') ? digest : '';
     },
 
+    /* The UTF-8 bytes of a text, one character (0 to 255) each, as the
+       generator digests the password: every character typed counts as
+       itself. A lone surrogate, which no password holds, keeps its own
+       three bytes rather than throw. */
+    utf8: function (text) {
+        var bytes = '';
+        for (var i = 0; i < text.length; ++i) {
+            var point = text.charCodeAt(i);
+            var next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
+            if (point >= 0xd800 && point < 0xdc00 && next >= 0xdc00 && next < 0xe000) {
+                point = 0x10000 + ((point - 0xd800) << 10) + (next - 0xdc00);
+                ++i;
+            }
+            if (point < 0x80) {
+                bytes += String.fromCharCode(point);
+            } else if (point < 0x800) {
+                bytes += String.fromCharCode(0xc0 | (point >> 6), 0x80 | (point & 0x3f));
+            } else if (point < 0x10000) {
+                bytes += String.fromCharCode(0xe0 | (point >> 12), 0x80 | ((point >> 6) & 0x3f),
+                                             0x80 | (point & 0x3f));
+            } else {
+                bytes += String.fromCharCode(0xf0 | (point >> 18), 0x80 | ((point >> 12) & 0x3f),
+                                             0x80 | ((point >> 6) & 0x3f), 0x80 | (point & 0x3f));
+            }
+        }
+        return bytes;
+    },
+
     storageKey: function (digest) {
         return 'zu-unlocked-' + digest;
     },
@@ -481,7 +509,7 @@ var ZU_password = {
         event.preventDefault();
         if (!input || !digest)
             return;
-        if (ZU_md5('#' + input.value + '#') === digest) {
+        if (ZU_md5(ZU_password.utf8('#' + input.value + '#')) === digest) {
             ZU_password.markWrong(input, false);
             ZU_password.remember(digest);
             ZU_password.unlock();

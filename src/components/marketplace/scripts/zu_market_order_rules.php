@@ -403,7 +403,17 @@ function zu_order_html_text($html)
     return html_entity_decode($text, ENT_QUOTES | ENT_HTML5, 'UTF-8');
 }
 
+// The price of a choice; 0 when it has none, or one the shop's rounding
+// charges nothing for: such a choice is not for sale, as the cart has it,
+// rather than given away.
 function zu_order_price($product, $values)
+{
+    $amount = zu_order_listed_price($product, $values);
+    return zu_order_rounded($amount) > 0 ? $amount : 0.0;
+}
+
+// The price of a choice as the catalogue gives it.
+function zu_order_listed_price($product, $values)
 {
     $prices = isset($product['custom_prices']) && is_array($product['custom_prices'])
         ? $product['custom_prices'] : array();
@@ -463,7 +473,8 @@ function zu_order_country_rule($rules, $code)
 }
 
 // A text upper-cased and as Latin-1 bytes (a character outside Latin-1
-// counts as "?"), as the page digests a promotional code.
+// counts as "?"), as the page digests a promotional code: a full-width
+// form of an East Asian input method counts as the Latin character.
 function zu_order_upper_latin1($text)
 {
     $points = @iconv('UTF-8', 'UCS-4BE', $text);
@@ -471,12 +482,14 @@ function zu_order_upper_latin1($text)
         return strtoupper($text);
     // The letters outside Latin-1 that a browser upper-cases into it: the
     // dotless i of a Turkish keyboard, the long s, the ligatures of a
-    // typeset text.
-    static $intoLatin1 = [0x131 => 'I', 0x17f => 'S', 0xfb00 => 'FF', 0xfb01 => 'FI',
-                          0xfb02 => 'FL', 0xfb03 => 'FFI', 0xfb04 => 'FFL', 0xfb05 => 'ST',
-                          0xfb06 => 'ST'];
+    // typeset text; and the dotted capital I of that keyboard.
+    static $intoLatin1 = [0x130 => 'I', 0x131 => 'I', 0x17f => 'S', 0xfb00 => 'FF',
+                          0xfb01 => 'FI', 0xfb02 => 'FL', 0xfb03 => 'FFI', 0xfb04 => 'FFL',
+                          0xfb05 => 'ST', 0xfb06 => 'ST'];
     $bytes = '';
     foreach (unpack('N*', $points) as $point) {
+        if ($point >= 0xff01 && $point <= 0xff5e)
+            $point -= 0xfee0;
         if (isset($intoLatin1[$point])) {
             $bytes .= $intoLatin1[$point];
             continue;

@@ -110,9 +110,14 @@
         code = String(code || '').replace(/^\s+|\s+$/g, '');
         if (!code || !codes)
             return null;
-        // The digest reads a letter outside Latin-1 as "?", which matches
-        // any other: no code the shop can have holds one, nor "?".
-        var upper = code.toUpperCase();
+        // The letters as keyboards give them: the full-width forms of an
+        // East Asian input method are the Latin ones, the dotted capital I
+        // of a Turkish keyboard is I. The digest reads a letter outside
+        // Latin-1 as "?", which matches any other: no code the shop can
+        // have holds one, nor "?".
+        var upper = code.replace(/[\uff01-\uff5e]/g, function (wide) {
+            return String.fromCharCode(wide.charCodeAt(0) - 0xfee0);
+        }).toUpperCase().replace(/\u0130/g, 'I');
         if (/[^\x00-\x3e\x40-\xff]/.test(upper))
             return null;
         var salt = shop.promo_codes_salt !== undefined ? String(shop.promo_codes_salt) : '';

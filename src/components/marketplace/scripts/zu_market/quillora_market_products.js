@@ -14,6 +14,11 @@
     var cart = market.cart;
     var tr = internal.tr;
     var number = internal.number;
+    // An earlier quillora_market.js, which a browser's cache may keep
+    // beside this file, charges prices as they are typed.
+    var chargedAmount = internal.chargedAmount || function (value) {
+        return number(value, 0);
+    };
     var MAX_QUANTITY = internal.MAX_QUANTITY;
 
     var STOCK_FILE = 'zu_global_market_stock.js';
@@ -130,7 +135,15 @@
         return result;
     };
 
+    /* The price of a choice; 0 when it has none, or one the shop's
+       rounding charges nothing for: such a choice is not for sale, rather
+       than given away. */
     Product.prototype.price = function (vals) {
+        var price = this.listedPrice(vals);
+        return chargedAmount(price) > 0 ? price : 0;
+    };
+
+    Product.prototype.listedPrice = function (vals) {
         var prices = this.data.custom_prices || [];
         for (var i = 0; i < prices.length; ++i) {
             var tab = prices[i] && prices[i].tab;
