@@ -343,9 +343,16 @@ void FtpCommander::commandFinished(int id, bool error)
     }
 
     // The new file took the target's name, or could not: the stop comes now.
+    // Once it took it, the upload is done, and told so: the file in place
+    // is the run's.
     if (stopAfterPlacing && (error || placing == Placing::RenamingIn)) {
         stopAfterPlacing = false;
         abortRequested = true;
+        if (!error && current) {
+            oldFileAside = false;
+            finishCommand();
+            return;
+        }
     }
     if (abortRequested) {
         const QString text = timedOut ? tr("Operation timeout") : tr("Operation aborted by user");
@@ -743,7 +750,8 @@ void FtpCommander::finishCommand()
     if (!queue.empty() && queue.front().get() == record)
         queue.pop_front();
     current = nullptr;
-    if (!queue.empty() && success)
+    // A stop let through once a file took its place starts nothing more.
+    if (!queue.empty() && success && !abortRequested)
         startNextCommand();
     else
         finishRun();

@@ -389,6 +389,15 @@ qint64 VFSFTP::quotaRoomLeft(const QString &refusal)
     return FtpQuotaStatement::roomLeft(refusal);
 }
 
+bool VFSFTP::runUpload(const FtpCommanderItem &item)
+{
+    // A stop that waited for the new file to take its old one's place lets
+    // the upload end done: the file there is the run's.
+    return runCommand(item)
+           || (isAborted() && commandDone.load(std::memory_order_acquire)
+               && commandSucceeded.load(std::memory_order_acquire));
+}
+
 bool VFSFTP::lastRunFailed() const
 {
     return !commandSucceeded.load(std::memory_order_acquire) || isAborted();
@@ -510,7 +519,7 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
     FtpCommanderItem item(FtpCommanderItem::Put, remotePath);
     item.label = QStringLiteral("putData");
     item.data = data;
-    bool succeeded = runCommand(item);
+    bool succeeded = runUpload(item);
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
@@ -525,7 +534,7 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     FtpCommanderItem item(FtpCommanderItem::Put, remotePath);
     item.label = QStringLiteral("putFile");
     item.localFile = localPath;
-    bool succeeded = runCommand(item);
+    bool succeeded = runUpload(item);
     if (hasConnectionError())
         succeeded = false;
     const qint64 size = QFileInfo(localPath).size();

@@ -136,6 +136,15 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
         }
     });
     const QSignalSpy ended(&server, &ScriptedFtpServer::controlConnectionEnded);
+    // What the run records of each file: one told sent is known to hold the
+    // new version, one told unsent is sent again by the next run.
+    QStringList toldSent;
+    connect(&run, &Publisher::transfertFinished, this,
+            [&](const QString &path, bool succeeded) {
+                if (succeeded)
+                    toldSent << lastName(path);
+            },
+            Qt::DirectConnection);
     run.prepareRun();
     {
         BackgroundRun background(run);
@@ -159,6 +168,9 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
              qPrintable(server.commands().join(QLatin1Char(','))));
     QVERIFY2(afterTheStop.filter(QRegularExpression(QStringLiteral("^STOR "))).isEmpty(),
              qPrintable(server.commands().join(QLatin1Char(','))));
+    // The file in place is the run's: the next run neither sends it again
+    // nor takes the server's copy for the old one.
+    QVERIFY2(toldSent.contains(placed), qPrintable(toldSent.join(QLatin1Char(','))));
 }
 
 QUILLORA_TEST_MAIN(TestStopWhilePlacing)
