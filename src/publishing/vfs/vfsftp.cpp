@@ -301,8 +301,10 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
 QString VFSFTP::failureText(const QString &usual, const QString &action) const
 {
     {
+        // A server whose own setup failed the session is told so, whatever
+        // the request was for: only its administrator mends it.
         QMutexLocker locker(&m_resultsMutex);
-        if (!m_runAnswerTooLong && !m_runServerSilent && !m_runFellSilent)
+        if (!m_runAnswerTooLong && !m_runServerSilent && !m_runFellSilent && !m_runSetupFailed)
             return usual;
     }
     return connectionFailureText(action);
