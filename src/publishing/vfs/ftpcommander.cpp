@@ -214,6 +214,12 @@ void FtpCommander::executeAtomicFtpCommand()
     }
     walk.stopMaking();
     placing = Placing::None;
+    if (current->kind == FtpCommanderItem::Put && !leftAside.isEmpty()
+        && leftAside == Paths::wholePath(walk.current() + current->fileName())) {
+        placing = Placing::PuttingBack;
+        ftp->rename(current->asideFileName(), current->fileName());
+        return;
+    }
     if (current->kind == FtpCommanderItem::SetMode) {
         setMode(RawReply::RecordMode, current->mode, current->fileName());
         return;
@@ -404,6 +410,8 @@ void FtpCommander::commandFinished(int id, bool error)
     if (error && current && disconnected && autoConnect) {
         if (!notConnected)
             recordLoss = ftp->errorString();
+        if (oldFileAside)
+            leftAside = Paths::wholePath(walk.current() + current->fileName());
         // A server that drops the connection at STAT is not asked again:
         // the published mode is set on every file, as where it knows none.
         if (!notConnected && placing == Placing::LookingAtMode)
@@ -604,6 +612,16 @@ void FtpCommander::continuePlacing(bool failed)
         modeLearning.learn(Paths::wholePath(walk.current()),
                            FtpModeLearning::listedMode(statusText, current->partFileName()));
         placePartFile();
+        return;
+    case Placing::PuttingBack:
+        // Back at its name, or nothing was aside, or the name holds a file
+        // (the new one, in place before the loss): the upload goes on.
+        leftAside.clear();
+        refusalText.clear();
+        refusalReplyCode = 0;
+        placing = Placing::None;
+        if (!current->execute(ftp))
+            finishCommand();
         return;
     case Placing::SettingMode:
         placing = Placing::Renaming;
