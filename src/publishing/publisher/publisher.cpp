@@ -613,6 +613,17 @@ bool Publisher::finishOnServer()
 {
     if (info && !info->Preview) {
         repairModes();
+        // A connection lost at the end is made again once, as a file's is:
+        // what a new one meets (the server's own setup, a login refused
+        // meanwhile) is what the run tells, and a flaky link lets the end
+        // be done. A server fallen silent, or that closed the connection at
+        // the password, is not asked again.
+        if (!m_aborted && m_transport->hasConnectionError() && m_transport->lostConnection()
+            && !m_transport->lostToSilence() && !m_transport->lostAtPassword()) {
+            emit consoleInformations(m_transport->errorString());
+            m_transport->reconnect();
+            repairModes();
+        }
         if (m_aborted)
             return false;
         // A server that stopped answering while its folders were listed is

@@ -70,3 +70,12 @@ QStringList CurlCommands::replacement(const QString &partFile, const QString &ta
             QStringLiteral("RNTO ") + targetName,
             QStringLiteral("*DELE ") + asideName};
 }
+
+QStringList CurlCommands::putBack(const QString &aside, const QString &target, bool sftp)
+{
+    if (sftp)
+        return {QStringLiteral("rename %1 %2").arg(CurlRemotePath::sftpQuoted(aside),
+                                                    CurlRemotePath::sftpQuoted(target))};
+    return {QStringLiteral("RNFR ") + QFileInfo(aside).fileName(),
+            QStringLiteral("RNTO ") + QFileInfo(target).fileName()};
+}

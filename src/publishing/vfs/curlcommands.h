@@ -32,4 +32,7 @@ public:
     // part file is renamed only.
     static QStringList replacement(const QString &partFile, const QString &target,
                                    const QString &aside, bool fileInTheWay, bool sftp);
+    // Puts the old file left at aside back at target's name, which must be
+    // free: a server whose rename does not replace refuses it otherwise.
+    static QStringList putBack(const QString &aside, const QString &target, bool sftp);
 };

@@ -214,6 +214,12 @@ void FtpCommander::executeAtomicFtpCommand()
     }
     walk.stopMaking();
     placing = Placing::None;
+    if (current->kind == FtpCommanderItem::Put && !leftAside.isEmpty()
+        && leftAside == Paths::wholePath(walk.current() + current->fileName())) {
+        placing = Placing::PuttingBack;
+        ftp->rename(current->asideFileName(), current->fileName());
+        return;
+    }
     if (current->kind == FtpCommanderItem::SetMode) {
         setMode(RawReply::RecordMode, current->mode, current->fileName());
         return;
@@ -343,9 +349,16 @@ void FtpCommander::commandFinished(int id, bool error)
     }
 
     // The new file took the target's name, or could not: the stop comes now.
+    // Once it took it, the upload is done, and told so: the file in place
+    // is the run's.
     if (stopAfterPlacing && (error || placing == Placing::RenamingIn)) {
         stopAfterPlacing = false;
         abortRequested = true;
+        if (!error && current) {
+            oldFileAside = false;
+            finishCommand();
+            return;
+        }
     }
     if (abortRequested) {
         const QString text = timedOut ? tr("Operation timeout") : tr("Operation aborted by user");
@@ -397,6 +410,8 @@ void FtpCommander::commandFinished(int id, bool error)
     if (error && current && disconnected && autoConnect) {
         if (!notConnected)
             recordLoss = ftp->errorString();
+        if (oldFileAside)
+            leftAside = Paths::wholePath(walk.current() + current->fileName());
         // A server that drops the connection at STAT is not asked again:
         // the published mode is set on every file, as where it knows none.
         if (!notConnected && placing == Placing::LookingAtMode)
@@ -598,6 +613,16 @@ void FtpCommander::continuePlacing(bool failed)
                            FtpModeLearning::listedMode(statusText, current->partFileName()));
         placePartFile();
         return;
+    case Placing::PuttingBack:
+        // Back at its name, or nothing was aside, or the name holds a file
+        // (the new one, in place before the loss): the upload goes on.
+        leftAside.clear();
+        refusalText.clear();
+        refusalReplyCode = 0;
+        placing = Placing::None;
+        if (!current->execute(ftp))
+            finishCommand();
+        return;
     case Placing::SettingMode:
         placing = Placing::Renaming;
         ftp->rename(current->partFileName(), current->fileName());
@@ -743,7 +768,8 @@ void FtpCommander::finishCommand()
     if (!queue.empty() && queue.front().get() == record)
         queue.pop_front();
     current = nullptr;
-    if (!queue.empty() && success)
+    // A stop let through once a file took its place starts nothing more.
+    if (!queue.empty() && success && !abortRequested)
         startNextCommand();
     else
         finishRun();

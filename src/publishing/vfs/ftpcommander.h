@@ -281,6 +281,7 @@ private:
     // Where the current upload stands in taking its target's place.
     enum class Placing {
         None, // the upload has not reached its target's place
+        PuttingBack, // the old file a lost connection left aside, before the upload
         LookingAtMode, // STAT of the new part file
         SettingMode,
         Renaming,
@@ -295,6 +296,10 @@ private:
     };
     Placing placing = Placing::None;
     std::atomic<bool> oldFileAside{false};
+    // The target (its whole path) whose old file stood aside when the
+    // connection was lost: its next upload puts it back first, whatever the
+    // upload comes to, and over whatever runs.
+    QString leftAside;
     // The upload is in place: the part and aside names an earlier version
     // gave the target go, one after the other, then the upload is done.
     void removeFormerNames();

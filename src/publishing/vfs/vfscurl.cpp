@@ -38,6 +38,11 @@ CURL *easy(void *handle)
 
 VFSCurl::VFSCurl(QObject *parent)
     : VirtualFileSystem(parent)
+    , m_replacement(
+          [this](const QString &target, const QStringList &commands) {
+              return runCommands(VFSCurlRequest::Remove, target, commands);
+          },
+          [this](const QString &path) { return resourceExists(path); })
 {
 }
 
@@ -180,7 +185,7 @@ void VFSCurl::abort()
     // An old file stepping aside waits for the new one to take its place
     // (see replaceInSteps()); the stepping sees the stop when this does not
     // see it.
-    if (m_steppingAside)
+    if (m_replacement.isStepping())
         return;
     stopNow();
 }
@@ -524,6 +529,8 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
     const QScopedValueRollback<QString> sending(m_sending, target);
     if (!createDirectory(QFileInfo(target).path()))
         return false;
+    // Before this upload's bytes go, which the server may lose as well.
+    m_replacement.putBack(isSftp());
     // A name of this upload's own: a session the server keeps from a lost
     // connection may hold an earlier upload's part file.
     const QString partFile = PartFileNames::part(target, PartFileNames::uploadMark());
@@ -617,22 +624,8 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
 
 int VFSCurl::replaceInSteps(const QString &partFile, const QString &target)
 {
-    // Only a file steps aside: a folder in the way stays where it is, and
-    // the rename fails. (An FTP server tells the size of files only; over
-    // SFTP a folder reads as one.)
-    const bool fileInTheWay = isSftp() ? !resourceExists(target + QLatin1Char('/'))
-                                       : resourceExists(target);
-    const QStringList commands = CurlCommands::replacement(
-        partFile, target, asideFilePath(target), fileInTheWay, isSftp());
-    // From the moment the old file steps aside to the one the new file
-    // takes its name, a stop would leave the site without the file until
-    // the next run: the stop waits for the request, which a silent server
-    // ends at its bound.
-    m_steppingAside = true;
-    int code = CURLE_ABORTED_BY_CALLBACK;
-    if (!m_stopAsked)
-        code = runCommands(VFSCurlRequest::Remove, target, commands);
-    m_steppingAside = false;
+    const int code =
+        m_replacement.replace(partFile, target, isSftp(), [this] { return m_stopAsked.load(); });
     if (m_stopAsked)
         stopNow();
     return code;

@@ -3,6 +3,7 @@
 #include "publishing/vfs/curlfailurereport.h"
 #include "publishing/vfs/curllibraryuse.h"
 #include "publishing/vfs/curlreply.h"
+#include "publishing/vfs/curlstepwisereplacement.h"
 #include "publishing/vfs/curlsockets.h"
 #include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/curltransferloop.h"
@@ -232,10 +233,10 @@ private:
     // being put in its place.
     QString m_sending;
     bool m_placing = false;
-    // A stop asked, and whether an old file is stepping aside, which holds
-    // the stop until the new file took its name.
+    // A stop asked, which an old file stepping aside holds until the new
+    // file took its name.
     std::atomic<bool> m_stopAsked{false};
-    std::atomic<bool> m_steppingAside{false};
+    CurlStepwiseReplacement m_replacement;
     // When the stop was asked, on a steady clock (milliseconds).
     std::atomic<qint64> m_stopAskedAt{0};
     // The full path of the folder the login starts in, once known.

@@ -301,8 +301,10 @@ QString VFSFTP::connectionFailureText(const QString &action, const QString &uplo
 QString VFSFTP::failureText(const QString &usual, const QString &action) const
 {
     {
+        // A server whose own setup failed the session is told so, whatever
+        // the request was for: only its administrator mends it.
         QMutexLocker locker(&m_resultsMutex);
-        if (!m_runAnswerTooLong && !m_runServerSilent && !m_runFellSilent)
+        if (!m_runAnswerTooLong && !m_runServerSilent && !m_runFellSilent && !m_runSetupFailed)
             return usual;
     }
     return connectionFailureText(action);
@@ -387,6 +389,15 @@ qint64 VFSFTP::quotaRoomLeft(const QString &refusal)
             return left;
     }
     return FtpQuotaStatement::roomLeft(refusal);
+}
+
+bool VFSFTP::runUpload(const FtpCommanderItem &item)
+{
+    // A stop that waited for the new file to take its old one's place lets
+    // the upload end done: the file there is the run's.
+    return runCommand(item)
+           || (isAborted() && commandDone.load(std::memory_order_acquire)
+               && commandSucceeded.load(std::memory_order_acquire));
 }
 
 bool VFSFTP::lastRunFailed() const
@@ -510,7 +521,7 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
     FtpCommanderItem item(FtpCommanderItem::Put, remotePath);
     item.label = QStringLiteral("putData");
     item.data = data;
-    bool succeeded = runCommand(item);
+    bool succeeded = runUpload(item);
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
@@ -525,7 +536,7 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     FtpCommanderItem item(FtpCommanderItem::Put, remotePath);
     item.label = QStringLiteral("putFile");
     item.localFile = localPath;
-    bool succeeded = runCommand(item);
+    bool succeeded = runUpload(item);
     if (hasConnectionError())
         succeeded = false;
     const qint64 size = QFileInfo(localPath).size();

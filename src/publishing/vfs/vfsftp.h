@@ -80,6 +80,9 @@ private:
     // Runs the record and waits for the end of the run, and for nothing
     // else; true when it succeeded.
     bool runCommand(const FtpCommanderItem &item);
+    // runCommand() of an upload, which a stop lets end once its file took
+    // its place.
+    bool runUpload(const FtpCommanderItem &item);
     // Until the run ends or the transport is aborted.
     void waitForRun();
     // Stopped, and the stop no longer waits for an old file's rename.

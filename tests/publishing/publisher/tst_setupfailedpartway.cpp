@@ -86,15 +86,22 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun_data()
     // The server's words come through: vsftpd writes them in the clear
     // into its TLS session.
     QTest::addColumn<bool>("toldInItsWords");
-    QTest::newRow("FTP") << PublishSite::Target::Ftp << true;
-    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true;
-    QTest::newRow("FTPS") << PublishSite::Target::FtpsExplicit << false;
+    // The folder goes once every file was sent, as the run reads its
+    // folders back: what the end meets is the server's setup too.
+    QTest::addColumn<bool>("atTheEnd");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << true << false;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true << false;
+    QTest::newRow("FTPS") << PublishSite::Target::FtpsExplicit << false << false;
+    QTest::newRow("FTP, at the end") << PublishSite::Target::Ftp << true << true;
+    QTest::newRow("FTP Optimized, at the end")
+        << PublishSite::Target::FtpOptimized << true << true;
 }
 
 void TestSetupFailedPartWay::loginFolderGoneDuringRun()
 {
     QFETCH(PublishSite::Target, target);
     QFETCH(bool, toldInItsWords);
+    QFETCH(bool, atTheEnd);
 
     const QString login = m_account.makeFolder(QStringLiteral("home/login"));
     QVERIFY(!login.isEmpty());
@@ -114,15 +121,23 @@ void TestSetupFailedPartWay::loginFolderGoneDuringRun()
                                                    QStringLiteral("/site/"));
     Publisher run(nullptr, &info);
     std::atomic<bool> gone{false};
-    // As the second file starts, once the session sent the first: a cut
-    // after the last file would meet the run's end, not a new session.
-    std::atomic<int> started{0};
-    connect(&run, &Publisher::transfertStarted, [&](const QString &) {
-        if (++started != 2 || gone.exchange(true))
+    const auto takeTheFolder = [&] {
+        if (gone.exchange(true))
             return;
         // The folder goes, and the session that stood in it.
         QDir().rename(login, login + QStringLiteral(".gone"));
         m_account.endSessions();
+    };
+    // As the second file starts, once the session sent the first; or once
+    // the last was sent.
+    std::atomic<int> started{0};
+    connect(&run, &Publisher::transfertStarted, [&](const QString &) {
+        if (++started == 2 && !atTheEnd)
+            takeTheFolder();
+    });
+    connect(&run, &Publisher::stepStarted, [&](int step, const QString &) {
+        if (step == Publisher::ReadingBack && atTheEnd)
+            takeTheFolder();
     });
     run.prepareRun();
     BackgroundRun background(run);

@@ -2,10 +2,13 @@
 #include "publishing/publishsitefixture.h"
 
 #include "support/scriptedftpserver.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
 #include "support/testprogram.h"
 
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/publisher/webspaceconnection.h"
 #include "publishing/vfs/serversilence.h"
 
 #include <QElapsedTimer>
@@ -39,10 +42,12 @@ private slots:
 
     void stopAsTheOldFileStepsAside_data();
     void stopAsTheOldFileStepsAside();
+    void stopAsTheOldFileStepsAsideOverSftp();
 
 private:
     QTemporaryDir m_dir;
     QString m_previousFolder;
+    TestAccount m_account;
 };
 
 void TestStopWhilePlacing::initTestCase()
@@ -52,10 +57,13 @@ void TestStopWhilePlacing::initTestCase()
         enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
     QVERIFY(!m_previousFolder.isNull());
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
 }
 
 void TestStopWhilePlacing::cleanupTestCase()
 {
+    m_account.endSessions();
+    m_account.remove();
     if (!m_previousFolder.isNull())
         QDir::setCurrent(m_previousFolder);
 }
@@ -136,6 +144,15 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
         }
     });
     const QSignalSpy ended(&server, &ScriptedFtpServer::controlConnectionEnded);
+    // What the run records of each file: one told sent is known to hold the
+    // new version, one told unsent is sent again by the next run.
+    QStringList toldSent;
+    connect(&run, &Publisher::transfertFinished, this,
+            [&](const QString &path, bool succeeded) {
+                if (succeeded)
+                    toldSent << lastName(path);
+            },
+            Qt::DirectConnection);
     run.prepareRun();
     {
         BackgroundRun background(run);
@@ -159,6 +176,66 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
              qPrintable(server.commands().join(QLatin1Char(','))));
     QVERIFY2(afterTheStop.filter(QRegularExpression(QStringLiteral("^STOR "))).isEmpty(),
              qPrintable(server.commands().join(QLatin1Char(','))));
+    // The file in place is the run's: the next run neither sends it again
+    // nor takes the server's copy for the old one.
+    QVERIFY2(toldSent.contains(placed), qPrintable(toldSent.join(QLatin1Char(','))));
+}
+
+// OpenSSH without its replacing rename, behind a relay that trickles the
+// renames of the second publication, the first of which steps an old file
+// aside: the stop asked then comes once the new file took its name, and
+// the run knows the file sent.
+void TestStopWhilePlacing::stopAsTheOldFileStepsAsideOverSftp()
+{
+    // The SFTP request of a rename, as the protocol numbers it.
+    constexpr int SftpRename = 18;
+    SshServer ssh;
+    ssh.setRelayed(true);
+    QVERIFY2(ssh.start(m_account, SshServer::Confinement::NotConfined, {"posix-rename"}),
+             qPrintable(ssh.errorString()));
+    QVERIFY(ssh.recordHostKey(WebSpaceConnection::knownHostsFile("space")));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    const QString deep = m_account.rootPath() + QStringLiteral("/site/x/y/deep.html");
+
+    PublishSite site;
+    PublisherInformations info =
+        site.informations(PublishSite::Target::Sftp, QString(), ssh.port(), m_account.name(),
+                          m_account.password(), QStringLiteral("site/"));
+    {
+        Publisher first(nullptr, &info);
+        first.prepareRun();
+        BackgroundRun background(first);
+        QVERIFY2(background.waitForEnd(120000), "the first run never ended");
+        QVERIFY2(first.status() == Publisher::Published, qPrintable(first.lastError()));
+    }
+    m_account.endSessions();
+
+    // Every file the second run sends replaces one: each steps aside.
+    site.deepFile->edit("new deep page");
+    QVERIFY(ssh.setSilentRequest(SftpRename, 0, 2));
+    Publisher run(nullptr, &info);
+    QStringList toldSent;
+    connect(&run, &Publisher::transfertFinished, this,
+            [&](const QString &path, bool succeeded) {
+                if (succeeded)
+                    toldSent << lastName(path);
+            },
+            Qt::DirectConnection);
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QTRY_VERIFY_WITH_TIMEOUT(ssh.isSilentRequestMet() || background.isDone(), 60000);
+        run.abort();
+        QVERIFY2(background.waitForEnd(60000), "the run never ended");
+    }
+    QVERIFY(ssh.setSilentRequest(0));
+    m_account.endSessions();
+    QCOMPARE(run.status(), int(Publisher::Aborted));
+    QFile placed(deep);
+    QVERIFY2(placed.open(QIODevice::ReadOnly), qPrintable(deep));
+    QCOMPARE(placed.readAll(), QByteArray("new deep page"));
+    QVERIFY2(toldSent.contains(QStringLiteral("deep.html")),
+             qPrintable(toldSent.join(QLatin1Char(','))));
 }
 
 QUILLORA_TEST_MAIN(TestStopWhilePlacing)

@@ -1,0 +1,57 @@
+#include "publishing/vfs/curlstepwisereplacement.h"
+
+#include "publishing/vfs/curlcommands.h"
+#include "publishing/vfs/curlfailurekinds.h"
+#include "publishing/vfs/partfilenames.h"
+
+#include <QLatin1Char>
+
+#include <curl/curl.h>
+
+#include <utility>
+
+CurlStepwiseReplacement::CurlStepwiseReplacement(CommandRun run, Look exists)
+    : m_run(std::move(run))
+    , m_exists(std::move(exists))
+{
+}
+
+int CurlStepwiseReplacement::replace(const QString &partFile, const QString &target, bool sftp,
+                                     const std::function<bool()> &stopAsked)
+{
+    // Only a file steps aside: a folder in the way stays where it is, and
+    // the rename fails. (An FTP server tells the size of files only; over
+    // SFTP a folder reads as one.)
+    const bool fileInTheWay = sftp ? !m_exists(target + QLatin1Char('/')) : m_exists(target);
+    const QStringList commands = CurlCommands::replacement(
+        partFile, target, PartFileNames::aside(target), fileInTheWay, sftp);
+    // From the moment the old file steps aside to the one the new file
+    // takes its name, a stop would leave the site without the file until
+    // the next run: the stop waits for the request, which a silent server
+    // ends at its bound.
+    m_stepping = true;
+    int code = CURLE_ABORTED_BY_CALLBACK;
+    if (!stopAsked())
+        code = m_run(target, commands);
+    m_stepping = false;
+    if (fileInTheWay && code != CURLE_OK && CurlFailureKinds::mayHaveLostConnection(code))
+        m_leftAside = target;
+    return code;
+}
+
+void CurlStepwiseReplacement::putBack(bool sftp)
+{
+    if (m_leftAside.isEmpty())
+        return;
+    const QString target = m_leftAside;
+    // A name the new file took, or anything else holds, stays as it is.
+    if (m_exists(target)) {
+        m_leftAside.clear();
+        return;
+    }
+    const int code =
+        m_run(target, CurlCommands::putBack(PartFileNames::aside(target), target, sftp));
+    // Lost again: the next upload tries again; refused, nothing was aside.
+    if (!CurlFailureKinds::mayHaveLostConnection(code))
+        m_leftAside.clear();
+}

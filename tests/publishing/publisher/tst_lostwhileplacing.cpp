@@ -1,0 +1,160 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/scriptedftpserver.h"
+#include "support/testprogram.h"
+
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString lastName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+// A server that renames onto free names only has the old file step aside
+// while the new one takes its place. The connection is lost right then, the
+// old file aside and the new one not yet in place, and every new connection
+// the run makes is lost in its turn before the new file is placed: the run
+// ends failed, but the file's name must hold the old file or the new one,
+// or the live site lacks the page until the next run.
+class TestLostWhilePlacing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyNewConnectionLost_data();
+    void everyNewConnectionLost();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+};
+
+void TestLostWhilePlacing::initTestCase()
+{
+    // The pause before a new connection, as short as it may be.
+    qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0");
+    QVERIFY(m_dir.isValid());
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+}
+
+void TestLostWhilePlacing::cleanupTestCase()
+{
+    if (!m_previousFolder.isNull())
+        QDir::setCurrent(m_previousFolder);
+    qunsetenv("QUILLORA_FTP_RETRY_MILLISECONDS");
+}
+
+void TestLostWhilePlacing::everyNewConnectionLost_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized;
+}
+
+void TestLostWhilePlacing::everyNewConnectionLost()
+{
+    QFETCH(PublishSite::Target, target);
+
+    PublishSite site;
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), QStringLiteral("user"),
+                          QStringLiteral("secret"));
+    Publisher run(nullptr, &info);
+
+    // The first file put in place is refused its target's name, which a
+    // file holds; the server renames onto free names only. What the name
+    // holds follows the renames the server took.
+    enum class Step { Sending, Refused, SteppingAside, Aside, Lost };
+    Step step = Step::Sending;
+    QString placed;
+    QString aside;
+    bool held = true;
+    QString renamedFrom;
+    // What a look at the target's size names, answered as the name holds.
+    QByteArray sizeLook;
+    const auto hold = [&](bool holds) {
+        held = holds;
+        if (!sizeLook.isEmpty())
+            server.setAnswers("SIZE", sizeLook, {holds ? "213 5" : "550 No such file."});
+    };
+    connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
+        const QString verb = line.section(QLatin1Char(' '), 0, 0);
+        const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
+        const QString name = lastName(QString::fromUtf8(argument));
+        if (verb == QLatin1String("RNFR"))
+            renamedFrom = name;
+        switch (step) {
+        case Step::Sending:
+            if (verb == QLatin1String("RNTO")) {
+                placed = name;
+                server.setAnswers("RNTO", argument,
+                                  {"553 Rename failed: the file exists.", "250 OK."});
+                step = Step::Refused;
+            }
+            return;
+        case Step::Refused:
+            // Not a folder, and a file of some size.
+            if (name == placed && verb == QLatin1String("CWD"))
+                server.setAnswers("CWD", argument, {"550 Not a directory."});
+            else if (name == placed && verb == QLatin1String("SIZE"))
+                sizeLook = argument;
+            else if (name == placed && verb == QLatin1String("RNFR"))
+                step = Step::SteppingAside;
+            if (!sizeLook.isEmpty())
+                hold(true);
+            return;
+        case Step::SteppingAside:
+            if (verb == QLatin1String("RNTO")) {
+                aside = name;
+                hold(false);
+                step = Step::Aside;
+            }
+            return;
+        case Step::Aside:
+            // The new file's rename into place: the connection goes, and
+            // every later upload loses its own.
+            if (verb == QLatin1String("RNFR")) {
+                server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                server.setAnswers("STOR", {ScriptedFtpServer::Close});
+                step = Step::Lost;
+            }
+            return;
+        case Step::Lost:
+            if (verb == QLatin1String("RNTO") && name == placed
+                && (renamedFrom == aside || renamedFrom.contains(placed)))
+                hold(true);
+            else if (verb == QLatin1String("RNFR") && name == placed)
+                hold(false);
+            return;
+        }
+    });
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    }
+    QVERIFY2(step == Step::Lost, qPrintable(server.commands().join(QLatin1Char(','))));
+    QVERIFY2(run.status() == Publisher::Failed,
+             qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
+    QVERIFY2(held, qPrintable(server.commands().join(QLatin1Char(','))));
+}
+
+QUILLORA_TEST_MAIN(TestLostWhilePlacing)
+#include "tst_lostwhileplacing.moc"
