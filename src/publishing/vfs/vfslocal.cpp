@@ -1,6 +1,7 @@
 #include "publishing/vfs/vfslocal.h"
 
 #include "core/foundation/unfollowedmodechange.h"
+#include "publishing/vfs/madefolder.h"
 #include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/serversilence.h"
 
@@ -40,13 +41,6 @@ int unixMode(QFileDevice::Permissions permissions)
     return mode;
 }
 
-// The mode goes to the entry at path itself, never through a link put at
-// its name meanwhile by whoever else writes into the folder.
-void setMode(const QString &path, int mode)
-{
-    UnfollowedModeChange::apply(path, mode);
-}
-
 // Creates the folder with every missing parent, each with the published
 // folders' mode whatever the process's umask (a umask of 077 would keep
 // them from the web server). An existing folder keeps its own.
@@ -64,10 +58,21 @@ bool makeFolders(const QString &path)
     // Only what was made here takes the mode: a name missing at first may
     // be there by now, "new/.." once new is made is new's parent.
     for (const QString &folder : qAsConst(missing)) {
-        if (QDir().mkdir(folder))
-            setMode(folder, VirtualFileSystem::PublishedFolderMode);
-        else if (!QFileInfo(folder).isDir())
+        const QFileInfo made(folder);
+        int above;
+        do
+            above = ::open(QFile::encodeName(made.path()).constData(),
+                           O_PATH | O_DIRECTORY | O_CLOEXEC);
+        while (above < 0 && errno == EINTR);
+        if (above < 0)
             return false;
+        const int reason = MadeFolder::make(above, QFile::encodeName(made.fileName()),
+                                            VirtualFileSystem::PublishedFolderMode);
+        ::close(above);
+        if (reason != 0 && !QFileInfo(folder).isDir()) {
+            errno = reason;
+            return false;
+        }
     }
     return true;
 }
