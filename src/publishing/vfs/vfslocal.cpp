@@ -80,15 +80,24 @@ bool makeFolders(const QString &path)
 
 VFSLocal::VFSLocal(QObject *parent)
     : VirtualFileSystem(parent)
-    , copier(this)
+    , copier(new FileCopier(this))
 {
     setKind(TransportKind::LocalFolder);
-    copier.setProgressInterval(125);
-    connect(&copier, &FileCopier::dataTransferProgress, this,
+    copier->setProgressInterval(125);
+    connect(copier, &FileCopier::dataTransferProgress, this,
             &VFSLocal::internal_dataTransferProgress);
 }
 
-VFSLocal::~VFSLocal() = default;
+VFSLocal::~VFSLocal()
+{
+    // A copy still stuck on a disk that takes nothing keeps its copier,
+    // which goes once the copy ends: the transport's end waits for no disk.
+    if (copier->state() == FileCopier::Busy) {
+        copier->cancelAll();
+        copier->setParent(nullptr);
+        connect(copier, &FileCopier::done, copier, &QObject::deleteLater);
+    }
+}
 
 bool VFSLocal::hasConnectionError() const
 {
@@ -406,7 +415,7 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     }
     // Made anew, as a small file's part file is, and given the published
     // mode on the file written.
-    const bool started = copier.copy(source, partFile,
+    const bool started = copier->copy(source, partFile,
                                      FileCopier::NonInteractive | FileCopier::MadeAnew,
                                      PublishedFileMode)
                          >= 0;
@@ -415,24 +424,24 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     // copy stuck on a disk that takes nothing more, aborted or not, ends
     // the wait once it wrote nothing for as long as a silent server is
     // waited for.
-    const bool ended = started && copier.waitForEnd(ServerSilence::seconds() * 1000);
+    const bool ended = started && copier->waitForEnd(ServerSilence::seconds() * 1000);
 
     // The folder held may have been moved or removed while the copy ran:
     // what was copied then takes no place in the folder where it went.
     if (!isAborted() && reach(target).isEmpty()) {
         if (started && !ended)
-            copier.cancelAll();
+            copier->cancelAll();
         QFile::remove(partFile);
         return false;
     }
     // An abort fails the operation even when the copy ended meanwhile.
-    if (!ended || !copier.lastCopySucceeded() || isAborted()) {
+    if (!ended || !copier->lastCopySucceeded() || isAborted()) {
         // A copy still running writes through the descriptor of the file
         // it made: the name goes now, and nothing comes back at it.
         if (started && !ended)
-            copier.cancelAll();
-        QString copyError = copier.errorString();
-        if (!started && copier.state() == FileCopier::Busy)
+            copier->cancelAll();
+        QString copyError = copier->errorString();
+        if (!started && copier->state() == FileCopier::Busy)
             copyError = tr("the copy of an earlier file still runs");
         else if (started && !ended)
             copyError = tr("the disk took nothing for %n second(s)", nullptr, ServerSilence::seconds());
@@ -564,7 +573,7 @@ void VFSLocal::abort()
 {
     setError(0, tr("Abort by user"), QString());
     VirtualFileSystem::abort();
-    copier.cancelAll();
+    copier->cancelAll();
 }
 
 void VFSLocal::internal_dataTransferProgress(int id, qint64 done)

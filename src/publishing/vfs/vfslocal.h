@@ -85,7 +85,7 @@ private:
     QString writeFailure(const QString &target, const QString &reached, qint64 bytesLeft,
                          const QString &reason) const;
 
-    FileCopier copier;
+    FileCopier *const copier;
     std::atomic<qint64> copySize{0};
     HeldPublicationFolder m_folder;
     mutable QMutex m_targetMutex;

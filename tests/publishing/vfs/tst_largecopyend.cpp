@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -133,7 +134,7 @@ void TestLargeCopyEnd::copyOnADiskThatTakesNothing_data()
 // A copy whose write the disk never answers (a stalled network mount) ends
 // the upload once it wrote nothing for the silence's time, whether the user
 // aborted or not: the upload fails, leaving the old file and no part file,
-// while the copy's thread still waits on the disk.
+// and the transport goes, while the copy's thread still waits on the disk.
 void TestLargeCopyEnd::copyOnADiskThatTakesNothing()
 {
     QFETCH(bool, aborted);
@@ -162,9 +163,11 @@ void TestLargeCopyEnd::copyOnADiskThatTakesNothing()
     std::thread run([&] {
         const bool filtered = held.holdThisThread({SYS_write}, 2, ChunkBytes);
         holding.set_value(filtered);
+        QEventLoop events;
+        QPointer<FileCopier> copier;
         {
-            QEventLoop events;
             VFSLocal vfs;
+            copier = vfs.findChild<FileCopier *>();
             VFSConnectionInfo info{QString(), QString()};
             info.setPath(site);
             if (filtered && vfs.connectTo(info)) {
@@ -173,7 +176,12 @@ void TestLargeCopyEnd::copyOnADiskThatTakesNothing()
                 running = nullptr;
                 error = vfs.errorString();
             }
-            returning.set_value();
+        }
+        returning.set_value();
+        // The copier the transport let go goes once its copy ends.
+        while (copier) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         ended = true;
     });
@@ -190,7 +198,7 @@ void TestLargeCopyEnd::copyOnADiskThatTakesNothing()
         reached = true;
         if (aborted)
             vfs->abort();
-        // The disk answers once the upload is over, or after a time far
+        // The disk answers once the transport is gone, or after a time far
         // beyond the silence's, so that a run that waits for ever fails.
         returnedWhileHeld = returned.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     });
