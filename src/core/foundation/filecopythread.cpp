@@ -51,10 +51,13 @@ bool FileCopyThread::start(const QList<FileCopyRequest> &requests)
 
     m_errorString.clear();
     m_cancelled = false;
+    m_lastRunSucceeded = false;
     m_busy = true;
     m_thread.reset(QThread::create([this, requests] {
         const bool ok = run(requests);
+        m_lastRunSucceeded = ok;
         m_busy = false;
+        emit workEnded();
         post([this, ok] { emit finished(ok); });
     }));
     m_thread->start();
@@ -203,6 +206,7 @@ bool FileCopyThread::copyChunks(const FileCopyRequest &request, QFile &input, qi
         if (!write(chunk))
             return false;
         *copied += chunk.size();
+        ++m_movement;
         if (sinceReport.elapsed() >= m_progressInterval) {
             const qint64 sent = *copied;
             post([this, id, sent] { emit dataTransferProgress(id, sent); });

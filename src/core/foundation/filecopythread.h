@@ -56,6 +56,12 @@ public:
     // True from start() until the run's work has ended; may be asked from any
     // thread. The run's finished() report may still be on its way.
     bool isBusy() const { return m_busy; }
+    // Grows with every chunk a run writes: a waiter tells by it whether the
+    // run still moves. May be asked from any thread.
+    qint64 movement() const { return m_movement; }
+    // Whether the last run that ended did all it was asked; may be asked
+    // from any thread once workEnded() came or isBusy() is false.
+    bool lastRunSucceeded() const { return m_lastRunSucceeded; }
 
     // Milliseconds between two progress reports of one file.
     int progressInterval() const { return m_progressInterval; }
@@ -75,6 +81,10 @@ signals:
     void requestFinished(int id, bool ok);
     // ok is false when a request failed or the run was cancelled.
     void finished(bool ok);
+    // Emitted on the run's own thread as its work ends, before finished()
+    // reaches the object's thread: a waiter on a third thread is woken
+    // without that thread's event loop.
+    void workEnded();
 
 private:
     bool run(const QList<FileCopyRequest> &requests);
@@ -92,6 +102,8 @@ private:
     std::atomic<int> m_progressInterval{1000};
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_cancelled{false};
+    std::atomic<qint64> m_movement{0};
+    std::atomic<bool> m_lastRunSucceeded{false};
     mutable QMutex m_mutex; // guards the thread and the error text
     std::unique_ptr<QThread> m_thread;
     QString m_errorString;

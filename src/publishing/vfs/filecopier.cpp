@@ -1,7 +1,9 @@
 #include "publishing/vfs/filecopier.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTimer>
 
 FileCopier::FileCopier(QObject *parent)
     : QObject(parent)
@@ -37,6 +39,28 @@ int FileCopier::copy(const QString &source, const QString &destination, CopyFlag
 FileCopier::State FileCopier::state() const
 {
     return m_thread.isBusy() ? Busy : Idle;
+}
+
+bool FileCopier::waitForEnd(int quietMilliseconds)
+{
+    QEventLoop waiting;
+    // Queued to this thread by the copy's own, whose end may come before
+    // the loop runs: the state is looked at once the wake is in place.
+    const QMetaObject::Connection woken =
+        connect(&m_thread, &FileCopyThread::workEnded, &waiting, &QEventLoop::quit);
+    qint64 seen = m_thread.movement();
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &waiting, [this, &seen, &waiting] {
+        const qint64 now = m_thread.movement();
+        if (now == seen)
+            waiting.quit();
+        seen = now;
+    });
+    watch.start(quietMilliseconds);
+    if (m_thread.isBusy())
+        waiting.exec();
+    QObject::disconnect(woken);
+    return !m_thread.isBusy();
 }
 
 QString FileCopier::destinationFilePath(int id) const

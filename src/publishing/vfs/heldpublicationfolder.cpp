@@ -1,5 +1,7 @@
 #include "publishing/vfs/heldpublicationfolder.h"
 
+#include "publishing/vfs/madefolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -414,19 +416,11 @@ int HeldPublicationFolder::openWay(const QStringList &names, Way way, bool makeF
             enterFolder(current, trusted, name, above, &links, &next, &nextTrusted, &stoppedAt);
         int missedReason = ENOENT;
         if (step == Step::Missing && makeFolders) {
-            // Made in the folder opened, and opened as itself, never through
-            // a link put at its name meanwhile; only what was made here
-            // takes the mode.
-            if (::mkdirat(current, name.constData(), 0777) != 0) {
-                missedReason = errno;
-            } else {
-                const int made = openPath(current, name.constData(),
-                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-                if (made >= 0) {
-                    ::fchmod(made, mode_t(mode));
-                    ::close(made);
-                }
-            }
+            // Made in the folder opened; only what was made here takes the
+            // mode.
+            const int madeReason = MadeFolder::make(current, name, mode);
+            if (madeReason != 0)
+                missedReason = madeReason;
             step =
                 enterFolder(current, trusted, name, above, &links, &next, &nextTrusted, &stoppedAt);
         }

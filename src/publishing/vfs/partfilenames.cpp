@@ -2,19 +2,53 @@
 
 #include "core/foundation/partfilemarks.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace {
 
 const QLatin1String PhpSuffix(".php");
+// The longest name of one part that the file systems take, in bytes.
+constexpr int LongestName = 255;
+// The hexadecimal digits of the digest that tells two cut names apart.
+constexpr int DigestLength = 16;
+
+// name, of core and then suffix, as its part and aside names begin: itself,
+// or, where the longest mark would take it past the file systems' limit, a
+// head of core cut at a character's end, then a digest of the whole name,
+// which keeps apart two long names that begin alike.
+QString stem(const QString &core, const QString &suffix)
+{
+    const QByteArray whole = (core + suffix).toUtf8();
+    if (whole.size() + PartFileMarks::LongestAddition <= LongestName)
+        return core;
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex().left(DigestLength));
+    const int room = LongestName - PartFileMarks::LongestAddition - suffix.toUtf8().size() - 1
+                     - DigestLength;
+    QString head;
+    int bytes = 0;
+    for (int at = 0; at < core.size();) {
+        const int units = core.at(at).isHighSurrogate() && at + 1 < core.size() ? 2 : 1;
+        const int size = core.mid(at, units).toUtf8().size();
+        if (bytes + size > room)
+            break;
+        head += core.mid(at, units);
+        bytes += size;
+        at += units;
+    }
+    return head + QLatin1Char('~') + digest;
+}
 
 QString marked(const QString &target, const QString &mark)
 {
-    if (!target.endsWith(PhpSuffix, Qt::CaseInsensitive))
-        return target + mark;
-    const int cut = target.size() - PhpSuffix.size();
-    return target.left(cut) + mark + target.mid(cut);
+    const int nameAt = target.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString name = target.mid(nameAt);
+    const int cut = name.endsWith(PhpSuffix, Qt::CaseInsensitive) ? name.size() - PhpSuffix.size()
+                                                                  : name.size();
+    const QString suffix = name.mid(cut);
+    return target.left(nameAt) + stem(name.left(cut), suffix) + mark + suffix;
 }
 
 } // namespace
@@ -48,6 +82,11 @@ QString PartFileNames::targetOfMarkedPart(const QString &name)
     if (!match.hasMatch())
         return QString();
     return match.captured(1) + match.captured(2);
+}
+
+QString PartFileNames::markedPartTarget(const QString &target)
+{
+    return marked(target, QString());
 }
 
 QString PartFileNames::aside(const QString &target)

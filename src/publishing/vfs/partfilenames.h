@@ -15,6 +15,11 @@
 // file it receives for as long as the session waits), and blocks no later
 // one. The marks keep the names within what the published site refuses to
 // run or serve (PartFileMarks::namePattern()).
+//
+// A target's name too long to take a mark within the file systems' 255
+// bytes stands in its part and aside names cut, followed by a digest of
+// the whole name: the same names for the same target at every run, so
+// that the next run still finds what a cut one left.
 class PartFileNames
 {
 public:
@@ -28,8 +33,12 @@ public:
     // A mark of a new upload, drawn at random: eight hexadecimal digits.
     static QString uploadMark();
     // The target whose marked part name name is, in the same folder, as
-    // part() makes one; empty when name is no such name.
+    // part() makes one, or what stands for a target's name too long to
+    // take a mark (see markedPartTarget()); empty when name is no such name.
     static QString targetOfMarkedPart(const QString &name);
+    // What targetOfMarkedPart() tells of the marked part names of target:
+    // target itself, unless its name is too long to take a mark.
+    static QString markedPartTarget(const QString &target);
     // "page.html.quillora-old", "gate.quillora-old.php".
     static QString aside(const QString &target);
     // The part and aside names earlier versions gave the target where they

@@ -69,7 +69,7 @@ void PublishedModeRepair::collectLeftovers(const QString &folder, const QString 
     for (const QString &target : qAsConst(named)) {
         for (const QString &leftover : PartFileNames::leftoverNames(target))
             leftovers.insert(leftover, QString());
-        m_markedLeftoverTargets[folder].insert(target);
+        m_markedLeftoverTargets[folder].insert(PartFileNames::markedPartTarget(target));
     }
 }
 

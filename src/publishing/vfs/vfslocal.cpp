@@ -1,12 +1,12 @@
 #include "publishing/vfs/vfslocal.h"
 
 #include "core/foundation/unfollowedmodechange.h"
-#include "core/foundation/waithelpers.h"
+#include "publishing/vfs/madefolder.h"
 #include "publishing/vfs/partfilenames.h"
+#include "publishing/vfs/serversilence.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -41,13 +41,6 @@ int unixMode(QFileDevice::Permissions permissions)
     return mode;
 }
 
-// The mode goes to the entry at path itself, never through a link put at
-// its name meanwhile by whoever else writes into the folder.
-void setMode(const QString &path, int mode)
-{
-    UnfollowedModeChange::apply(path, mode);
-}
-
 // Creates the folder with every missing parent, each with the published
 // folders' mode whatever the process's umask (a umask of 077 would keep
 // them from the web server). An existing folder keeps its own.
@@ -65,10 +58,21 @@ bool makeFolders(const QString &path)
     // Only what was made here takes the mode: a name missing at first may
     // be there by now, "new/.." once new is made is new's parent.
     for (const QString &folder : qAsConst(missing)) {
-        if (QDir().mkdir(folder))
-            setMode(folder, VirtualFileSystem::PublishedFolderMode);
-        else if (!QFileInfo(folder).isDir())
+        const QFileInfo made(folder);
+        int above;
+        do
+            above = ::open(QFile::encodeName(made.path()).constData(),
+                           O_PATH | O_DIRECTORY | O_CLOEXEC);
+        while (above < 0 && errno == EINTR);
+        if (above < 0)
             return false;
+        const int reason = MadeFolder::make(above, QFile::encodeName(made.fileName()),
+                                            VirtualFileSystem::PublishedFolderMode);
+        ::close(above);
+        if (reason != 0 && !QFileInfo(folder).isDir()) {
+            errno = reason;
+            return false;
+        }
     }
     return true;
 }
@@ -76,16 +80,24 @@ bool makeFolders(const QString &path)
 
 VFSLocal::VFSLocal(QObject *parent)
     : VirtualFileSystem(parent)
-    , copier(this)
+    , copier(new FileCopier(this))
 {
     setKind(TransportKind::LocalFolder);
-    copier.setProgressInterval(125);
-    connect(&copier, &FileCopier::dataTransferProgress, this,
+    copier->setProgressInterval(125);
+    connect(copier, &FileCopier::dataTransferProgress, this,
             &VFSLocal::internal_dataTransferProgress);
-    connect(&copier, &FileCopier::done, this, &VFSLocal::internal_done);
 }
 
-VFSLocal::~VFSLocal() = default;
+VFSLocal::~VFSLocal()
+{
+    // A copy still stuck on a disk that takes nothing keeps its copier,
+    // which goes once the copy ends: the transport's end waits for no disk.
+    if (copier->state() == FileCopier::Busy) {
+        copier->cancelAll();
+        copier->setParent(nullptr);
+        connect(copier, &FileCopier::done, copier, &QObject::deleteLater);
+    }
+}
 
 bool VFSLocal::hasConnectionError() const
 {
@@ -401,38 +413,38 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         QMutexLocker locker(&m_targetMutex);
         m_copyTarget = target;
     }
-    copyDone = false;
-    copyFailed = false;
     // Made anew, as a small file's part file is, and given the published
     // mode on the file written.
-    if (copier.copy(source, partFile, FileCopier::NonInteractive | FileCopier::MadeAnew,
-                    PublishedFileMode)
-        < 0) {
-        copyFailed = true;
-        copyDone = true;
-    }
+    const bool started = copier->copy(source, partFile,
+                                     FileCopier::NonInteractive | FileCopier::MadeAnew,
+                                     PublishedFileMode)
+                         >= 0;
     // Woken by the copy's end, not at the next report's time: a file just
-    // above the limit takes a few milliseconds, a run sends hundreds.
-    QEventLoop waiting;
-    const QMetaObject::Connection woken =
-        connect(&copier, &FileCopier::done, &waiting, &QEventLoop::quit);
-    if (!copyDone)
-        waiting.exec();
-    QObject::disconnect(woken);
+    // above the limit takes a few milliseconds, a run sends hundreds. A
+    // copy stuck on a disk that takes nothing more, aborted or not, ends
+    // the wait once it wrote nothing for as long as a silent server is
+    // waited for.
+    const bool ended = started && copier->waitForEnd(ServerSilence::seconds() * 1000);
 
     // The folder held may have been moved or removed while the copy ran:
     // what was copied then takes no place in the folder where it went.
     if (!isAborted() && reach(target).isEmpty()) {
+        if (started && !ended)
+            copier->cancelAll();
         QFile::remove(partFile);
         return false;
     }
     // An abort fails the operation even when the copy ended meanwhile.
-    if (copyFailed || isAborted()) {
-        // The copier may still be winding down after an abort; its output
-        // must be gone before the part file is cleaned up.
-        while (copier.state() == FileCopier::Busy)
-            sleepMilliseconds(10);
-        const QString copyError = copier.errorString();
+    if (!ended || !copier->lastCopySucceeded() || isAborted()) {
+        // A copy still running writes through the descriptor of the file
+        // it made: the name goes now, and nothing comes back at it.
+        if (started && !ended)
+            copier->cancelAll();
+        QString copyError = copier->errorString();
+        if (!started && copier->state() == FileCopier::Busy)
+            copyError = tr("the copy of an earlier file still runs");
+        else if (started && !ended)
+            copyError = tr("the disk took nothing for %n second(s)", nullptr, ServerSilence::seconds());
         const QString failure = isAborted() ? QString()
                                             : writeFailure(target, reached,
                                                            copySize - QFileInfo(partFile).size(),
@@ -561,9 +573,7 @@ void VFSLocal::abort()
 {
     setError(0, tr("Abort by user"), QString());
     VirtualFileSystem::abort();
-    copyFailed = true;
-    copyDone = true;
-    copier.cancelAll();
+    copier->cancelAll();
 }
 
 void VFSLocal::internal_dataTransferProgress(int id, qint64 done)
@@ -577,8 +587,3 @@ void VFSLocal::internal_dataTransferProgress(int id, qint64 done)
     emit progressUpload(target, done, copySize);
 }
 
-void VFSLocal::internal_done(bool error)
-{
-    copyFailed = error;
-    copyDone = true;
-}

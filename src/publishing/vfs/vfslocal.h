@@ -12,9 +12,10 @@
 // local paths; the folder of the connection record is not joined to them.
 // Files and folders written get the published modes (644, 755) whatever
 // the process's umask. Files above 100 KiB are copied on the copier's
-// thread while the operation waits, so that their progress can be reported;
-// the copier belongs to the thread that made the transport, whose event
-// loop must run meanwhile.
+// thread while the operation waits, its thread's events processed, for as
+// long as the copy writes, so that their progress can be reported; the
+// copier belongs to the thread that made the transport, whose event loop
+// carries the progress reports (not the copy's end) meanwhile.
 //
 // The connection's folder, the one the owner named, is held from its first
 // use on (see HeldPublicationFolder): once it is moved, removed or replaced,
@@ -55,7 +56,6 @@ public:
 
 private slots:
     void internal_dataTransferProgress(int id, qint64 done);
-    void internal_done(bool error);
 
 private:
     // The path by which path is reached (see HeldPublicationFolder), the
@@ -85,10 +85,8 @@ private:
     QString writeFailure(const QString &target, const QString &reached, qint64 bytesLeft,
                          const QString &reason) const;
 
-    FileCopier copier;
+    FileCopier *const copier;
     std::atomic<qint64> copySize{0};
-    std::atomic<bool> copyDone{false};
-    std::atomic<bool> copyFailed{false};
     HeldPublicationFolder m_folder;
     mutable QMutex m_targetMutex;
     QString m_copyTarget; // the file that the running copy will replace

@@ -4,6 +4,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cstdio>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include "support/heldsystemcalls.h"
+#include "support/othersreading.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
 class TestHeldPublicationFolder : public QObject
@@ -15,6 +27,8 @@ private slots:
     void failureTextNamesWhatWasAsked_data();
     void failureTextNamesWhatWasAsked();
     void withoutProcReachedByTheFolderFollowed();
+    void folderSwappedAsItIsMade_data();
+    void folderSwappedAsItIsMade();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -124,6 +138,75 @@ void TestHeldPublicationFolder::withoutProcReachedByTheFolderFollowed()
     QVERIFY(QFile::link(path("srv"), path("sites")));
     QCOMPARE(held.reach(asked), QString());
     QVERIFY(held.isLost());
+}
+
+void TestHeldPublicationFolder::folderSwappedAsItIsMade_data()
+{
+    // Relative to the test's folder.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("reached");
+    QTest::addColumn<QString>("made");
+    QTest::newRow("below the folder held") << "site" << "site/new/deeper" << "site/new";
+    QTest::newRow("on the way to the folder") << "new/site" << "new/site" << "new";
+}
+
+// A folder the walk makes is moved away by whoever may write where it is
+// made, before the walk opens it, and one of the owner's own private
+// folders put at its name: that one keeps its mode, and what it holds
+// stays the owner's.
+void TestHeldPublicationFolder::folderSwappedAsItIsMade()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, reached);
+    QFETCH(QString, made);
+    QVERIFY(QDir().mkpath(path("site")));
+    QVERIFY(QDir().mkpath(path("private")));
+    QVERIFY(TestFiles::writeText(path("private/secret.txt"), "secret"));
+    QCOMPARE(::chmod(QFile::encodeName(path("private")).constData(), 0700), 0);
+
+    // The makings of folders and the openings of folders are held.
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<bool> making{false};
+    std::thread run([&] {
+        const bool filtered = held.holdThisThread({SYS_mkdirat, SYS_openat}, 2,
+                                                  unsigned(O_DIRECTORY | S_IRWXU));
+        holding.set_value(filtered);
+        if (filtered) {
+            HeldPublicationFolder publication;
+            publication.reset(path(folder));
+            making = true;
+            publication.reach(path(reached), true, 0755);
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    bool madeOne = false;
+    bool swapped = false;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int number) {
+        if (!making || swapped)
+            return;
+        if (number == SYS_mkdirat) {
+            madeOne = true;
+        } else if (madeOne && number == SYS_openat) {
+            swapped = std::rename(QFile::encodeName(path(made)).constData(),
+                                  QFile::encodeName(path("moved")).constData())
+                          == 0
+                      && std::rename(QFile::encodeName(path("private")).constData(),
+                                     QFile::encodeName(path(made)).constData())
+                             == 0;
+        }
+    });
+    run.join();
+
+    QVERIFY(swapped);
+    QCOMPARE(int(OthersReading::modeOf(path(made)) & 07777), 0700);
+    QCOMPARE(TestFiles::readText(path(made + "/secret.txt")), QByteArray("secret"));
 }
 
 QUILLORA_TEST_MAIN(TestHeldPublicationFolder)

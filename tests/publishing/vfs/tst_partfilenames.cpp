@@ -25,6 +25,8 @@ private slots:
     void uploadsHaveMarksOfTheirOwn();
     void namesBesideTheLongestNameFit_data();
     void namesBesideTheLongestNameFit();
+    void namesBesideAFullLengthNameFit_data();
+    void namesBesideAFullLengthNameFit();
 };
 
 void TestPartFileNames::names_data()
@@ -132,6 +134,61 @@ void TestPartFileNames::namesBesideTheLongestNameFit()
                                   PartFileNames::part(target, PartFileNames::uploadMark()),
                                   PartFileNames::aside(target)})
         QVERIFY2(beside.toUtf8().size() <= 255, qPrintable(QString::number(beside.toUtf8().size())));
+}
+
+void TestPartFileNames::namesBesideAFullLengthNameFit_data()
+{
+    // Two targets of one folder whose names differ only at their end.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("other");
+    const auto named = [](const QString &repeated, int times, const QString &end) {
+        QString name;
+        for (int i = 0; i < times; ++i)
+            name += repeated;
+        return QStringLiteral("site/media/") + name + end;
+    };
+    QTest::newRow("one byte past what takes a mark")
+        << named("a", 227, "b.html") << named("a", 227, "c.html");
+    QTest::newRow("a page of 255 bytes") << named("a", 249, "b.html") << named("a", 249, "c.html");
+    QTest::newRow("a script of 255 bytes") << named("a", 250, "b.php") << named("a", 250, "c.PHP");
+    QTest::newRow("two-byte characters") << named("\u00e9", 124, "b.html")
+                                         << named("\u00e9", 124, "c.html");
+    // Four bytes each, two units of the string: none may be split.
+    QTest::newRow("characters beyond the first plane")
+        << named(QString::fromUcs4(U"\U0001F600"), 62, "ab.php")
+        << named(QString::fromUcs4(U"\U0001F600"), 62, "ac.php");
+}
+
+// A name the file system takes, up to its 255 bytes, has part and aside
+// names it takes too, whole characters, refused by the published site,
+// the same at every run, apart from those of another name, and a marked
+// part name still tells what it stands for.
+void TestPartFileNames::namesBesideAFullLengthNameFit()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, other);
+    QVERIFY(target.section(QLatin1Char('/'), -1).toUtf8().size() <= 255);
+    const QString mark = QStringLiteral("0f3a9c1e");
+    const QStringList beside{PartFileNames::part(target), PartFileNames::part(target, mark),
+                             PartFileNames::aside(target)};
+    const QRegularExpression refused(PartFileMarks::namePattern() + QStringLiteral("$"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const QString &name : beside) {
+        QVERIFY2(name.startsWith(QStringLiteral("site/media/")), qPrintable(name));
+        const QByteArray last = name.section(QLatin1Char('/'), -1).toUtf8();
+        QVERIFY2(last.size() <= 255, qPrintable(QString::number(last.size())));
+        QCOMPARE(QString::fromUtf8(last), name.section(QLatin1Char('/'), -1));
+        QVERIFY2(refused.match(name).hasMatch(), qPrintable(name));
+        QCOMPARE(name.endsWith(QStringLiteral(".php"), Qt::CaseInsensitive),
+                 target.endsWith(QStringLiteral(".php"), Qt::CaseInsensitive));
+    }
+    QCOMPARE(PartFileNames::part(target), beside.at(0));
+    QCOMPARE(PartFileNames::targetOfMarkedPart(beside.at(1)),
+             PartFileNames::markedPartTarget(target));
+    QVERIFY(PartFileNames::markedPartTarget(target) != PartFileNames::markedPartTarget(other));
+    for (const QString &name : PartFileNames::leftoverNames(other)
+                                   + QStringList{PartFileNames::part(other, mark)})
+        QVERIFY2(!beside.contains(name), qPrintable(name));
 }
 
 QUILLORA_TEST_MAIN(TestPartFileNames)

@@ -1,4 +1,5 @@
 #include "publishing/vfs/publishedmoderepair.h"
+#include "publishing/vfs/partfilenames.h"
 #include "publishing/vfs/vfsftp.h"
 #include "publishing/vfs/vfslocal.h"
 
@@ -139,17 +140,23 @@ void TestPublishedModeRepair::goneNamesLoseTheirLeftoversOnly()
     QVERIFY(writeWithMode(root + "kept.html.backup01.quillora-part", 0600));
     QVERIFY(writeWithMode(root + "kept.html.0A1B2C3D.quillora-part", 0600));
     QVERIFY(writeWithMode(root + "notes.0a1b2c3d.quillora-part", 0600));
+    // A published name as long as the file system takes, whose part file's
+    // name is cut to fit.
+    const QString longest = QString(250, QLatin1Char('k')) + QStringLiteral(".html");
+    const QString longestPart = PartFileNames::part(root + longest, QStringLiteral("0a1b2c3d"));
+    QVERIFY(writeWithMode(root + longest, 0644));
+    QVERIFY(writeWithMode(longestPart, 0600));
     QVERIFY(setMode(root + "old", 0700));
 
     VFSLocal transport;
     QVERIFY(transport.connectTo(VFSConnectionInfo(QString(), QString())));
     PublishedModeRepair repair(transport);
     repair.setGoneNames({"old.html", "old/form.php", "gone/page.html"});
-    QVERIFY(repair.repair(root, {"kept.html"}));
+    QVERIFY(repair.repair(root, {"kept.html", longest}));
 
     QStringList removed = repair.removedLeftovers();
     removed.sort();
-    QCOMPARE(removed, (QStringList{root + "kept.html.00ff00ff.quillora-part",
+    QCOMPARE(removed, (QStringList{root + "kept.html.00ff00ff.quillora-part", longestPart,
                                    root + "old.html.0a1b2c3d.quillora-part",
                                    root + "old.html.quillora-part",
                                    root + "old/form.9f8e7d6c.quillora-part.php",
