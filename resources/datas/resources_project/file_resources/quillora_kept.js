@@ -517,8 +517,9 @@
         }
     };
 
-    // Later clicks on the action's control, each within a double click of
-    // the one before: the visitor's one action.
+    // Later clicks on what the action's click was made on, each within a
+    // double click of the one before: the visitor's one action. Two things
+    // clicked in one control (two summaries of a form) are two.
     var dropRepeats = function (action) {
         if (!action.e || action.e.type !== 'click')
             return;
@@ -526,6 +527,7 @@
         for (var i = 0; i < kept.length;) {
             var other = kept[i];
             if (other.e && other.e.type === 'click' && other.c === action.c
+                    && other.e.target === action.e.target
                     && other.e.timeStamp - last <= DoubleClick) {
                 last = other.e.timeStamp;
                 kept.splice(i, 1);
@@ -683,10 +685,26 @@
 
     // --- the scripts ---
 
+    // A click made again as the browser made it, on an element of any
+    // kind: a drawing (an icon's) has no click() of its own.
+    var clickOn = function (target) {
+        if (typeof target.click === 'function')
+            target.click();
+        else
+            target.dispatchEvent(new MouseEvent('click', {
+                bubbles: true, cancelable: true, composed: true, view: window}));
+    };
+
     // Without jQuery each action goes on as on a page without scripts.
     var unscripted = function () {
         loader.keeping = 0;
-        var actions = kept.splice(0, kept.length);
+        // What outlives the page (an article into the cart) is kept for the
+        // pages that follow, as on leaving: clicked here, without its
+        // library, it would do nothing.
+        var actions = kept.filter(function (action) { return !lasting(action); });
+        actions.forEach(function (action) { kept.splice(kept.indexOf(action), 1); });
+        if (kept.length && dropped)
+            dropped();
         // Nothing waits any more: a link that does not take the browser
         // away (a download) leaves no bar behind.
         showLeaving(false);
@@ -703,7 +721,7 @@
                 if (action.e.type === 'submit' || action.e.type === 'keydown')
                     otherwise(action.e, target, null);
                 else
-                    target.click();
+                    clickOn(target);
             }, 0);
         });
     };
