@@ -60,9 +60,9 @@
    (Ctrl, Shift, Cmd) went with it, else 0 (P takes every event first:
    a link call reads by it whether its click had such a key); P keeps an
    event's action, T takes what was kept (and with 1, gives it
-   back without scripts: a form, the one control kept that can be sent,
-   is, anything else is clicked on its control; on leaving, it keeps
-   what outlives the page, n its description), N loads the files and g
+   back without scripts: a form sent, the one action kept that can be
+   sent, is, anything else is clicked on what its event was made on; on
+   leaving, it keeps what outlives the page, n its description), N loads the files and g
    counts those still to come once they are asked for. What the page's
    lightbox links call with their author's script (zuLaunchFunction) the
    other part stands in for: this part keeps every click on them until
@@ -139,10 +139,12 @@ N()}}
 // keeps first what outlives the page), but for the description of what
 // outlives it, kept for the pages that follow. Once every file has come
 // or failed, and the runtime is not in, it goes on as on a page without
-// scripts: a form is sent, anything else clicked.
+// scripts: a form sent is sent, anything else is clicked where the
+// visitor clicked (a form's text, its button, the summary of its
+// details), not on the control it was kept on.
 function T(r){
 r>0?L.keeping=0:0;
-K.splice(0).forEach(function(a,n){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.c[a.c.submit?'submit':'click']():(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:0})}
+K.splice(0).forEach(function(a,n){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):((n=a.e.target).submit||n.click).call(n):(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:0})}
 function N(){
 g||(F=F.split(' ')).forEach(function(f,s){
 s=d.createElement('script');
