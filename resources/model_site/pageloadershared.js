@@ -662,7 +662,7 @@
             action.c = by;
         if (!isForm(action.c)) {
             var around = action.c;
-            if (isClick(action) && around !== action.e.target && around.contains(action.e.target))
+            if (isClick(action) && around.contains(action.e.target))
                 action.c = {click: function () { clickedIn(around, action.e); }};
             return;
         }
@@ -678,18 +678,48 @@
     // which has no click() of its own.
     var clickedIn = function (control, e) {
         var clicked = e.target;
-        if (clicked && clicked !== control && control.contains(clicked)
-                && typeof MouseEvent === 'function') {
+        if (clicked && control.contains(clicked) && typeof MouseEvent === 'function') {
             clicked.dispatchEvent(new MouseEvent('click', {
                 bubbles: true, cancelable: true, composed: true, view: window}));
         } else {
             HTMLElement.prototype.click.call(control);
         }
     };
+    // This part gives back what was kept itself, the page's own part
+    // having let it go: that part clicks only what the event was made on,
+    // which has no click() where it is a drawing.
     var givenBack = function (r) {
-        if (r > 0)
-            kept.forEach(asTheBrowserDoes);
+        if (!(r > 0)) {
+            pagePart(r);
+            return;
+        }
+        // What outlives the page (an article into the cart) is kept for
+        // the pages that follow, as on leaving: clicked here, without its
+        // library, it would do nothing.
+        var lasting = kept.filter(function (action) {
+            return !!action.c && !!action.c.dataset && !!action.c.dataset.zuLasting;
+        });
+        var actions = kept.splice(0, kept.length).filter(function (action) {
+            return lasting.indexOf(action) === -1;
+        });
         pagePart(r);
+        if (lasting.length) {
+            push.apply(kept, lasting);
+            loader.leave();
+        }
+        actions.forEach(function (action) {
+            if (action.busy)
+                action.busy.removeAttribute('aria-busy');
+            if (action.call) {
+                zuOnClick.apply(null, action.call);
+                return;
+            }
+            asTheBrowserDoes(action);
+            if (typeof action.c.click === 'function')
+                action.c.click();
+            else
+                clickedIn(action.c, action.e);
+        });
     };
     loader.arrived = givenBack;
 
