@@ -25,7 +25,7 @@ public:
     // returning visitor fetches them again); the test of the reference
     // site's pages (tests/e2e/tst_programupdate.cpp) records what this
     // value writes.
-    static constexpr int Current = 13;
+    static constexpr int Current = 14;
 
     // The id a file written by the program of stamp from a record of id
     // is recorded with; empty for an empty id.
