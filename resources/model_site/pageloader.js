@@ -60,9 +60,9 @@
    (Ctrl, Shift, Cmd) went with it, else 0 (P takes every event first:
    a link call reads by it whether its click had such a key); P keeps an
    event's action, T takes what was kept (and with 1, gives it
-   back without scripts: a form, the one control kept that can be sent,
-   is, anything else is clicked on its control; on leaving, it keeps
-   what outlives the page, n its description), N loads the files and g
+   back without scripts: a form sent, the one action kept that can be
+   sent, is, anything else is clicked on what its event was made on; on
+   leaving, it keeps what outlives the page, n its description), N loads the files and g
    counts those still to come once they are asked for. What the page's
    lightbox links call with their author's script (zuLaunchFunction) the
    other part stands in for: this part keeps every click on them until
@@ -127,8 +127,8 @@ return!1};
 function P(e){
 m=e.ctrlKey|e.shiftKey|e.metaKey?e:0;
 var n=e.target,k=e.type[0],W='.zu-js-action,.fancybox',X='[aria-expanded]',c,a;
-if(L.keeping?n.closest:0)c=k=='c'?(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"]'+(m?'':',[onclick*="\'js\':"]:not([onclick*=targ])'))?a:0:n.closest('[role=button],[class]')||n
-:n.closest({s:'.zu-form',t:'.zuDynmenu-root[class*=param]'}[k]||{Enter:X+',input',' ':X}[e.key]);
+if(L.keeping?n.closest:0)c=k>'c'?n.closest({s:'.zu-form',t:'.zuDynmenu-root[class*=param]'}[k]||{Enter:X+',input',' ':X}[e.key])
+:(a=n.closest('input,select,textarea,label,video,audio,[onclick^=return],a[href],'+W))?a.matches(W+',[href^=javascript],[onclick*="(\'\'"]'+(m?'':',[onclick*="\'js\':"]:not([onclick*=targ])'))?a:0:n.closest('[role=button],[class]')||n;
 if(c?!L.holds||L.holds(c):0){
 e.preventDefault();
 e.stopImmediatePropagation();
@@ -139,14 +139,19 @@ N()}}
 // keeps first what outlives the page), but for the description of what
 // outlives it, kept for the pages that follow. Once every file has come
 // or failed, and the runtime is not in, it goes on as on a page without
-// scripts: a form is sent, anything else clicked.
+// scripts: a form sent is sent, anything else is clicked where the
+// visitor clicked (a form's text, its button, the summary of its
+// details), not on the control it was kept on. A drawing (an icon's in a
+// button) has no click() of its own, and this part no room to make one:
+// it is left as it is (N, every file come or failed, does nothing), and
+// what was kept after it still goes on.
 function T(r){
 r>0?L.keeping=0:0;
-K.splice(0).forEach(function(a,n){a.busy?a.busy.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):a.c[a.c.submit?'submit':'click']():(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:0})}
+K.splice(0).forEach(function(a,n){(n=a.busy)?n.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):((n=a.e.target).submit||n.click||N).call(n):(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:0})}
 function N(){
 g||(F=F.split(' ')).forEach(function(f,s){
 s=d.createElement('script');
-s.src=(p=p.slice(0,f.charCodeAt(0)-64)+f.slice(1)).replace('*','.js?v=').replace('!','quillora_');
+s.src=(p=p.slice(0,f.charCodeAt()-64)+f.slice(1)).replace('*','.js?v=').replace('!','quillora_');
 s.async=0;
 s.onload=s.onerror=function(){--g||L.arrived(g=1)};
 d.head.appendChild(s)},g=F.length)}

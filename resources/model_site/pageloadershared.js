@@ -312,20 +312,27 @@
     // click's interval, as systems set it by default, and as the runtime
     // gives them back).
     var DoubleClick = 500;
-    // The last click kept or taken as one with it: {c: its control, at}.
+    // The last click kept or taken as one with it: {c: its control, t:
+    // what it was made on, at}.
     var lastClick = null;
     var isClick = function (action) {
         return !!action.e && action.e.type === 'click';
     };
-    // Whether a click goes with one on its control still kept, each within
-    // a double click of the one before.
+    // Whether a click goes with one on the same thing of its control still
+    // kept, each within a double click of the one before: two things
+    // clicked in one control (two summaries of a form) are two.
+    var sameClick = function (other, action) {
+        return other.c === action.c && other.t === action.e.target;
+    };
     var repeats = function (action) {
         if (!isClick(action))
             return false;
         var at = action.e.timeStamp;
-        var repeat = !!lastClick && lastClick.c === action.c && at - lastClick.at <= DoubleClick
-            && kept.some(function (other) { return isClick(other) && other.c === action.c; });
-        lastClick = {c: action.c, at: at};
+        var repeat = !!lastClick && sameClick(lastClick, action) && at - lastClick.at <= DoubleClick
+            && kept.some(function (other) {
+                return isClick(other) && sameClick({c: other.c, t: other.e.target}, action);
+            });
+        lastClick = {c: action.c, t: action.e.target, at: at};
         return repeat;
     };
 
@@ -653,31 +660,66 @@
         var by = sentByEnter(action) || sendButtonClicked(action);
         if (by)
             action.c = by;
-        if (!isForm(action.c))
+        if (!isForm(action.c)) {
+            var around = action.c;
+            if (isClick(action) && around.contains(action.e.target))
+                action.c = {click: function () { clickedIn(around, action.e); }};
             return;
+        }
         var form = action.c;
         var sent = !!by || action.e.type === 'submit';
         var done = sent ? function () { sendAgain({c: form, e: action.e}); }
                         : function () { clickedIn(form, action.e); };
         action.c = {click: done};
     };
-    // A click kept on a form made again on what the visitor clicked in
-    // it, as the browser made it: an element of any kind (an icon's
-    // drawing too), which has no click() of its own.
-    var clickedIn = function (form, e) {
+    // A click kept on a control (a form, an element of a class around
+    // what was clicked) made again on what the visitor clicked in it, as
+    // the browser made it: an element of any kind (an icon's drawing too),
+    // which has no click() of its own.
+    var clickedIn = function (control, e) {
         var clicked = e.target;
-        if (clicked && clicked !== form && form.contains(clicked)
-                && typeof MouseEvent === 'function') {
+        if (clicked && control.contains(clicked) && typeof MouseEvent === 'function') {
             clicked.dispatchEvent(new MouseEvent('click', {
                 bubbles: true, cancelable: true, composed: true, view: window}));
         } else {
-            HTMLElement.prototype.click.call(form);
+            HTMLElement.prototype.click.call(control);
         }
     };
+    // This part gives back what was kept itself, the page's own part
+    // having let it go: that part clicks only what the event was made on,
+    // which has no click() where it is a drawing.
     var givenBack = function (r) {
-        if (r > 0)
-            kept.forEach(asTheBrowserDoes);
+        if (!(r > 0)) {
+            pagePart(r);
+            return;
+        }
+        // What outlives the page (an article into the cart) is kept for
+        // the pages that follow, as on leaving: clicked here, without its
+        // library, it would do nothing.
+        var lasting = kept.filter(function (action) {
+            return !!action.c && !!action.c.dataset && !!action.c.dataset.zuLasting;
+        });
+        var actions = kept.splice(0, kept.length).filter(function (action) {
+            return lasting.indexOf(action) === -1;
+        });
         pagePart(r);
+        if (lasting.length) {
+            push.apply(kept, lasting);
+            loader.leave();
+        }
+        actions.forEach(function (action) {
+            if (action.busy)
+                action.busy.removeAttribute('aria-busy');
+            if (action.call) {
+                zuOnClick.apply(null, action.call);
+                return;
+            }
+            asTheBrowserDoes(action);
+            if (typeof action.c.click === 'function')
+                action.c.click();
+            else
+                clickedIn(action.c, action.e);
+        });
     };
     loader.arrived = givenBack;
 

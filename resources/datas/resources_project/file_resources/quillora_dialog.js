@@ -522,7 +522,9 @@ var ZU_password = {
 
     init: function () {
         var layer = this.layer();
-        if (!layer)
+        // Nothing starts where the core never came: the form stays as on a
+        // page without scripts, sent to the server where it is shown.
+        if (!layer || typeof ZU_param !== 'function')
             return;
         var form = layer.querySelector('form');
         var digest = this.digest();

@@ -47,7 +47,9 @@
    An action given back lands on what lies under its point when every
    action given before it was made before it (a window one of them opened
    takes it, as on a live page), and on a window over its point once one
-   made before it was given back (that one's window would have taken it).
+   made before it was given back (that one's window would have taken it);
+   but where one given back before it moved what it was made on off its
+   point (a details opened above it), it lands on that, as aimed.
    One that waited while later ones went on keeps to its own control
    otherwise, and a window it opens does not replace the one on the page
    (ZU_pageLoader.late, which the dialogs read) unless it asks what the
@@ -401,19 +403,36 @@
         return !!call && leavesFor(call[1]);
     };
 
+    // Whether what an action was made on, still shown, has been moved off
+    // its point since an action made before it was given back (a details
+    // opened above it): the visitor aimed at it, and what lies at the
+    // point now he never saw there. A window over the point, outside the
+    // action's control, still takes it as told below.
+    var movedOff = function (action, at) {
+        var target = action.e.target;
+        if (!(oldestGiven < action.seq) || !inPage(target) || !target.getBoundingClientRect)
+            return false;
+        var box = target.getBoundingClientRect();
+        return (box.width > 0 || box.height > 0)
+            && (at.x < box.left || at.x >= box.right || at.y < box.top || at.y >= box.bottom);
+    };
+
     // An action goes to what lies under its point within its control, or
     // to what lies there at all when every action given back before it was
     // made before it (a window one of them opened takes it), and to a
     // window over its point once an action made before it was given back;
     // else to the element it was made on, which a window the page opened
     // by itself, a library's layout or an action that went on while it
-    // waited may cover by now. What leaves the page goes to its own
-    // element, and so does what outlives it and goes before it: the page
-    // is left, what opens over it does not matter.
+    // waited may cover by now; and to that element where an action given
+    // back before it moved it off the point. What leaves the page goes to
+    // its own element, and so does what outlives it and goes before it:
+    // the page is left, what opens over it does not matter.
     var targetOf = function (action, at) {
         if (leaves(action) || action.beforeLeaving)
             return inPage(action.e.target) ? action.e.target : null;
         var under = at ? document.elementFromPoint(at.x, at.y) : null;
+        if (under && (action.c.contains(under) || !overThePage(under)) && movedOff(action, at))
+            return action.e.target;
         var opened = newestGiven > 0 && newestGiven < action.seq;
         var covered = !!under && oldestGiven < action.seq && overThePage(under);
         if (under && (opened || covered || action.c.contains(under) || !inPage(action.c)))
@@ -526,8 +545,9 @@
         }
     };
 
-    // Later clicks on the action's control, each within a double click of
-    // the one before: the visitor's one action.
+    // Later clicks on what the action's click was made on, each within a
+    // double click of the one before: the visitor's one action. Two things
+    // clicked in one control (two summaries of a form) are two.
     var dropRepeats = function (action) {
         if (!action.e || action.e.type !== 'click')
             return;
@@ -535,6 +555,7 @@
         for (var i = 0; i < kept.length;) {
             var other = kept[i];
             if (other.e && other.e.type === 'click' && other.c === action.c
+                    && other.e.target === action.e.target
                     && other.e.timeStamp - last <= DoubleClick) {
                 last = other.e.timeStamp;
                 kept.splice(i, 1);
@@ -692,10 +713,26 @@
 
     // --- the scripts ---
 
+    // A click made again as the browser made it, on an element of any
+    // kind: a drawing (an icon's) has no click() of its own.
+    var clickOn = function (target) {
+        if (typeof target.click === 'function')
+            target.click();
+        else
+            target.dispatchEvent(new MouseEvent('click', {
+                bubbles: true, cancelable: true, composed: true, view: window}));
+    };
+
     // Without jQuery each action goes on as on a page without scripts.
     var unscripted = function () {
         loader.keeping = 0;
-        var actions = kept.splice(0, kept.length);
+        // What outlives the page (an article into the cart) is kept for the
+        // pages that follow, as on leaving: clicked here, without its
+        // library, it would do nothing.
+        var actions = kept.filter(function (action) { return !lasting(action); });
+        actions.forEach(function (action) { kept.splice(kept.indexOf(action), 1); });
+        if (kept.length && dropped)
+            dropped();
         // Nothing waits any more: a link that does not take the browser
         // away (a download) leaves no bar behind.
         showLeaving(false);
@@ -712,7 +749,7 @@
                 if (action.e.type === 'submit' || action.e.type === 'keydown')
                     otherwise(action.e, target, null);
                 else
-                    target.click();
+                    clickOn(target);
             }, 0);
         });
     };
