@@ -79,7 +79,6 @@ private slots:
     void phaseEnds_data();
     void phaseEnds();
     void renameSessionEndedIsLost();
-    void linkLooksEndAtSilence();
     void linkLookMeetsStoppedLink();
     void linkLookMeetsNoNewConnection();
     void renameSessionAgainMeetsChangedHostKey();
@@ -189,6 +188,11 @@ void TestSilentSftpServer::phaseEnds_data()
     addPhase("middle of the data, answers trickled", int(Write), qint64(1 << 20), "put large", true, stopped("sending site/large.bin"), Seconds * 750);
     addPhase("replacing rename, answers trickled", int(Extended), qint64(0), "put", true, stopped("putting site/a.txt in its place"), Seconds * 750);
     addPhase("channel close", 0, qint64(0), "disconnect", true, QString(), 0);
+    // The repair looks where the publication's links lead, each look a
+    // request of the rename's session: the first look waits out the bound
+    // and tells the run the server stopped answering, and the looks at the
+    // other links wait for it no more.
+    addPhase("link looks", int(Stat), qint64(0), "follow links", true, stopped("looking for site/x"), 0);
 }
 
 void TestSilentSftpServer::phaseEnds()
@@ -245,6 +249,17 @@ bool TestSilentSftpServer::operate(PhaseRun &row) const
         {"put large", [&] { return !vfs.putFile(large, folder + "large.bin", true); }},
         {"remove", [&] { return !vfs.removeResource(folder + "a.txt"); }},
         {"remove folder", [&] { return !vfs.removeEmptyFolder(folder + "x"); }},
+        {"follow links",
+         [&] {
+             // Three linked folders in one listing, as the repair meets them.
+             for (int look = 0; look < 3; ++look) {
+                 if (vfs.followedMode(folder + QStringLiteral("x/")) != -1)
+                     return false;
+                 if (vfs.hasConnectionError())
+                     break;
+             }
+             return vfs.hasConnectionError() && vfs.lostConnection();
+         }},
         {"disconnect",
          [&] {
              vfs.disconnect();
@@ -277,6 +292,13 @@ QString TestSilentSftpServer::judge(const PhaseRun &row) const
         TestFiles::readText(m_account.rootPath() + QLatin1Char('/') + row.folder + "a.txt");
     if (held != "published" && (row.phase.trickle == 0 || held != "a small page"))
         return QStringLiteral("the site's file holds \"%1\"").arg(QString::fromUtf8(held));
+    if (row.phase.operation == QLatin1String("follow links")) {
+        int waited = 0;
+        for (const SshServer::SilenceNote &note : row.ssh->silenceNotes())
+            waited += note.left ? 0 : 1;
+        if (waited != 1)
+            return QStringLiteral("the looks waited out the bound %1 times").arg(waited);
+    }
     return QString();
 }
 
@@ -365,41 +387,6 @@ void TestSilentSftpServer::renameSessionEndedIsLost()
     QVERIFY2(ended, "the rename went on waiting for a session that ended");
     QVERIFY(failed);
     QCOMPARE(vfs.errorString(), lost("putting " + row.folder + "a.txt in its place"));
-}
-
-// The server falls silent as the repair looks where the publication's
-// links lead, each look a request of the rename's session: the first look
-// waits out the bound and tells the run the server stopped answering, and
-// the looks at the other links wait for it no more.
-void TestSilentSftpServer::linkLooksEndAtSilence()
-{
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    PhaseRun row;
-    QVERIFY2(prepare(row, int(m_rows.size()) + 1), qPrintable(row.failure));
-    VFSCurl &vfs = *row.vfs;
-    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
-    QVERIFY(row.ssh->setSilentRequest(Stat));
-    const auto cleanup = qScopeGuard([&] {
-        row.vfs.reset();
-        row.ssh->setSilentRequest(0);
-        m_account.endSessions();
-    });
-    // Three linked folders in one listing, as the repair meets them.
-    for (int look = 0; look < 3; ++look) {
-        QCOMPARE(vfs.followedMode(row.folder + QStringLiteral("x/")), -1);
-        if (vfs.hasConnectionError())
-            break;
-    }
-    QVERIFY(row.ssh->isSilentRequestMet());
-    QVERIFY(vfs.hasConnectionError());
-    QVERIFY(vfs.lostConnection());
-    QCOMPARE(vfs.errorString(), stopped("looking for " + row.folder + "x"));
-    int waited = 0;
-    for (const SshServer::SilenceNote &note : row.ssh->silenceNotes())
-        waited += note.left ? 0 : 1;
-    QCOMPARE(waited, 1);
 }
 
 // The link to the server stops carrying anything as the repair looks
