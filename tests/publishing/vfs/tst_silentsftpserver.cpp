@@ -65,12 +65,24 @@ QString lost(const QString &underWay)
 // OpenSSH's SFTP server falling silent at each moment of a session, frozen
 // or behind a relay that stops passing anything on at a given request:
 // libcurl's SFTP and the session of its replacing rename give it up within
-// the bound of a silent server, and say so. The rows are independent, each
-// with a server and a folder of its own: they run all at once, as the
-// first of them runs, and wait out the bound together.
+// the bound of a silent server, and say so; the same where the link to the
+// server stops, or takes no new connection. The rows are independent, each
+// with a server, a folder and network rules of its own: they run all at
+// once, as the first of them runs, and wait out the bound together.
 class TestSilentSftpServer : public QObject
 {
     Q_OBJECT
+
+public:
+    // What the network of the test does to the connections to a row's
+    // server, instead of the server falling silent.
+    enum class LinkFault {
+        None,
+        // The link carries nothing more, either way.
+        Stopped,
+        // A new connection finds nothing; those open go on.
+        NoNewConnection
+    };
 
 private slots:
     void initTestCase();
@@ -79,8 +91,6 @@ private slots:
     void phaseEnds_data();
     void phaseEnds();
     void renameSessionEndedIsLost();
-    void linkLookMeetsStoppedLink();
-    void linkLookMeetsNoNewConnection();
     void renameSessionAgainMeetsChangedHostKey();
     void linkLookMeetsEndedSession_data();
     void linkLookMeetsEndedSession();
@@ -96,6 +106,7 @@ private:
         bool listedFirst = false;
         QString message;
         int trickle = 0;
+        LinkFault fault = LinkFault::None;
     };
     // A row as it runs: its server, its folder, its transport.
     struct PhaseRun
@@ -105,6 +116,8 @@ private:
         QString folder;
         std::unique_ptr<SshServer> ssh;
         std::unique_ptr<VFSCurl> vfs;
+        // The rules of the row's fault, on its server's port.
+        std::unique_ptr<OwnNetwork> network;
         // Set by the row's thread.
         bool failed = false;
         // The operation's time, once the rows ran.
@@ -120,7 +133,9 @@ private:
     // Makes the row's folder, server and transport; false, with the row's
     // failure, where one could not be made.
     bool prepare(PhaseRun &row, int index) const;
-    // The row's operation, which fails (but for the goodbye).
+    // The row's operation: true where it failed, as it should, or, for the
+    // goodbye and the looks that go on, where it ended (what went wrong
+    // meanwhile in the row's failure).
     bool operate(PhaseRun &row) const;
     // What went wrong in the row once it ran; empty where nothing did.
     QString judge(const PhaseRun &row) const;
@@ -131,6 +146,8 @@ private:
     // Each row's failure (empty where it passed), by its name.
     QHash<QByteArray, QString> m_outcomes;
 };
+
+Q_DECLARE_METATYPE(TestSilentSftpServer::LinkFault)
 
 void TestSilentSftpServer::initTestCase()
 {
@@ -163,13 +180,17 @@ void TestSilentSftpServer::phaseEnds_data()
     // The relay trickles the answers from there, a byte each time most of
     // the bound passed, instead of falling silent.
     QTest::addColumn<int>("trickle");
+    // What the network does instead, once the folder was listed.
+    QTest::addColumn<LinkFault>("fault");
     m_rows.clear();
     m_outcomes.clear();
     const auto addPhase = [this](const char *name, int request, qint64 after,
                                  const QString &operation, bool listedFirst,
-                                 const QString &message, int trickle) {
-        QTest::newRow(name) << request << after << operation << listedFirst << message << trickle;
-        m_rows.append({name, request, after, operation, listedFirst, message, trickle});
+                                 const QString &message, int trickle,
+                                 LinkFault fault = LinkFault::None) {
+        QTest::newRow(name) << request << after << operation << listedFirst << message << trickle
+                            << fault;
+        m_rows.append({name, request, after, operation, listedFirst, message, trickle, fault});
     };
     addPhase("SSH handshake", 0, qint64(0), "list", false, "127.0.0.1 does not answer on port <port>: check the host name and the port in the "
            "publication settings, and that the server is running.", 0);
@@ -193,10 +214,27 @@ void TestSilentSftpServer::phaseEnds_data()
     // and tells the run the server stopped answering, and the looks at the
     // other links wait for it no more.
     addPhase("link looks", int(Stat), qint64(0), "follow links", true, stopped("looking for site/x"), 0);
+    // The link stops carrying anything as the repair looks where a link
+    // leads: the look's own session finds no connection, as on a host that
+    // drops new ones while the run's goes on (below), so the look is made
+    // by the folder's listing on the run's session, which tells the run the
+    // server fell silent there.
+    addPhase("link look, link stopped", 0, qint64(0), "follow link", true, QString(), 0,
+             LinkFault::Stopped);
+    // A host that takes no new connection while the run's goes on (a limit
+    // of connections from one address that drops the ones past it) lets the
+    // look's own session find nothing: the run's session still answers, and
+    // the looks are made there, by the folder's listing, as on a host of one
+    // session at a time.
+    addPhase("link looks, no new connection", 0, qint64(0), "follow links, session goes on", true,
+             QString(), 0, LinkFault::NoNewConnection);
 }
 
 void TestSilentSftpServer::phaseEnds()
 {
+    QFETCH(LinkFault, fault);
+    if (fault != LinkFault::None && !OwnNetwork::isOwn())
+        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
     if (m_outcomes.isEmpty())
         runEveryRow();
     const QByteArray name = QTest::currentDataTag();
@@ -260,6 +298,19 @@ bool TestSilentSftpServer::operate(PhaseRun &row) const
              }
              return vfs.hasConnectionError() && vfs.lostConnection();
          }},
+        {"follow link", [&] { return vfs.followedMode(folder + QStringLiteral("x/")) == -1; }},
+        {"follow links, session goes on",
+         [&] {
+             for (int look = 0; look < 2 && row.failure.isEmpty(); ++look) {
+                 if (vfs.followedMode(folder + QStringLiteral("x/")) < 0)
+                     row.failure = QStringLiteral("look %1 failed: ").arg(look + 1)
+                                   + vfs.errorString();
+             }
+             if (row.failure.isEmpty() && vfs.list(folder).isEmpty())
+                 row.failure = QStringLiteral("the run's own session did not go on: ")
+                               + vfs.errorString();
+             return true;
+         }},
         {"disconnect",
          [&] {
              vfs.disconnect();
@@ -278,6 +329,8 @@ QString TestSilentSftpServer::judge(const PhaseRun &row) const
         return QStringLiteral("the transport was aborted");
     if (!row.failed)
         return QStringLiteral("the operation did not fail");
+    if (row.phase.fault == LinkFault::NoNewConnection)
+        return vfs.hasConnectionError() ? vfs.errorString() : QString();
     // The server fell silent there, not at another request.
     if (row.phase.request != 0 && !row.ssh->isSilentRequestMet())
         return QStringLiteral("the server never met the silent request");
@@ -286,6 +339,10 @@ QString TestSilentSftpServer::judge(const PhaseRun &row) const
         .replace(QStringLiteral("site/"), row.folder);
     if (!message.isEmpty() && vfs.errorString() != message)
         return QStringLiteral("said \"%1\", not \"%2\"").arg(vfs.errorString(), message);
+    if (row.phase.fault == LinkFault::Stopped
+        && (!vfs.hasConnectionError() || !vfs.lostToSilence()
+            || !vfs.errorString().contains(" while listing " + row.folder + "x/: ")))
+        return QStringLiteral("not told of a silence at the listing: ") + vfs.errorString();
     // What the site held is still there; a trickle passes the request on,
     // which may put the new file whole in its place.
     const QByteArray held =
@@ -310,7 +367,9 @@ void TestSilentSftpServer::runEveryRow()
     for (const Phase &phase : qAsConst(m_rows)) {
         rows.push_back(std::make_unique<PhaseRun>());
         rows.back()->phase = phase;
-        if (!english.isLoaded())
+        if (phase.fault != LinkFault::None && !OwnNetwork::isOwn())
+            rows.back()->failure = QStringLiteral("skipped");
+        else if (!english.isLoaded())
             rows.back()->failure = QStringLiteral("the English texts are not loaded");
         else
             prepare(*rows.back(), int(rows.size()));
@@ -334,8 +393,18 @@ void TestSilentSftpServer::runEveryRow()
                 row->failure = QStringLiteral("the silent request could not be set");
                 return;
             }
-            if (phase.request == 0)
+            if (phase.fault != LinkFault::None) {
+                row->network = std::make_unique<OwnNetwork>();
+                const bool set = phase.fault == LinkFault::Stopped
+                                     ? row->network->stopCarrying(row->ssh->port())
+                                     : row->network->dropNewConnections(row->ssh->port());
+                if (!set) {
+                    row->failure = row->network->errorString();
+                    return;
+                }
+            } else if (phase.request == 0) {
                 row->ssh->setSuspended(true);
+            }
             restart();
             row->failed = operate(*row);
         };
@@ -346,10 +415,12 @@ void TestSilentSftpServer::runEveryRow()
         it.key()->took = operations.took(it.value());
     for (const std::unique_ptr<PhaseRun> &row : rows)
         m_outcomes.insert(row->phase.name, row->failure.isEmpty() ? judge(*row) : row->failure);
-    // The transports go first, then the silence; the relays that fell
-    // silent wait for nothing.
-    for (const std::unique_ptr<PhaseRun> &row : rows)
+    // The transports go first, once their links carry again, then the
+    // silence; the relays that fell silent wait for nothing.
+    for (const std::unique_ptr<PhaseRun> &row : rows) {
+        row->network.reset();
         row->vfs.reset();
+    }
     for (const std::unique_ptr<PhaseRun> &row : rows) {
         if (!row->ssh)
             continue;
@@ -387,66 +458,6 @@ void TestSilentSftpServer::renameSessionEndedIsLost()
     QVERIFY2(ended, "the rename went on waiting for a session that ended");
     QVERIFY(failed);
     QCOMPARE(vfs.errorString(), lost("putting " + row.folder + "a.txt in its place"));
-}
-
-// The link to the server stops carrying anything as the repair looks
-// where a link leads: the look's own session finds no connection, as on a
-// host that drops new ones while the run's goes on (below), so the look is
-// made by the folder's listing on the run's session, which tells the run
-// the server fell silent there.
-void TestSilentSftpServer::linkLookMeetsStoppedLink()
-{
-    if (!OwnNetwork::isOwn())
-        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    PhaseRun row;
-    QVERIFY2(prepare(row, int(m_rows.size()) + 3), qPrintable(row.failure));
-    VFSCurl &vfs = *row.vfs;
-    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
-    const auto cleanup = qScopeGuard([&] {
-        row.vfs.reset();
-        m_account.endSessions();
-    });
-    OwnNetwork network;
-    QVERIFY2(network.stopCarrying(), qPrintable(network.errorString()));
-    QCOMPARE(vfs.followedMode(row.folder + QStringLiteral("x/")), -1);
-    QVERIFY(vfs.hasConnectionError());
-    QVERIFY(vfs.lostToSilence());
-    QVERIFY2(vfs.errorString().contains(" while listing " + row.folder + "x/: "),
-             qPrintable(vfs.errorString()));
-}
-
-// A host that takes no new connection while the run's goes on (a limit of
-// connections from one address that drops the ones past it) lets the look's
-// own session find nothing: the run's session still answers, and the look
-// is made there, by the folder's listing, as on a host of one session at a
-// time.
-void TestSilentSftpServer::linkLookMeetsNoNewConnection()
-{
-    if (!OwnNetwork::isOwn())
-        QSKIP("Runs in a network namespace of its own only (tests/support/ownnetwork.sh)");
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    PhaseRun row;
-    QVERIFY2(prepare(row, int(m_rows.size()) + 4), qPrintable(row.failure));
-    VFSCurl &vfs = *row.vfs;
-    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
-    const auto cleanup = qScopeGuard([&] {
-        row.vfs.reset();
-        m_account.endSessions();
-    });
-    OwnNetwork network;
-    QVERIFY2(network.dropNewConnections(), qPrintable(network.errorString()));
-    for (int look = 0; look < 2; ++look) {
-        const int mode = vfs.followedMode(row.folder + QStringLiteral("x/"));
-        QVERIFY2(!vfs.hasConnectionError(), qPrintable(vfs.errorString()));
-        QVERIFY(mode >= 0);
-    }
-    // The run's own session went on.
-    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
 }
 
 // The server ends the session the renames left open, and the key it shows
