@@ -91,9 +91,6 @@ private slots:
     void phaseEnds_data();
     void phaseEnds();
     void renameSessionEndedIsLost();
-    void renameSessionAgainMeetsChangedHostKey();
-    void linkLookMeetsEndedSession_data();
-    void linkLookMeetsEndedSession();
 
 private:
     // A row of phaseEnds_data().
@@ -114,10 +111,14 @@ private:
         Phase phase;
         // The row's own folder, as the transport names it ("site3/").
         QString folder;
+        // The known hosts file of the row's transport.
+        QString knownHosts;
         std::unique_ptr<SshServer> ssh;
         std::unique_ptr<VFSCurl> vfs;
         // The rules of the row's fault, on its server's port.
         std::unique_ptr<OwnNetwork> network;
+        // The mode the look before the silence found.
+        int modeBefore = -1;
         // Set by the row's thread.
         bool failed = false;
         // The operation's time, once the rows ran.
@@ -133,6 +134,9 @@ private:
     // Makes the row's folder, server and transport; false, with the row's
     // failure, where one could not be made.
     bool prepare(PhaseRun &row, int index) const;
+    // What the row's operation needs done before the server falls silent;
+    // false, with the row's failure, where it went wrong.
+    bool prepareOperation(PhaseRun &row) const;
     // The row's operation: true where it failed, as it should, or, for the
     // goodbye and the looks that go on, where it ended (what went wrong
     // meanwhile in the row's failure).
@@ -178,7 +182,8 @@ void TestSilentSftpServer::phaseEnds_data()
     QTest::addColumn<bool>("listedFirst");
     QTest::addColumn<QString>("message");
     // The relay trickles the answers from there, a byte each time most of
-    // the bound passed, instead of falling silent.
+    // the bound passed, instead of falling silent; or ends the session
+    // there (SshServer::CutEverySession, CutFirstSession).
     QTest::addColumn<int>("trickle");
     // What the network does instead, once the folder was listed.
     QTest::addColumn<LinkFault>("fault");
@@ -228,6 +233,25 @@ void TestSilentSftpServer::phaseEnds_data()
     // session at a time.
     addPhase("link looks, no new connection", 0, qint64(0), "follow links, session goes on", true,
              QString(), 0, LinkFault::NoNewConnection);
+    // The server ends the SFTP session at the look where a link leads, as
+    // at an idle limit: the session the renames left open is opened again
+    // and the look made there; a server that ends the new session too lost
+    // the run's connection, told as such, and the repair's looks at other
+    // links end. Whether a look already opened the session the server
+    // ends, and whether it ends every session at the look or the first
+    // only.
+    addPhase("link look, open session ended once", int(Stat), qint64(0), "look again", true,
+             QString(), SshServer::CutFirstSession);
+    addPhase("link look, open session ended each time", int(Stat), qint64(0), "look again", true,
+             lost("looking for site/x"), SshServer::CutEverySession);
+    addPhase("link look, new session ended", int(Stat), qint64(0), "look", true,
+             lost("looking for site/x"), SshServer::CutEverySession);
+    // The server ends the session the renames left open, and the key it
+    // shows to the session made again is another than the one the owner
+    // accepted while the run's connection goes on: the run ends told of
+    // the changed key, not of a lost connection to publish again over.
+    addPhase("rename's session again, changed host key", int(Extended), qint64(0),
+             "put again, key changed", false, QString(), SshServer::CutFirstSession);
 }
 
 void TestSilentSftpServer::phaseEnds()
@@ -255,7 +279,8 @@ bool TestSilentSftpServer::prepare(PhaseRun &row, int index) const
     }
     row.ssh = std::make_unique<SshServer>();
     row.ssh->setRelayed(true);
-    const QString knownHosts = m_local.filePath(QStringLiteral("known_hosts_%1").arg(index));
+    row.knownHosts = m_local.filePath(QStringLiteral("known_hosts_%1").arg(index));
+    const QString &knownHosts = row.knownHosts;
     if (!row.ssh->start(m_account) || !row.ssh->recordHostKey(knownHosts)) {
         row.failure = QStringLiteral("sshd did not start: ") + row.ssh->errorString();
         return false;
@@ -270,6 +295,40 @@ bool TestSilentSftpServer::prepare(PhaseRun &row, int index) const
         return false;
     }
     return true;
+}
+
+bool TestSilentSftpServer::prepareOperation(PhaseRun &row) const
+{
+    VFSCurl &vfs = *row.vfs;
+    const QString &operation = row.phase.operation;
+    if (operation == QLatin1String("look again")) {
+        row.modeBefore = vfs.followedMode(row.folder + QStringLiteral("x/"));
+        if (row.modeBefore < 0)
+            row.failure = QStringLiteral("the look before failed: ") + vfs.errorString();
+    } else if (operation == QLatin1String("put again, key changed")) {
+        if (!vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true)) {
+            row.failure = QStringLiteral("the first put failed: ") + vfs.errorString();
+            return false;
+        }
+        // The owner accepted another key than the server's.
+        QTemporaryDir keys;
+        QProcess keygen;
+        keygen.start(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                      QStringLiteral("-N"), QString(), QStringLiteral("-f"),
+                      keys.filePath(QStringLiteral("other"))});
+        if (!keys.isValid() || !keygen.waitForFinished(30000) || keygen.exitCode() != 0) {
+            row.failure = QStringLiteral("no other key could be made");
+            return false;
+        }
+        const QList<QByteArray> otherPublic =
+            TestFiles::readText(keys.filePath(QStringLiteral("other.pub"))).split(' ');
+        if (!TestFiles::writeText(row.knownHosts,
+                                  "[127.0.0.1]:" + QByteArray::number(row.ssh->port()) + ' '
+                                      + otherPublic.mid(0, 2).join(' ') + '\n'))
+            row.failure = QStringLiteral("the other key could not be written");
+    }
+    return row.failure.isEmpty();
 }
 
 bool TestSilentSftpServer::operate(PhaseRun &row) const
@@ -299,6 +358,22 @@ bool TestSilentSftpServer::operate(PhaseRun &row) const
              return vfs.hasConnectionError() && vfs.lostConnection();
          }},
         {"follow link", [&] { return vfs.followedMode(folder + QStringLiteral("x/")) == -1; }},
+        {"look", [&] { return vfs.followedMode(folder + QStringLiteral("x/")) == -1; }},
+        {"look again",
+         [&] {
+             const int mode = vfs.followedMode(folder + QStringLiteral("x/"));
+             if (row.phase.trickle != SshServer::CutFirstSession)
+                 return mode == -1;
+             // The session opened again made the look.
+             if (mode != row.modeBefore || vfs.hasConnectionError())
+                 row.failure = QStringLiteral("looked %1, not %2: %3 / %4")
+                                   .arg(mode)
+                                   .arg(row.modeBefore)
+                                   .arg(vfs.errorString(), vfs.errorDetails());
+             return true;
+         }},
+        {"put again, key changed",
+         [&] { return !vfs.putFile(small, folder + "a.txt", true); }},
         {"follow links, session goes on",
          [&] {
              for (int look = 0; look < 2 && row.failure.isEmpty(); ++look) {
@@ -329,25 +404,39 @@ QString TestSilentSftpServer::judge(const PhaseRun &row) const
         return QStringLiteral("the transport was aborted");
     if (!row.failed)
         return QStringLiteral("the operation did not fail");
-    if (row.phase.fault == LinkFault::NoNewConnection)
-        return vfs.hasConnectionError() ? vfs.errorString() : QString();
     // The server fell silent there, not at another request.
     if (row.phase.request != 0 && !row.ssh->isSilentRequestMet())
         return QStringLiteral("the server never met the silent request");
+    // The looks that go on leave the run's connection as it was.
+    if (row.phase.fault == LinkFault::NoNewConnection
+        || (row.phase.operation == QLatin1String("look again")
+            && row.phase.trickle == SshServer::CutFirstSession))
+        return vfs.hasConnectionError() ? vfs.errorString() : QString();
     QString message = row.phase.message;
     message.replace(QStringLiteral("<port>"), QString::number(row.ssh->port()))
         .replace(QStringLiteral("site/"), row.folder);
     if (!message.isEmpty() && vfs.errorString() != message)
         return QStringLiteral("said \"%1\", not \"%2\"").arg(vfs.errorString(), message);
+    // A session the server ended is a lost connection, not a silence.
+    if (row.phase.trickle == SshServer::CutEverySession
+        && (!vfs.hasConnectionError() || !vfs.lostConnection() || vfs.lostToSilence()))
+        return QStringLiteral("not told of a lost connection: ") + vfs.errorString();
+    if (row.phase.operation == QLatin1String("put again, key changed")
+        && (!vfs.hasConnectionError()
+            || !vfs.errorString().startsWith(QStringLiteral("The host key of 127.0.0.1 changed"))))
+        return QStringLiteral("not told of the changed key: ") + vfs.errorString();
     if (row.phase.fault == LinkFault::Stopped
         && (!vfs.hasConnectionError() || !vfs.lostToSilence()
             || !vfs.errorString().contains(" while listing " + row.folder + "x/: ")))
         return QStringLiteral("not told of a silence at the listing: ") + vfs.errorString();
     // What the site held is still there; a trickle passes the request on,
-    // which may put the new file whole in its place.
+    // which may put the new file whole in its place, as the put before the
+    // silence did.
     const QByteArray held =
         TestFiles::readText(m_account.rootPath() + QLatin1Char('/') + row.folder + "a.txt");
-    if (held != "published" && (row.phase.trickle == 0 || held != "a small page"))
+    const bool putWhole =
+        row.phase.trickle > 0 || row.phase.operation == QLatin1String("put again, key changed");
+    if (held != "published" && (!putWhole || held != "a small page"))
         return QStringLiteral("the site's file holds \"%1\"").arg(QString::fromUtf8(held));
     if (row.phase.operation == QLatin1String("follow links")) {
         int waited = 0;
@@ -388,6 +477,8 @@ void TestSilentSftpServer::runEveryRow()
                                + row->vfs->errorString();
                 return;
             }
+            if (!prepareOperation(*row))
+                return;
             if (phase.request != 0
                 && !row->ssh->setSilentRequest(phase.request, phase.after, phase.trickle)) {
                 row->failure = QStringLiteral("the silent request could not be set");
@@ -458,100 +549,6 @@ void TestSilentSftpServer::renameSessionEndedIsLost()
     QVERIFY2(ended, "the rename went on waiting for a session that ended");
     QVERIFY(failed);
     QCOMPARE(vfs.errorString(), lost("putting " + row.folder + "a.txt in its place"));
-}
-
-// The server ends the session the renames left open, and the key it shows
-// to the session made again is another than the one the owner accepted
-// while the run's connection goes on: the run ends told of the changed key,
-// not of a lost connection to publish again over.
-void TestSilentSftpServer::renameSessionAgainMeetsChangedHostKey()
-{
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    PhaseRun row;
-    QVERIFY2(prepare(row, int(m_rows.size()) + 5), qPrintable(row.failure));
-    VFSCurl &vfs = *row.vfs;
-    const auto cleanup = qScopeGuard([&] {
-        row.vfs.reset();
-        row.ssh->setSilentRequest(0);
-        m_account.endSessions();
-    });
-    QVERIFY2(vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true),
-             qPrintable(vfs.errorString()));
-    QTemporaryDir keys;
-    QVERIFY(keys.isValid());
-    QProcess keygen;
-    keygen.start(QStringLiteral("ssh-keygen"),
-                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                  QStringLiteral("-N"), QString(), QStringLiteral("-f"),
-                  keys.filePath(QStringLiteral("other"))});
-    QVERIFY(keygen.waitForFinished(30000) && keygen.exitCode() == 0);
-    const QList<QByteArray> otherPublic =
-        TestFiles::readText(keys.filePath(QStringLiteral("other.pub"))).split(' ');
-    const QString knownHosts =
-        m_local.filePath(QStringLiteral("known_hosts_%1").arg(int(m_rows.size()) + 5));
-    QVERIFY(TestFiles::writeText(knownHosts, "[127.0.0.1]:" + QByteArray::number(row.ssh->port())
-                                                 + ' ' + otherPublic.mid(0, 2).join(' ') + '\n'));
-    QVERIFY(row.ssh->setSilentRequest(Extended, 0, SshServer::CutFirstSession));
-    QVERIFY(!vfs.putFile(m_local.filePath("a.txt"), row.folder + "a.txt", true));
-    QVERIFY(vfs.hasConnectionError());
-    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("The host key of 127.0.0.1 changed")),
-             qPrintable(vfs.errorString()));
-}
-
-void TestSilentSftpServer::linkLookMeetsEndedSession_data()
-{
-    // Whether a look already opened the session the server ends.
-    QTest::addColumn<bool>("sessionOpen");
-    // Whether the server ends every session at the look, or the first only.
-    QTest::addColumn<bool>("everySession");
-    QTest::newRow("open session ended once") << true << false;
-    QTest::newRow("open session ended each time") << true << true;
-    QTest::newRow("new session ended") << false << true;
-}
-
-// The server ends the SFTP session at the look where a link leads, as at
-// an idle limit: the session the renames left open is opened again and the
-// look made there; a server that ends the new session too lost the run's
-// connection, told as such, and the repair's looks at other links end.
-void TestSilentSftpServer::linkLookMeetsEndedSession()
-{
-    QFETCH(bool, sessionOpen);
-    QFETCH(bool, everySession);
-    const ServerSilenceSetting silence(Seconds);
-    const EnglishTexts english;
-    QVERIFY(english.isLoaded());
-    PhaseRun row;
-    QVERIFY2(prepare(row, int(m_rows.size()) + 2), qPrintable(row.failure));
-    VFSCurl &vfs = *row.vfs;
-    QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
-    const auto cleanup = qScopeGuard([&] {
-        row.vfs.reset();
-        row.ssh->setSilentRequest(0);
-        m_account.endSessions();
-    });
-    const QString link = row.folder + QStringLiteral("x/");
-    int mode = -1;
-    if (sessionOpen) {
-        mode = vfs.followedMode(link);
-        QVERIFY2(mode >= 0, qPrintable(vfs.errorString()));
-    }
-    QVERIFY(row.ssh->setSilentRequest(Stat, 0,
-                                      everySession ? SshServer::CutEverySession
-                                                   : SshServer::CutFirstSession));
-    const int followed = vfs.followedMode(link);
-    QVERIFY(row.ssh->isSilentRequestMet());
-    if (!everySession) {
-        QVERIFY2(followed == mode, qPrintable(vfs.errorString() + " / " + vfs.errorDetails()));
-        QVERIFY2(!vfs.hasConnectionError(), qPrintable(vfs.errorString()));
-        return;
-    }
-    QCOMPARE(followed, -1);
-    QVERIFY(vfs.hasConnectionError());
-    QVERIFY(vfs.lostConnection());
-    QVERIFY(!vfs.lostToSilence());
-    QCOMPARE(vfs.errorString(), lost("looking for " + row.folder + "x"));
 }
 
 QUILLORA_TEST_MAIN(TestSilentSftpServer)
