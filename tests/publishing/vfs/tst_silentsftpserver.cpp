@@ -224,7 +224,7 @@ void TestSilentSftpServer::phaseEnds_data()
     // drops new ones while the run's goes on (below), so the look is made
     // by the folder's listing on the run's session, which tells the run the
     // server fell silent there.
-    addPhase("link look, link stopped", 0, qint64(0), "follow link", true, QString(), 0,
+    addPhase("link look, link stopped", 0, qint64(0), "look", true, QString(), 0,
              LinkFault::Stopped);
     // A host that takes no new connection while the run's goes on (a limit
     // of connections from one address that drops the ones past it) lets the
@@ -357,7 +357,6 @@ bool TestSilentSftpServer::operate(PhaseRun &row) const
              }
              return vfs.hasConnectionError() && vfs.lostConnection();
          }},
-        {"follow link", [&] { return vfs.followedMode(folder + QStringLiteral("x/")) == -1; }},
         {"look", [&] { return vfs.followedMode(folder + QStringLiteral("x/")) == -1; }},
         {"look again",
          [&] {
@@ -529,7 +528,7 @@ void TestSilentSftpServer::renameSessionEndedIsLost()
     const EnglishTexts english;
     QVERIFY(english.isLoaded());
     PhaseRun row;
-    QVERIFY2(prepare(row, int(m_rows.size())), qPrintable(row.failure));
+    QVERIFY2(prepare(row, int(m_rows.size()) + 1), qPrintable(row.failure));
     VFSCurl &vfs = *row.vfs;
     QVERIFY2(!vfs.list(row.folder).isEmpty(), qPrintable(vfs.errorString()));
     QVERIFY(row.ssh->setSilentRequest(Extended));
