@@ -134,8 +134,11 @@ private:
     // Makes the row's folder, server and transport; false, with the row's
     // failure, where one could not be made.
     bool prepare(PhaseRun &row, int index) const;
-    // What the row's operation needs done before the server falls silent;
-    // false, with the row's failure, where it went wrong.
+    // What the row's operation needs done before the server falls silent:
+    // the folder listed, a look, a file put; false, with the row's
+    // failure, where it went wrong. Done one row after another, before the
+    // rows run at once: the sessions made all at once by many copies of
+    // the test on a loaded machine could find it busy past the bound.
     bool prepareOperation(PhaseRun &row) const;
     // The row's operation: true where it failed, as it should, or, for the
     // goodbye and the looks that go on, where it ended (what went wrong
@@ -300,6 +303,10 @@ bool TestSilentSftpServer::prepare(PhaseRun &row, int index) const
 bool TestSilentSftpServer::prepareOperation(PhaseRun &row) const
 {
     VFSCurl &vfs = *row.vfs;
+    if (row.phase.listedFirst && vfs.list(row.folder).isEmpty()) {
+        row.failure = QStringLiteral("the folder was not listed first: ") + vfs.errorString();
+        return false;
+    }
     const QString &operation = row.phase.operation;
     if (operation == QLatin1String("look again")) {
         row.modeBefore = vfs.followedMode(row.folder + QStringLiteral("x/"));
@@ -459,8 +466,8 @@ void TestSilentSftpServer::runEveryRow()
             rows.back()->failure = QStringLiteral("skipped");
         else if (!english.isLoaded())
             rows.back()->failure = QStringLiteral("the English texts are not loaded");
-        else
-            prepare(*rows.back(), int(rows.size()));
+        else if (prepare(*rows.back(), int(rows.size())))
+            prepareOperation(*rows.back());
     }
 
     ConcurrentOperations operations;
@@ -471,13 +478,6 @@ void TestSilentSftpServer::runEveryRow()
             continue;
         const auto operation = [this, row](const ConcurrentOperations::Clock &restart) {
             const Phase &phase = row->phase;
-            if (phase.listedFirst && row->vfs->list(row->folder).isEmpty()) {
-                row->failure = QStringLiteral("the folder was not listed first: ")
-                               + row->vfs->errorString();
-                return;
-            }
-            if (!prepareOperation(*row))
-                return;
             if (phase.request != 0
                 && !row->ssh->setSilentRequest(phase.request, phase.after, phase.trickle)) {
                 row->failure = QStringLiteral("the silent request could not be set");
