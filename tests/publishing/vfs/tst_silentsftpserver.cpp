@@ -136,7 +136,7 @@ private:
     bool prepare(PhaseRun &row, int index) const;
     // What the row's operation needs done before the server falls silent:
     // the folder listed, a look, a file put; false, with the row's
-    // failure, where it went wrong. Done one row after another, before the
+    // failure, where it went wrong. Done a few rows at a time, before the
     // rows run at once: the sessions made all at once by many copies of
     // the test on a loaded machine could find it busy past the bound.
     bool prepareOperation(PhaseRun &row) const;
@@ -466,8 +466,21 @@ void TestSilentSftpServer::runEveryRow()
             rows.back()->failure = QStringLiteral("skipped");
         else if (!english.isLoaded())
             rows.back()->failure = QStringLiteral("the English texts are not loaded");
-        else if (prepare(*rows.back(), int(rows.size())))
-            prepareOperation(*rows.back());
+        else
+            prepare(*rows.back(), int(rows.size()));
+    }
+    // The steps before the silence, a few rows at a time.
+    constexpr int RowsPreparedAtOnce = 4;
+    for (std::size_t first = 0; first < rows.size(); first += RowsPreparedAtOnce) {
+        ConcurrentOperations steps;
+        for (std::size_t i = first; i < qMin(rows.size(), first + RowsPreparedAtOnce); ++i) {
+            PhaseRun *row = rows.at(i).get();
+            if (row->failure.isEmpty())
+                steps.add(
+                    [this, row](const ConcurrentOperations::Clock &) { prepareOperation(*row); },
+                    [row] { row->vfs->abort(); });
+        }
+        steps.run(4000 * Seconds);
     }
 
     ConcurrentOperations operations;
