@@ -10,6 +10,8 @@ namespace {
 const QByteArray Table = "inet quillora_forgotten";
 const QByteArray StopTable = "inet quillora_stopped";
 const QByteArray NewDroppedTable = "inet quillora_new_dropped";
+// A new TCP connection's first packet.
+const QByteArray NewConnection = "tcp flags & (syn | ack) == syn";
 const QString SendBuffers = QStringLiteral("/proc/sys/net/ipv4/tcp_wmem");
 
 // The loopback link's packet size, as ip shows it; empty when unknown.
@@ -78,10 +80,10 @@ bool runNft(const QByteArray &script, QString *error)
 OwnNetwork::~OwnNetwork()
 {
     QString ignored;
-    if (m_stopped)
-        runNft("delete table " + StopTable + "\n", &ignored);
-    if (m_newDropped)
-        runNft("delete table " + NewDroppedTable + "\n", &ignored);
+    for (const QList<QByteArray> *tables : {&m_stopTables, &m_newDroppedTables}) {
+        for (const QByteArray &table : *tables)
+            runNft("delete table " + table + "\n", &ignored);
+    }
     if (m_tableMade)
         runNft("delete table " + Table + "\n", &ignored);
     if (!m_formerSendBuffers.isEmpty())
@@ -179,42 +181,55 @@ bool OwnNetwork::limitBytesPerSecond(int bytes)
     return true;
 }
 
-bool OwnNetwork::stopCarrying()
+bool OwnNetwork::addDroppingTable(const QByteArray &name, const QList<QByteArray> &matches,
+                                  QList<QByteArray> &tables)
 {
     if (!runsInOwn())
         return false;
-    // Dropped as they arrive, whatever connection they belong to.
-    if (!runNft("add table " + StopTable + "\n"
-                "add chain " + StopTable
-                + " arriving { type filter hook input priority -300; policy drop; }\n",
-                &m_error))
+    // Dropped as they arrive: by the chain's policy where every packet is,
+    // by its rules otherwise.
+    QByteArray script = "add table " + name + "\n" + "add chain " + name
+                        + " arriving { type filter hook input priority -300; policy "
+                        + (matches.isEmpty() ? "drop" : "accept") + "; }\n";
+    for (const QByteArray &match : matches)
+        script += "add rule " + name + " arriving " + match + " drop\n";
+    if (!runNft(script, &m_error))
         return false;
-    m_stopped = true;
+    tables << name;
     return true;
+}
+
+bool OwnNetwork::stopCarrying()
+{
+    return addDroppingTable(StopTable, {}, m_stopTables);
+}
+
+bool OwnNetwork::stopCarrying(quint16 port)
+{
+    const QByteArray number = QByteArray::number(port);
+    return addDroppingTable(StopTable + '_' + number,
+                            {"tcp sport " + number, "tcp dport " + number}, m_stopTables);
 }
 
 bool OwnNetwork::dropNewConnections()
 {
-    if (!runsInOwn())
-        return false;
-    if (!runNft("add table " + NewDroppedTable + "\n"
-                "add chain " + NewDroppedTable
-                + " arriving { type filter hook input priority -300; policy accept; }\n"
-                "add rule " + NewDroppedTable
-                + " arriving tcp flags & (syn | ack) == syn drop\n",
-                &m_error))
-        return false;
-    m_newDropped = true;
-    return true;
+    return addDroppingTable(NewDroppedTable, {NewConnection}, m_newDroppedTables);
+}
+
+bool OwnNetwork::dropNewConnections(quint16 port)
+{
+    const QByteArray number = QByteArray::number(port);
+    return addDroppingTable(NewDroppedTable + '_' + number,
+                            {"tcp dport " + number + ' ' + NewConnection}, m_newDroppedTables);
 }
 
 bool OwnNetwork::carryAgain()
 {
-    if (!m_stopped)
-        return true;
-    if (!runNft("delete table " + StopTable + "\n", &m_error))
-        return false;
-    m_stopped = false;
+    for (const QByteArray &table : qAsConst(m_stopTables)) {
+        if (!runNft("delete table " + table + "\n", &m_error))
+            return false;
+    }
+    m_stopTables.clear();
     return true;
 }
 

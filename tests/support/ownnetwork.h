@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The network namespace a test runs in (tests/support/ownnetwork.sh),
@@ -34,6 +36,10 @@ public:
     // Carries nothing more from now on, for good, of any connection, open
     // or new, either way; neither side is told.
     bool stopCarrying();
+    // The same for the connections to or from port only, as a link to one
+    // server that stops: the servers on other ports go on, and the tests
+    // that wait on them can run beside it.
+    bool stopCarrying(quint16 port);
     // Carries again what stopCarrying() stopped, as a link that stalled
     // goes on: the packets dropped meanwhile are the senders' to send again.
     bool carryAgain();
@@ -41,6 +47,8 @@ public:
     // that takes no more connections from one address than it holds does:
     // the connections open go on, a new one finds nothing.
     bool dropNewConnections();
+    // The same for the new connections to port only.
+    bool dropNewConnections(quint16 port);
     // Forgets the TCP connections established now; how many, or -1 with
     // the reason in errorString().
     int forgetOpenConnections();
@@ -49,11 +57,18 @@ public:
 private:
     // Whether isOwn(); false with the reason in errorString() otherwise.
     bool runsInOwn();
+    // Adds a table of its own that drops the arriving packets any of the
+    // matches takes (every one where there is none), and keeps its name in
+    // tables.
+    bool addDroppingTable(const QByteArray &name, const QList<QByteArray> &matches,
+                          QList<QByteArray> &tables);
 
     bool m_rateLimited = false;
     bool m_tableMade = false;
-    bool m_stopped = false;
-    bool m_newDropped = false;
+    // The tables that stop the link, or drop the new connections, each
+    // whole or of a port.
+    QList<QByteArray> m_stopTables;
+    QList<QByteArray> m_newDroppedTables;
     // The link's packet size and TCP's send buffers (net.ipv4.tcp_wmem) as
     // they were, where limitKilobytesPerSecond() changed them.
     QString m_formerMtu;
