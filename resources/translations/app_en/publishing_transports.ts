@@ -28,6 +28,13 @@
     </context>
     <context>
         <name>VFSLocal</name>
+        <message numerus="yes">
+            <source>the disk took nothing for %n second(s)</source>
+            <translation>
+                <numerusform>the disk took nothing for %n second</numerusform>
+                <numerusform>the disk took nothing for %n seconds</numerusform>
+            </translation>
+        </message>
         <message>
             <source>%1 is a file that other names lead to as well: its mode, which is theirs too, was left as it is.</source>
             <translation>%1 is a file that other names lead to as well: its mode, which is theirs too, was left as it is.</translation>

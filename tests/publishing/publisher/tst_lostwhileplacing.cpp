@@ -12,7 +12,7 @@
 
 namespace {
 
-QString lastName(const QString &path)
+QString placedName(const QString &path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
@@ -97,7 +97,7 @@ void TestLostWhilePlacing::everyNewConnectionLost()
     connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
         const QString verb = line.section(QLatin1Char(' '), 0, 0);
         const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
-        const QString name = lastName(QString::fromUtf8(argument));
+        const QString name = placedName(QString::fromUtf8(argument));
         if (verb == QLatin1String("RNFR"))
             renamedFrom = name;
         switch (step) {
