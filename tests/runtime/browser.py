@@ -34,6 +34,7 @@ import unittest
 import zlib
 
 from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -43,6 +44,9 @@ CHROMEDRIVER = '/usr/bin/chromedriver'
 WINDOW_WIDTH = 1200
 WINDOW_HEIGHT = 900
 LOAD_TIMEOUT = 15
+# A new tab's first commands wait for its renderer to start: on a machine
+# the bench's own copies load, far longer than a page may take.
+RENDERER_START = 60
 # A page has started: it is loaded, its scripts have run and its loader,
 # where it has one, holds nothing back any more.
 STARTED = ('return document.readyState === "complete" && window.ZU_started === true'
@@ -380,18 +384,46 @@ def _start_chromium(profile, page_load='normal', popups_blocked=False):
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
     options.add_experimental_option('perfLoggingPrefs', {'enableNetwork': True,
                                                          'enablePage': False})
-    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    options.timeouts = {'pageLoad': LOAD_TIMEOUT * 1000, 'script': LOAD_TIMEOUT * 1000}
+    driver = _new_session(options)
     try:
-        # The first commands wait for the new tab's renderer to start: as
-        # long as a loaded machine takes, within the driver's own bound,
-        # not a page's.
-        _prepare_tab(driver)
-        driver.set_page_load_timeout(LOAD_TIMEOUT)
-        driver.set_script_timeout(LOAD_TIMEOUT)
+        with _renderer_start(driver):
+            _prepare_tab(driver)
     except Exception:
         driver.quit()
         raise
     return driver
+
+
+def _new_session(options):
+    """A Chromium of options and its driver, once its first tab's renderer
+    has started: RENDERER_START seconds at most (the driver's own bound is
+    ctest's), past which the driver is ended and the failure says so."""
+    service = Service(CHROMEDRIVER)
+    with concurrent.futures.ThreadPoolExecutor(1) as starting:
+        session = starting.submit(webdriver.Chrome, service=service, options=options)
+        try:
+            return session.result(timeout=RENDERER_START)
+        except concurrent.futures.TimeoutError:
+            # Its request fails as the driver ends.
+            service.stop()
+    raise TimeoutException('a new browser\'s first tab had not started after %ss'
+                           % RENDERER_START)
+
+
+@contextlib.contextmanager
+def _renderer_start(driver):
+    """Within the block the driver's commands wait for a new tab's
+    renderer to start, RENDERER_START seconds at most, and say so past
+    it; a page's bound holds again after."""
+    driver.set_page_load_timeout(RENDERER_START)
+    try:
+        yield
+    except TimeoutException as timeout:
+        raise TimeoutException('a new tab\'s renderer had not started after %ss (%s)'
+                               % (RENDERER_START, timeout.msg)) from None
+    finally:
+        driver.set_page_load_timeout(LOAD_TIMEOUT)
 
 
 def browser(page_load='normal', popups_blocked=False):
@@ -685,12 +717,13 @@ class BrowserTestCase(PhpFaultsChecked, unittest.TestCase):
         """Goes on in a new tab, which starts a new browser session for the
         pages (empty session storage), and closes the old one."""
         old = self.driver.current_window_handle
-        self.driver.switch_to.new_window('tab')
-        new = self.driver.current_window_handle
-        self.driver.switch_to.window(old)
-        self.driver.close()
-        self.driver.switch_to.window(new)
-        _prepare_tab(self.driver)
+        with _renderer_start(self.driver):
+            self.driver.switch_to.new_window('tab')
+            new = self.driver.current_window_handle
+            self.driver.switch_to.window(old)
+            self.driver.close()
+            self.driver.switch_to.window(new)
+            _prepare_tab(self.driver)
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)

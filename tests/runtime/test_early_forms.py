@@ -17,6 +17,7 @@ has come and where no script comes. Once the scripts
 are in, Enter that ends an input method's word in the site's own search
 box or form is not taken for a search or a form sent."""
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
@@ -48,6 +49,10 @@ ACTIVATION_OVER = 'return !navigator.userActivation.isActive'
 # each frame of the page is told so (blur, visibilitychange, focus): a
 # script that heeded these would see here what no visitor's page sees.
 ACTIVATION_ENDED = 'var w = open("about:blank", "_blank"); if (w) w.close();'
+# The page's tasks turn twice, which the page notes (zuTurned): what a key
+# or a click started has run, or the page is left for the one it started.
+TURNING = ('window.zuTurned = false;'
+           ' setTimeout(function () { setTimeout(function () { zuTurned = true; }, 0); }, 0);')
 # The name of the visitor's window, where a link that names it opened it.
 WINDOW_NAME = 'shopping'
 # A page of the site that holds the visitor's page in a frame.
@@ -124,6 +129,18 @@ class EarlyForms(WaitingPages):
                 ' document.body.insertBefore(c, document.body.firstChild);')
         self.element('span.zu-js-action').click()
 
+    def turned(self):
+        """Once the page's tasks have turned twice, or the page has gone
+        elsewhere meanwhile: read by the test, not awaited in the page,
+        whose script would answer never (a script timeout) once the page
+        is left."""
+        try:
+            self.js(TURNING)
+        except WebDriverException:
+            # Left already, as the script came.
+            pass
+        self.wait_for('return window.zuTurned !== false')
+
     def let_the_scripts(self, scripts):
         """Lets the scripts in, or refuses them; once every action kept is
         given back and what it started has run."""
@@ -141,8 +158,7 @@ class EarlyForms(WaitingPages):
         else:
             self.gate.refuse()
         self.wait_for(ALL_GIVEN_BACK)
-        self.driver.execute_async_script('var done = arguments[arguments.length - 1];'
-                                         'setTimeout(function () { setTimeout(done, 0); }, 0);')
+        self.turned()
 
     def where(self, expected):
         """Where the browser is once it is at expected's page (or has stayed
@@ -237,9 +253,7 @@ class EarlyForms(WaitingPages):
                         if scripts != 'live':
                             self.let_the_scripts(scripts)
                         else:
-                            self.driver.execute_async_script(
-                                'var done = arguments[arguments.length - 1];'
-                                'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                            self.turned()
                         self.wait_for('return document.readyState !== "loading"')
                         states.append(self.js('var c = document.querySelector("#authors'
                                               ' [type=checkbox]");'
@@ -492,9 +506,7 @@ class EarlyForms(WaitingPages):
                         else:
                             self.act(how, self.element('#hit'))
                         if scripts == 'live':
-                            self.driver.execute_async_script(
-                                'var done = arguments[arguments.length - 1];'
-                                'setTimeout(function () { setTimeout(done, 0); }, 0);')
+                            self.turned()
                         elif scripts == LATE_THEN_REFUSED:
                             # What the page's own part kept is taken on by
                             # the shared part as it comes.

@@ -23,6 +23,8 @@ the page had started). What decides
 each row is what the test holds, not how fast the machine starts the
 page's scripts."""
 
+import json
+
 import browser
 from test_early_clicks import SHOP_DATA, WaitingPages
 from test_early_leaving import CART, CONTACT, SHOP_PAGE
@@ -43,9 +45,31 @@ AT_ONCE = 1
 # bound on how long a link waits, or past the bound on the site's data
 # (these many milliseconds), the link goes on.
 NEVER = 70
-# Well past AT_ONCE: what the page says while the link waits is read
-# before the link goes on, however long a loaded machine takes to answer.
+# Well past AT_ONCE, the bound a row lets the link go at.
 PAST = 3000
+# Where a link goes on by itself while the test holds the scripts (the
+# loader's shared file served, past the bound on a link's wait), a loaded
+# test may ask what the page says only once it has gone on: the shop page
+# notes in the session's storage what SAID reads AT_ONCE after the
+# visitor's last action on the link and, as it is left, how long after
+# their first action on it (milliseconds, by the page's clock). Its
+# arguments: the link, AT_ONCE in milliseconds.
+NOTED = ('(function (link, bound) { if (location.pathname !== "/%s") return;'
+         ' var acted = null, turns = 0;'
+         ' sessionStorage.removeItem("zuTestSaid"); sessionStorage.removeItem("zuTestLeft");'
+         ' var note = function (turn) { if (turn !== turns) return;'
+         '  var texts = [].map.call(document.querySelectorAll("[role=status], [aria-live]"),'
+         '   function (e) { return e.innerText.trim(); }).filter(function (t) { return t; });'
+         '  sessionStorage.setItem("zuTestSaid", JSON.stringify('
+         '   [getComputedStyle(document.querySelector(link)).cursor, texts])); };'
+         ' ["pointerdown", "touchstart", "keydown", "click"].forEach(function (type) {'
+         '  addEventListener(type, function (e) { var at = document.querySelector(link);'
+         '   if (!at || !at.contains(e.target)) return;'
+         '   if (acted === null) acted = e.timeStamp;'
+         '   var turn = ++turns; setTimeout(function () { note(turn); }, bound); }, true); });'
+         ' addEventListener("pagehide", function () { if (acted !== null)'
+         '  sessionStorage.setItem("zuTestLeft", String(performance.now() - acted)); });'
+         '})(%s, %d);')
 # The other of the two bounds where one of them lets the link go, in
 # seconds: far past the time a loaded machine takes to start the page and
 # the link to go on at the row's bound, which the row waits for instead.
@@ -101,9 +125,15 @@ class SayingSo:
             # row's, not the machine's speed.
             bounds['ZU_dataBound' if past == 'ZU_leaveBound' else 'ZU_leaveBound'] = \
                 OTHER_BOUND * 1000
-        bound = self.driver.execute_cdp_cmd(
-            'Page.addScriptToEvaluateOnNewDocument',
-            {'source': ''.join('window.%s = %d;' % named for named in bounds.items())})
+        # Past the bound on a link's wait, the scripts not in, the loader's
+        # shared file has the page go on without them, whatever the test
+        # holds; without that file the runtime keeps to the bound.
+        goes_on = past == 'ZU_leaveBound' and self.shared == 'served'
+        source = ''.join('window.%s = %d;' % named for named in bounds.items())
+        if goes_on:
+            source += NOTED % (SHOP_PAGE, json.dumps(CONTACT), AT_ONCE * 1000)
+        bound = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                            {'source': source})
         try:
             if self.shared == 'missing':
                 self.gate.refuse(shared_loader(self))
@@ -111,15 +141,18 @@ class SayingSo:
                 self.gate.delay(late, *SHOP_DATA)
             self.open_waiting(SHOP_PAGE)
             self.add_then_leave(how, CONTACT)
-            self.assertEqual(self.said(CONTACT), [
-                'progress', [STATUS, LEAVING] if self.shared == 'served' else [STATUS]])
-            self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
-            if past == 'ZU_leaveBound' and self.shared == 'served':
-                # Past that bound, the scripts not in, the loader's shared
-                # file has the page go on without them; they come only
-                # then. Without that file the runtime keeps to the bound.
+            said = ['progress', [STATUS, LEAVING] if self.shared == 'served' else [STATUS]]
+            if goes_on:
+                # The scripts come only once the page has gone on.
                 self.wait_for('return location.pathname === arguments[0]',
                               browser.LOAD_TIMEOUT, '/trelm_contact_en.html')
+                noted = self.js('return [sessionStorage.getItem("zuTestSaid"),'
+                                ' Number(sessionStorage.getItem("zuTestLeft"))];')
+                self.assertEqual(json.loads(noted[0] or 'null'), said)
+                self.assertGreaterEqual(noted[1], PAST)
+            else:
+                self.assertEqual(self.said(CONTACT), said)
+                self.assertEqual(self.js('return location.pathname;'), '/' + SHOP_PAGE)
             # The scripts go on; the shop's data stay late.
             self.gate.hold(*(SHOP_DATA if late == NEVER else ()))
             # The row's bound lets the link go long before the other.

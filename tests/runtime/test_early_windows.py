@@ -232,17 +232,17 @@ class EarlyWindows(WaitingPages):
                     self.put_a_link('author', target)
                     self.act('pointer', self.element(ADD))
                     self.act('pointer', self.element('#authors'))
+                    # Past the click a window would be blocked, and a page
+                    # that goes on without its article would have gone.
+                    self.wait_in_page(ACTIVATION_OVER)
                     if goes_to == 'a window':
-                        # Past the click a window would be blocked.
-                        self.wait_in_page(ACTIVATION_OVER)
                         self.assertEqual(self.windows(), [OTHER_PAGE])
                         self.assertEqual(self.js('return location.pathname;'), '/' + PAGE)
                     else:
-                        # Kept behind the article: a window opened would
-                        # stay for the end.
-                        self.assertEqual(self.js('return [location.pathname,'
-                                                 ' ZU_pageLoader.kept.length];'),
-                                         ['/' + PAGE, 2])
+                        # Kept behind the article, no window opened.
+                        self.assertEqual([self.js('return [location.pathname,'
+                                                  ' ZU_pageLoader.kept.length];'),
+                                          self.windows()], [['/' + PAGE, 2], []])
                     self.gate.release()
                     if goes_to == 'a window':
                         self.wait_for(RUNTIME_IN)

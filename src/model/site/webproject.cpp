@@ -628,12 +628,14 @@ void WebProject::refreshGlobalResources()
 void WebProject::resetPublicationState()
 {
     // Never from an empty root: the folder would be taken relative to the
-    // working folder. Removed only inside the site.
+    // working folder. Removed only inside the site. The records of what
+    // each server holds stay: the new modification id has the next run
+    // send every file again, and they tell it what the server holds that
+    // the site no longer has (a page deleted since the last run).
     if (!m_projectContext.rootFolder().isEmpty()) {
         const ContainedFile::Folder site = m_projectContext.siteFolder();
         for (const QString &folder : {m_projectContext.previewFolder(),
-                                      m_projectContext.distantFolder(),
-                                      m_projectContext.synchroFolder()}) {
+                                      m_projectContext.distantFolder()}) {
             QStringList refused;
             if (!FileSystemUtil::removeDirectory(site, folder, true, &refused) && !refused.isEmpty())
                 qWarning().noquote() << refused.join(QLatin1Char('\n'));

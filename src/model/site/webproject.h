@@ -238,7 +238,8 @@ public:
     // generated resources in step with the pages.
     void refreshGlobalResources();
     // Removes the output folders and renews every modification id, so that
-    // the next publication sends everything.
+    // the next publication sends everything; the records of what each
+    // server holds stay, for it to remove what the site no longer has.
     void resetPublicationState();
 
     // Opens the site folder path (or the project file path). Closes the open

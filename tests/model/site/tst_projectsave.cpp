@@ -344,7 +344,9 @@ void tst_ProjectSave::upgrade()
 
     QCOMPARE(!QFileInfo::exists(root + "$preview"), reset);
     QCOMPARE(!QFileInfo::exists(root + "$distant"), reset);
-    QCOMPARE(!QFileInfo::exists(root + "$synchro"), reset);
+    // The records of what the servers hold stay, for the next run to
+    // remove what they hold that the site no longer has.
+    QVERIFY(QFileInfo::exists(root + "$synchro"));
     QCOMPARE(project.modificationId() != QLatin1String("project-id"), reset);
     QCOMPARE(project.loadPage("index.wpml")->timeModification() != stored, resaved);
     if (resaved || reset) {

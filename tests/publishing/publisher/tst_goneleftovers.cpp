@@ -73,6 +73,8 @@ private slots:
     void deletedPageLeavesNothing();
     void shopConfigurationLeftoversGo_data();
     void shopConfigurationLeftoversGo();
+    void pageDeletedBeforeARefreshGoes_data();
+    void pageDeletedBeforeARefreshGoes();
 
 private:
     // The folder the site is published into, as this computer sees it.
@@ -281,7 +283,42 @@ void TestGoneLeftovers::shopConfigurationLeftoversGo()
     QCOMPARE(OthersReading::modeOf(configuration), mode);
 }
 
+void TestGoneLeftovers::pageDeletedBeforeARefreshGoes_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("FTP") << Target::Ftp;
+    QTest::newRow("folder") << Target::Folder;
+}
+
+// The owner deletes a page of the published site, then refreshes the whole
+// site (every file to be sent again) before publishing: the run sends every
+// file again and removes the page from the server all the same.
+void TestGoneLeftovers::pageDeletedBeforeARefreshGoes()
+{
+    QFETCH(Target, target);
+    const QString site = siteFolder(target);
+    PublishSite published;
+    // As the program does once it has read the site.
+    published.site.project.save();
+    QString error;
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    QVERIFY(QFileInfo::exists(site + QStringLiteral("trelm_a.html")));
+
+    QVERIFY(published.site.project.deletePageByName(QStringLiteral("a.wpml"), true)
+            != QStringLiteral("a.wpml"));
+    // As the site's refresh does.
+    published.site.project.resetPublicationState();
+    published.site.project.save();
+    // What the server holds of the pages that stay is sent again.
+    const QString kept = site + QStringLiteral("trelm_b.html");
+    const QByteArray earlier("as an earlier run left it");
+    QVERIFY(TestFiles::writeText(kept, earlier));
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    QVERIFY2(!QFileInfo::exists(site + QStringLiteral("trelm_a.html")),
+             qPrintable(QDir(site).entryList(QDir::Files).join(", ")));
+    const QByteArray sent = TestFiles::readText(kept);
+    QVERIFY2(sent != earlier && sent.contains("<html"), sent.constData());
+}
+
 QUILLORA_TEST_MAIN(TestGoneLeftovers)
 #include "tst_goneleftovers.moc"
-
-
