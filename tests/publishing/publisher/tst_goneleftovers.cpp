@@ -75,6 +75,8 @@ private slots:
     void shopConfigurationLeftoversGo();
     void pageDeletedBeforeARefreshGoes_data();
     void pageDeletedBeforeARefreshGoes();
+    void pageDeletedBeforeAStoppedRefreshRunGoes_data();
+    void pageDeletedBeforeAStoppedRefreshRunGoes();
 
 private:
     // The folder the site is published into, as this computer sees it.
@@ -84,6 +86,9 @@ private:
     // cutWhileSending, the run is cut once that file appears on the server.
     bool publish(const PublishSite &site, Target target, QString *error,
                  const QString &cutWhileSending = QString());
+    // One run of site to target that the owner stops once its first file
+    // is on the server; false if it did not come to that.
+    bool publishStoppedAfterFirstFile(const PublishSite &site, Target target);
 
     QTemporaryDir m_dir;
     QString m_previousFolder;
@@ -175,6 +180,21 @@ bool TestGoneLeftovers::publish(const PublishSite &site, Target target, QString 
     if (error)
         *error = publisher.lastError();
     return published && !cut;
+}
+
+bool TestGoneLeftovers::publishStoppedAfterFirstFile(const PublishSite &site, Target target)
+{
+    PublisherInformations info = informations(site, target);
+    Publisher publisher(nullptr, &info);
+    int sent = 0;
+    connect(&publisher, &Publisher::transfertFinished, &publisher,
+            [&](const QString &, bool succeeded) {
+                if (succeeded && ++sent == 1)
+                    publisher.abort();
+            });
+    publisher.prepareRun();
+    const bool published = publisher.completeRun();
+    return !published && sent == 1 && publisher.status() == Publisher::Aborted;
 }
 
 void TestGoneLeftovers::deletedPageLeavesNothing_data()
@@ -318,6 +338,41 @@ void TestGoneLeftovers::pageDeletedBeforeARefreshGoes()
              qPrintable(QDir(site).entryList(QDir::Files).join(", ")));
     const QByteArray sent = TestFiles::readText(kept);
     QVERIFY2(sent != earlier && sent.contains("<html"), sent.constData());
+}
+
+void TestGoneLeftovers::pageDeletedBeforeAStoppedRefreshRunGoes_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("FTP") << Target::Ftp;
+    QTest::newRow("SFTP") << Target::Sftp;
+    QTest::newRow("folder") << Target::Folder;
+}
+
+// The owner deletes a page, refreshes the site, and stops the run that sends
+// everything again before it came to the removals: the next run completes it,
+// the deleted page's removal included.
+void TestGoneLeftovers::pageDeletedBeforeAStoppedRefreshRunGoes()
+{
+    QFETCH(Target, target);
+    const QString site = siteFolder(target);
+    PublishSite published;
+    published.site.project.save();
+    QString error;
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    const QString gone = site + QStringLiteral("trelm_a.html");
+    QVERIFY(QFileInfo::exists(gone));
+
+    QVERIFY(published.site.project.deletePageByName(QStringLiteral("a.wpml"), true)
+            != QStringLiteral("a.wpml"));
+    published.site.project.resetPublicationState();
+    published.site.project.save();
+    QVERIFY(publishStoppedAfterFirstFile(published, target));
+    // Removals come after every file is sent: the stopped run left the page.
+    QVERIFY(QFileInfo::exists(gone));
+
+    QVERIFY2(publish(published, target, &error), qPrintable(error));
+    QVERIFY2(!QFileInfo::exists(gone), qPrintable(QDir(site).entryList(QDir::Files).join(", ")));
+    QVERIFY(QFileInfo::exists(site + QStringLiteral("trelm_b.html")));
 }
 
 QUILLORA_TEST_MAIN(TestGoneLeftovers)
