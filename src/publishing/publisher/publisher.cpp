@@ -401,6 +401,10 @@ bool Publisher::prepareRemoteState()
     } else {
         m_publishedStatus.readFromData(QByteArray());
         m_publishedStatus.setIdModificationProject(m_localStatus.idModificationProject());
+        // What the server holds stays recorded, under an id no file has, so
+        // that a run stopped after a refresh leaves the next what to remove.
+        for (const QString &name : m_remoteStatus.names())
+            m_publishedStatus.recordPublished(name, QStringLiteral("~held"), true);
     }
     m_publishedStatus.setAllSeen(true);
     return planTransfers();

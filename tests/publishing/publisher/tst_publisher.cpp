@@ -298,7 +298,7 @@ void TestPublisher::plan_data()
         << qint64(3037) << 4;
     QTest::newRow("copy of another project sends all again")
         << false << "p0" << QStringList{"a/b/x.html", "a/b/z.html", "a/y.html", "same.html"}
-        << qint64(3030 + 3) << 0;
+        << qint64(3030 + 3) << 4;
 }
 
 void TestPublisher::plan()
@@ -358,7 +358,8 @@ void TestPublisher::plan()
     QCOMPARE(run.info.mDestinationCompletePath, dir.path() + "/www/");
 
     // The published status starts from the copy only when it is the same
-    // project's, every element kept when it is saved.
+    // project's, every element kept when it is saved; another's names stay
+    // under an id no file has, what the server holds until they are sent.
     QVERIFY(publisher.saveSynchronizationCopy());
     QFile saved(publisher.synchronizationCopyPath());
     QVERIFY(saved.open(QIODevice::ReadOnly));
