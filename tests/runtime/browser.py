@@ -45,8 +45,9 @@ WINDOW_WIDTH = 1200
 WINDOW_HEIGHT = 900
 LOAD_TIMEOUT = 15
 # A new tab's first commands wait for its renderer to start: on a machine
-# the bench's own copies load, far longer than a page may take.
-RENDERER_START = 60
+# the bench's own copies load, far longer than a page may take, and still
+# well below ctest's bound on a whole module.
+RENDERER_START = 120
 # A page has started: it is loaded, its scripts have run and its loader,
 # where it has one, holds nothing back any more.
 STARTED = ('return document.readyState === "complete" && window.ZU_started === true'
@@ -385,7 +386,7 @@ def _start_chromium(profile, page_load='normal', popups_blocked=False):
     options.add_experimental_option('perfLoggingPrefs', {'enableNetwork': True,
                                                          'enablePage': False})
     options.timeouts = {'pageLoad': LOAD_TIMEOUT * 1000, 'script': LOAD_TIMEOUT * 1000}
-    driver = _new_session(options)
+    driver = _new_session(options, profile)
     try:
         with _renderer_start(driver):
             _prepare_tab(driver)
@@ -395,10 +396,26 @@ def _start_chromium(profile, page_load='normal', popups_blocked=False):
     return driver
 
 
-def _new_session(options):
+def _end_browser_of(profile):
+    """Kills what runs with the profile folder profile: a browser whose
+    driver ended before it answered outlives it otherwise."""
+    mark = ('--user-data-dir=' + profile).encode()
+    for pid in os.listdir('/proc'):
+        if not pid.isdigit():
+            continue
+        try:
+            with open('/proc/%s/cmdline' % pid, 'rb') as cmdline:
+                if mark in cmdline.read().split(b'\0'):
+                    os.kill(int(pid), 9)
+        except (OSError, ProcessLookupError):
+            pass
+
+
+def _new_session(options, profile):
     """A Chromium of options and its driver, once its first tab's renderer
     has started: RENDERER_START seconds at most (the driver's own bound is
-    ctest's), past which the driver is ended and the failure says so."""
+    ctest's), past which the driver and the browser of profile are ended
+    and the failure says so."""
     service = Service(CHROMEDRIVER)
     with concurrent.futures.ThreadPoolExecutor(1) as starting:
         session = starting.submit(webdriver.Chrome, service=service, options=options)
@@ -407,6 +424,7 @@ def _new_session(options):
         except concurrent.futures.TimeoutError:
             # Its request fails as the driver ends.
             service.stop()
+            _end_browser_of(profile)
     raise TimeoutException('a new browser\'s first tab had not started after %ss'
                            % RENDERER_START)
 
