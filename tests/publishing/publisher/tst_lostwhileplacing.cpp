@@ -40,6 +40,8 @@ private slots:
     void putBackLostTillTheNextFile();
     void stopAsTheOldFileGoesBack_data();
     void stopAsTheOldFileGoesBack();
+    void onlyFileLostAsideTillTheEnd_data();
+    void onlyFileLostAsideTillTheEnd();
 
 private:
     QTemporaryDir m_dir;
@@ -389,6 +391,145 @@ void TestLostWhilePlacing::stopAsTheOldFileGoesBack()
     QCOMPARE(run.status(), int(Publisher::Aborted));
     QVERIFY2(held, qPrintable(placed + QLatin1String(" is empty at the end: ")
                               + server.commands().join(QLatin1Char(','))));
+}
+
+void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd_data()
+{
+    everyNewConnectionLost_data();
+}
+
+// A second publication sends one changed file, whose old version steps
+// aside; the connection is lost then, and on every new connection while the
+// run is on the file. The link holds again for the run's end, which lists
+// the folders: no later upload comes to put the old file back, and the end
+// must.
+void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
+{
+    QFETCH(PublishSite::Target, target);
+
+    PublishSite site;
+    ScriptedFtpServer server;
+    server.setListsWhatItKeeps(true);
+    QVERIFY(server.listen());
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), QStringLiteral("user"),
+                          QStringLiteral("secret"));
+    {
+        Publisher first(nullptr, &info);
+        first.prepareRun();
+        BackgroundRun background(first);
+        QVERIFY2(background.waitForEnd(120000), "the first run never ended");
+        QVERIFY2(first.status() == Publisher::Published, qPrintable(first.lastError()));
+    }
+    site.deepFile->edit("new deep page");
+    const QString placed = QStringLiteral("deep.html");
+
+    Publisher run(nullptr, &info);
+    enum class Step { Sending, Refused, SteppingAside, Aside, Lost };
+    Step step = Step::Sending;
+    QString aside;
+    bool held = true;
+    // The old file removed while it stood aside, the name empty: the
+    // only copy of the page gone.
+    bool onlyCopyRemoved = false;
+    QString renamedFrom;
+    QByteArray sizeLook;
+    QMutex onMutex;
+    QString onFile;
+    QStringList sent;
+    connect(&run, &Publisher::transfertStarted, this,
+            [&](const QString &path) {
+                // Only the run's first sending of the file meets the losses.
+                const QMutexLocker locker(&onMutex);
+                onFile = sent.contains(lastName(path)) ? QString() : lastName(path);
+                sent << lastName(path);
+            },
+            Qt::DirectConnection);
+    connect(&run, &Publisher::transfertFinished, this,
+            [&](const QString &) {
+                const QMutexLocker locker(&onMutex);
+                onFile.clear();
+            },
+            Qt::DirectConnection);
+    const auto onThePlacedFile = [&] {
+        const QMutexLocker locker(&onMutex);
+        return onFile == placed;
+    };
+    const auto hold = [&](bool holds) {
+        held = holds;
+        if (!sizeLook.isEmpty())
+            server.setAnswers("SIZE", sizeLook, {holds ? "213 5" : "550 No such file."});
+    };
+    connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
+        const QString verb = line.section(QLatin1Char(' '), 0, 0);
+        const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
+        const QString name = lastName(QString::fromUtf8(argument));
+        if (verb == QLatin1String("RNFR"))
+            renamedFrom = name;
+        switch (step) {
+        case Step::Sending:
+            if (verb == QLatin1String("RNTO") && name == placed) {
+                server.setAnswers("RNTO", argument,
+                                  {"553 Rename failed: the file exists.", "250 OK."});
+                step = Step::Refused;
+            }
+            return;
+        case Step::Refused:
+            if (name == placed && verb == QLatin1String("CWD"))
+                server.setAnswers("CWD", argument, {"550 Not a directory."});
+            else if (name == placed && verb == QLatin1String("SIZE"))
+                sizeLook = argument;
+            else if (name == placed && verb == QLatin1String("RNFR"))
+                step = Step::SteppingAside;
+            if (!sizeLook.isEmpty())
+                hold(true);
+            return;
+        case Step::SteppingAside:
+            if (verb == QLatin1String("RNTO")) {
+                aside = name;
+                hold(false);
+                step = Step::Aside;
+            }
+            return;
+        case Step::Aside:
+            if (verb == QLatin1String("RNFR")) {
+                server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                step = Step::Lost;
+            }
+            return;
+        case Step::Lost:
+            // While the run is on the file, each connection is lost at its
+            // first rename or upload; not after.
+            if ((verb == QLatin1String("RNFR") || verb == QLatin1String("STOR"))
+                && onThePlacedFile())
+                server.dropConnection();
+            if (verb == QLatin1String("DELE") && name == aside && !held)
+                onlyCopyRemoved = true;
+            if (verb == QLatin1String("RNTO") && name == placed
+                && (renamedFrom == aside || renamedFrom.contains(placed)))
+                hold(true);
+            else if (verb == QLatin1String("RNFR") && name == placed)
+                hold(false);
+            return;
+        }
+    });
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    }
+    QVERIFY2(step == Step::Lost, qPrintable(server.commands().join(QLatin1Char(','))));
+    QVERIFY2(!sent.isEmpty() && sent.count(placed) == sent.size(),
+             qPrintable(sent.join(QLatin1Char(','))));
+    // The commands from the old file's step aside on.
+    const QStringList commands = server.commands();
+    const QString trace =
+        commands.mid(commands.lastIndexOf(QStringLiteral("RNTO ") + aside)).join(QLatin1Char(','));
+    QVERIFY2(!onlyCopyRemoved,
+             qPrintable(QLatin1String("the old file was removed aside: ") + trace));
+    QVERIFY2(held, qPrintable(placed + QLatin1String(" is empty at the end (")
+                              + QString::number(run.status()) + QLatin1Char(' ')
+                              + run.lastError() + QLatin1String("): ") + trace));
 }
 
 QUILLORA_TEST_MAIN(TestLostWhilePlacing)
