@@ -296,16 +296,23 @@ void TestLostWhilePlacing::putBackLostTillTheNextFile()
 
 void TestLostWhilePlacing::stopAsTheOldFileGoesBack_data()
 {
-    everyNewConnectionLost_data();
+    QTest::addColumn<PublishSite::Target>("target");
+    // The stop comes as the new connection logs in, before the rename back.
+    QTest::addColumn<bool>("atTheLogin");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << false;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << false;
+    QTest::newRow("FTP, at the login") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized, at the login") << PublishSite::Target::FtpOptimized << true;
 }
 
 // The same loss as the old file stands aside; the new connection renames the
 // old file back, on a server slow to answer, and the user stops the run
-// right then: the stop must not leave the name empty, as it does not while
-// the old file steps aside.
+// right then, or as the new connection logs in: the stop must not leave the
+// name empty, as it does not while the old file steps aside.
 void TestLostWhilePlacing::stopAsTheOldFileGoesBack()
 {
     QFETCH(PublishSite::Target, target);
+    QFETCH(bool, atTheLogin);
 
     PublishSite site;
     ScriptedFtpServer server;
@@ -370,7 +377,9 @@ void TestLostWhilePlacing::stopAsTheOldFileGoesBack()
             return;
         case Step::Lost:
         case Step::Stopped:
-            if (step == Step::Lost && verb == QLatin1String("RNFR") && name == aside) {
+            if (step == Step::Lost
+                && (atTheLogin ? verb == QLatin1String("USER")
+                               : verb == QLatin1String("RNFR") && name == aside)) {
                 step = Step::Stopped;
                 run.abort();
             }
