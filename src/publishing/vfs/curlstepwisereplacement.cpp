@@ -33,10 +33,16 @@ int CurlStepwiseReplacement::replace(const QString &partFile, const QString &tar
     int code = CURLE_ABORTED_BY_CALLBACK;
     if (!stopAsked())
         code = m_run(target, commands);
-    m_stepping = false;
     if (fileInTheWay && code != CURLE_OK && CurlFailureKinds::mayHaveLostConnection(code))
-        m_leftAside = target;
+        setLeftAside(target);
+    m_stepping = false;
     return code;
+}
+
+void CurlStepwiseReplacement::setLeftAside(const QString &target)
+{
+    m_leftAside = target;
+    m_hasLeftAside = !target.isEmpty();
 }
 
 void CurlStepwiseReplacement::putBack(bool sftp)
@@ -44,14 +50,18 @@ void CurlStepwiseReplacement::putBack(bool sftp)
     if (m_leftAside.isEmpty())
         return;
     const QString target = m_leftAside;
+    // As while it stepped aside, a stop waits for the look and the rename
+    // back, the new connection's login among them, up to the server's
+    // silence: only the rename brings the page back.
+    m_puttingBack = true;
+    m_stepping = true;
     // A name the new file took, or anything else holds, stays as it is.
-    if (m_exists(target)) {
-        m_leftAside.clear();
-        return;
-    }
-    const int code =
-        m_run(target, CurlCommands::putBack(PartFileNames::aside(target), target, sftp));
+    int code = CURLE_OK;
+    if (!m_exists(target))
+        code = m_run(target, CurlCommands::putBack(PartFileNames::aside(target), target, sftp));
     // Lost again: the next upload tries again; refused, nothing was aside.
     if (!CurlFailureKinds::mayHaveLostConnection(code))
-        m_leftAside.clear();
+        setLeftAside(QString());
+    m_stepping = false;
+    m_puttingBack = false;
 }

@@ -29,6 +29,12 @@ public:
     int replace(const QString &partFile, const QString &target, bool sftp,
                 const std::function<bool()> &stopAsked);
     bool isStepping() const { return m_stepping; }
+    // putBack() is under way, which a stop waits for up to the server's
+    // silence.
+    bool isPuttingBack() const { return m_puttingBack; }
+    // An old file stands aside for putBack(): a stop waits for it. Read
+    // from any thread.
+    bool hasLeftAside() const { return m_hasLeftAside; }
     // The old file a replacement lost on the way left aside goes back to
     // its name, where the name is free.
     void putBack(bool sftp);
@@ -37,6 +43,9 @@ private:
     CommandRun m_run;
     Look m_exists;
     std::atomic<bool> m_stepping{false};
+    std::atomic<bool> m_puttingBack{false};
     // The target whose old file a lost replacement may have left aside.
     QString m_leftAside;
+    std::atomic<bool> m_hasLeftAside{false};
+    void setLeftAside(const QString &target);
 };

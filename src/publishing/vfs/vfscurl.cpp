@@ -183,21 +183,30 @@ void VFSCurl::abort()
         m_stopAskedAt = QDeadlineTimer::current().deadline();
     m_stopAsked = true;
     // An old file stepping aside waits for the new one to take its place
-    // (see replaceInSteps()); the stepping sees the stop when this does not
-    // see it.
-    if (m_replacement.isStepping())
+    // (see replaceInSteps()), one left aside for its way back at the end of
+    // the upload; the stepping sees the stop when this does not see it.
+    if (m_replacement.isStepping() || m_replacement.hasLeftAside())
         return;
     stopNow();
 }
 
-bool VFSCurl::stopIsDue() const
+bool VFSCurl::stopIsDue(qint64 quietMilliseconds) const
 {
-    // Long enough for the renames on a slow link; a server silent meanwhile
-    // holds the stop no longer.
+    // Long enough for a rename's answer on a slow link, however many the
+    // server keeps giving; a server silent meanwhile holds the stop no
+    // longer.
     constexpr qint64 stepsHoldTheStop = 1000;
     return isAborted()
-           || (m_stopAsked
+           || (m_stopAsked && !m_replacement.isPuttingBack()
+               && quietMilliseconds >= stepsHoldTheStop
                && QDeadlineTimer::current().deadline() - m_stopAskedAt >= stepsHoldTheStop);
+}
+
+void VFSCurl::putBackLeftAside()
+{
+    m_replacement.putBack(isSftp());
+    if (m_stopAsked)
+        stopNow();
 }
 
 void VFSCurl::stopNow()
@@ -514,8 +523,11 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 {
     const QString target = CurlRemotePath::withoutTrailingSlash(remotePath);
     const qint64 total = device->size();
-    if (!placeUpload(device, target, context))
+    if (!placeUpload(device, target, context)) {
+        if (m_stopAsked)
+            putBackLeftAside();
         return false;
+    }
     // The library tells of an upload's bytes a few times a second: a small
     // file goes without a word.
     if (total > 0)
@@ -527,10 +539,10 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
 {
     // Named by the failure of a connection lost on the way.
     const QScopedValueRollback<QString> sending(m_sending, target);
-    if (!createDirectory(QFileInfo(target).path()))
-        return false;
     // Before this upload's bytes go, which the server may lose as well.
-    m_replacement.putBack(isSftp());
+    putBackLeftAside();
+    if (isAborted() || !createDirectory(QFileInfo(target).path()))
+        return false;
     // A name of this upload's own: a session the server keeps from a lost
     // connection may hold an earlier upload's part file.
     const QString partFile = PartFileNames::part(target, PartFileNames::uploadMark());
