@@ -4,6 +4,7 @@
 #include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/partfilenames.h"
 
+#include <QDeadlineTimer>
 #include <QLatin1Char>
 
 #include <curl/curl.h>
@@ -16,8 +17,7 @@ CurlStepwiseReplacement::CurlStepwiseReplacement(CommandRun run, Look exists)
 {
 }
 
-int CurlStepwiseReplacement::replace(const QString &partFile, const QString &target, bool sftp,
-                                     const std::function<bool()> &stopAsked)
+int CurlStepwiseReplacement::replace(const QString &partFile, const QString &target, bool sftp)
 {
     // Only a file steps aside: a folder in the way stays where it is, and
     // the rename fails. (An FTP server tells the size of files only; over
@@ -31,12 +31,28 @@ int CurlStepwiseReplacement::replace(const QString &partFile, const QString &tar
     // ends at its bound.
     m_stepping = true;
     int code = CURLE_ABORTED_BY_CALLBACK;
-    if (!stopAsked())
+    if (!m_stopAsked)
         code = m_run(target, commands);
     if (fileInTheWay && code != CURLE_OK && CurlFailureKinds::mayHaveLostConnection(code))
         setLeftAside(target);
     m_stepping = false;
     return code;
+}
+
+bool CurlStepwiseReplacement::askStop()
+{
+    qint64 notYet = 0;
+    m_stopAskedAt.compare_exchange_strong(notYet, QDeadlineTimer::current().deadline());
+    m_stopAsked = true;
+    return m_stepping || m_hasLeftAside;
+}
+
+bool CurlStepwiseReplacement::holdsStop(qint64 quiet) const
+{
+    // Long enough for a rename's answer on a slow link.
+    constexpr qint64 moment = 1000;
+    return m_puttingBack || quiet < moment
+           || QDeadlineTimer::current().deadline() - m_stopAskedAt < moment;
 }
 
 void CurlStepwiseReplacement::setLeftAside(const QString &target)

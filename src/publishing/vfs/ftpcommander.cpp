@@ -5,6 +5,7 @@
 #include "publishing/vfs/ftpcommanderitem.h"
 #include "publishing/vfs/ftpfolderpaths.h"
 #include "publishing/vfs/ftpfolderwalk.h"
+#include "publishing/vfs/ftplistingentries.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
@@ -40,15 +41,8 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
-    // A server that keeps answering the renames holds a stop waiting for
-    // them; one silent for a moment lets it through.
-    stopHold.setSingleShot(true);
-    stopHold.setInterval(StopHoldMilliseconds);
-    connect(&stopHold, &QTimer::timeout, this, &FtpCommander::letHeldStopThrough);
-    connect(client, &FtpClient::replied, this, [this] {
-        if (stopHold.isActive())
-            stopHold.start();
-    });
+    connect(client, &FtpClient::replied, &stopHold, &FtpStopHold::answered);
+    connect(&stopHold, &FtpStopHold::expired, this, &FtpCommander::letHeldStopThrough);
     silenceBound = ServerSilence::seconds() * 1000;
     timer.setSingleShot(true);
     // Never before the bound: the watch would find time left, and wait again.
@@ -138,7 +132,7 @@ void FtpCommander::abort()
     if (!timedOut && running
         && (steppingAside || placing == Placing::PuttingBack || putsBackFirst())) {
         if (!stopAfterPlacing && steppingAside)
-            stopHold.start();
+            stopHold.hold();
         stopAfterPlacing = true;
         return;
     }
@@ -147,7 +141,8 @@ void FtpCommander::abort()
 
 void FtpCommander::stopNow()
 {
-    stopHold.stop();
+    stopHold.release();
+    stopAfterPlacing = false;
     abortRequested = true;
     if (ftp)
         ftp->abort();
@@ -156,11 +151,9 @@ void FtpCommander::stopNow()
 
 void FtpCommander::letHeldStopThrough()
 {
-    if (!stopAfterPlacing)
-        return;
-    stopAfterPlacing = false;
-    heldStopThrough = true;
-    stopNow();
+    heldStopThrough = stopAfterPlacing;
+    if (stopAfterPlacing)
+        stopNow();
 }
 
 bool FtpCommander::putsBackFirst() const
@@ -196,7 +189,7 @@ void FtpCommander::resetRun()
     success = true;
     abortRequested = false;
     stopAfterPlacing = false;
-    stopHold.stop();
+    stopHold.release();
     heldStopThrough = false;
     connecting = false;
     current = nullptr;
@@ -410,7 +403,7 @@ void FtpCommander::commandFinished(int id, bool error)
     if (stopAfterPlacing
         && (error || placing == Placing::RenamingIn || placing == Placing::PuttingBack)) {
         stopAfterPlacing = false;
-        stopHold.stop();
+        stopHold.release();
         abortRequested = true;
         if (!error && placing == Placing::PuttingBack) {
             leftAside.clear();
@@ -597,7 +590,6 @@ void FtpCommander::commandFinished(int id, bool error)
             else
                 enterFolder(Paths::parentOf(walk.entering()));
         } else {
-            // A folder that is gone holds no old file.
             if (current->kind == FtpCommanderItem::PutBack)
                 leftAside.clear();
             current->errorText = ftp->errorString();
@@ -613,7 +605,7 @@ void FtpCommander::commandFinished(int id, bool error)
     case FtpClient::Rename:
         if (!error) {
             if (command == FtpClient::List) {
-                addDotEntries();
+                current->entries += FtpListingEntries::dotEntries(walk.current());
             } else if (command == FtpClient::Get) {
                 current->receivedData = ftp->readAll();
             } else if (command == FtpClient::Put) {
@@ -898,22 +890,13 @@ void FtpCommander::listInfo(const UrlInfo &info)
 {
     if (!current)
         return;
-    UrlInfo entry = info;
-    const QString name = entry.name();
+    const QString name = info.name();
     if (name == QLatin1String(".") && current->kind == FtpCommanderItem::List)
-        current->ownMode = entry.permissions();
+        current->ownMode = info.permissions();
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return;
-    if (entry.isDir()) {
-        QString group = walk.current() + (name.startsWith(QLatin1Char('/')) ? name.mid(1) : name);
-        if (!group.endsWith(QLatin1Char('/')))
-            group += QLatin1Char('/');
-        entry.setGroup(group);
-    } else if (entry.isFile()) {
-        entry.setGroup(walk.current());
-    }
     if (current->kind == FtpCommanderItem::List)
-        current->entries.append(entry);
+        current->entries.append(FtpListingEntries::inFolder(info, walk.current()));
     else if (current->kind == FtpCommanderItem::Exists && !current->found)
         current->found = name == current->fileName();
 }
@@ -921,26 +904,6 @@ void FtpCommander::listInfo(const UrlInfo &info)
 void FtpCommander::readyRead()
 {
     // A download is taken in one piece when its command has finished.
-}
-
-void FtpCommander::addDotEntries()
-{
-    UrlInfo dot;
-    dot.setName(QStringLiteral("."));
-    dot.setDir(true);
-    dot.setFile(false);
-    dot.setGroup(Paths::relativeForm(Paths::components(walk.current())));
-    current->entries.append(dot);
-    if (!walk.current().isEmpty()) {
-        QStringList parent = Paths::components(walk.current());
-        parent.removeLast();
-        UrlInfo dotDot;
-        dotDot.setName(QStringLiteral(".."));
-        dotDot.setDir(true);
-        dotDot.setFile(false);
-        dotDot.setGroup(Paths::relativeForm(parent));
-        current->entries.append(dotDot);
-    }
 }
 
 void FtpCommander::clearQueue()

@@ -3,6 +3,7 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpfolderwalk.h"
 #include "publishing/vfs/ftpmodelearning.h"
+#include "publishing/vfs/ftpstophold.h"
 #include "publishing/vfs/serversilencewatch.h"
 
 #include <QObject>
@@ -190,7 +191,6 @@ private:
     void connectToServer();
     void finishCommand();
     void finishRun();
-    void addDotEntries();
     void clearQueue();
     void failCommand(const QString &text);
     void endAbortedRecord();
@@ -239,11 +239,10 @@ private:
     bool abortRequested = false;
     // A stop that came while an old file stood aside, let through once the
     // new file is in its place, or the old one back at its name; or once the
-    // server left the renames unanswered for a moment (StopHoldMilliseconds
-    // from its last answer, however long it keeps answering).
+    // server left a step aside unanswered for a moment (stopHold), the way
+    // back at its time-out.
     bool stopAfterPlacing = false;
-    static constexpr int StopHoldMilliseconds = 1000;
-    QTimer stopHold;
+    FtpStopHold stopHold;
     std::atomic<bool> heldStopThrough{false};
     QString errorText;
     bool connectionFailed = false;

@@ -70,13 +70,14 @@ void PublishedModeRepair::collectLeftovers(const QString &folder, const QString 
     for (const QString &target : qAsConst(named)) {
         for (const QString &leftover : PartFileNames::leftoverNames(target))
             leftovers.insert(leftover, QString());
-        // An old copy of a published file stepped aside goes only where the
-        // file is there: else it is the only copy of the page.
+        // An old copy of a published file stepped aside, under any name it
+        // had, goes only where the file is there: else it is the only copy
+        // of the page.
         const QStringList former = PartFileNames::formerNames(target);
         if (published)
-            leftovers.insert(PartFileNames::aside(target), target);
+            leftovers.insert(PartFileNames::aside(target), name);
         if (published && former.size() == 2)
-            leftovers.insert(former.at(1), target);
+            leftovers.insert(former.at(1), name);
         m_markedLeftoverTargets[folder].insert(PartFileNames::markedPartTarget(target));
     }
 }

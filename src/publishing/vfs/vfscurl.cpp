@@ -18,7 +18,6 @@
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -179,33 +178,28 @@ VFSInformations VFSCurl::getInformations()
 
 void VFSCurl::abort()
 {
-    if (!m_stopAsked)
-        m_stopAskedAt = QDeadlineTimer::current().deadline();
-    m_stopAsked = true;
     // An old file stepping aside waits for the new one to take its place
-    // (see replaceInSteps()), one left aside for its way back at the end of
-    // the upload; the stepping sees the stop when this does not see it.
-    if (m_replacement.isStepping() || m_replacement.hasLeftAside())
-        return;
-    stopNow();
+    // (see replaceInSteps()), one left aside for its way back: the stepping,
+    // or the upload's end, sees the stop when this does not see it.
+    if (!m_replacement.askStop())
+        stopNow();
 }
 
 bool VFSCurl::stopIsDue(qint64 quietMilliseconds) const
 {
-    // Long enough for a rename's answer on a slow link, however many the
-    // server keeps giving; a server silent meanwhile holds the stop no
-    // longer.
-    constexpr qint64 stepsHoldTheStop = 1000;
     return isAborted()
-           || (m_stopAsked && !m_replacement.isPuttingBack()
-               && quietMilliseconds >= stepsHoldTheStop
-               && QDeadlineTimer::current().deadline() - m_stopAskedAt >= stepsHoldTheStop);
+           || (m_replacement.isStopAsked() && !m_replacement.holdsStop(quietMilliseconds));
 }
 
 void VFSCurl::putBackLeftAside()
 {
     m_replacement.putBack(isSftp());
-    if (m_stopAsked)
+    // A stop leaves no later upload to try again: a new connection does,
+    // unless the server closed the last one at the password.
+    if (m_replacement.isStopAsked() && m_replacement.hasLeftAside() && !isAborted()
+        && !lostAtPassword() && reconnect())
+        m_replacement.putBack(isSftp());
+    if (m_replacement.isStopAsked())
         stopNow();
 }
 
@@ -524,7 +518,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     const QString target = CurlRemotePath::withoutTrailingSlash(remotePath);
     const qint64 total = device->size();
     if (!placeUpload(device, target, context)) {
-        if (m_stopAsked)
+        if (m_replacement.isStopAsked())
             putBackLeftAside();
         return false;
     }
@@ -636,10 +630,10 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
 
 int VFSCurl::replaceInSteps(const QString &partFile, const QString &target)
 {
-    const int code =
-        m_replacement.replace(partFile, target, isSftp(), [this] { return m_stopAsked.load(); });
-    if (m_stopAsked)
-        stopNow();
+    const int code = m_replacement.replace(partFile, target, isSftp());
+    // What a loss on the way left aside goes back before the stop.
+    if (m_replacement.isStopAsked())
+        putBackLeftAside();
     return code;
 }
 

@@ -235,12 +235,9 @@ private:
     // being put in its place.
     QString m_sending;
     bool m_placing = false;
-    // A stop asked, which an old file stepping aside, or going back, holds
-    // until the new file took its name, or the old one is back at it.
-    std::atomic<bool> m_stopAsked{false};
+    // The stop asked, which an old file stepping aside, or going back,
+    // holds until the new file took its name, or the old one is back at it.
     CurlStepwiseReplacement m_replacement;
-    // When the stop was asked, on a steady clock (milliseconds).
-    std::atomic<qint64> m_stopAskedAt{0};
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or
