@@ -18,6 +18,9 @@ PublishedSiteRepair::PublishedSiteRepair(VirtualFileSystem &transport, Log log, 
 
 void PublishedSiteRepair::repair(const Site &site)
 {
+    // An old file a lost connection left aside, which no later upload came
+    // to put back, goes back before the listings: its name is the page's.
+    m_transport.putBackLeftAside();
     // The shop's configuration file lies apart from the site.
     const auto isSiteFile = [](const QString &name) {
         return name != QLatin1String("_.config.php") && ProjectGeneration::isPlainRelativePath(name);

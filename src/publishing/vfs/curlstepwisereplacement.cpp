@@ -4,6 +4,7 @@
 #include "publishing/vfs/curlfailurekinds.h"
 #include "publishing/vfs/partfilenames.h"
 
+#include <QDeadlineTimer>
 #include <QLatin1Char>
 
 #include <curl/curl.h>
@@ -16,8 +17,7 @@ CurlStepwiseReplacement::CurlStepwiseReplacement(CommandRun run, Look exists)
 {
 }
 
-int CurlStepwiseReplacement::replace(const QString &partFile, const QString &target, bool sftp,
-                                     const std::function<bool()> &stopAsked)
+int CurlStepwiseReplacement::replace(const QString &partFile, const QString &target, bool sftp)
 {
     // Only a file steps aside: a folder in the way stays where it is, and
     // the rename fails. (An FTP server tells the size of files only; over
@@ -31,12 +31,34 @@ int CurlStepwiseReplacement::replace(const QString &partFile, const QString &tar
     // ends at its bound.
     m_stepping = true;
     int code = CURLE_ABORTED_BY_CALLBACK;
-    if (!stopAsked())
+    if (!m_stopAsked)
         code = m_run(target, commands);
-    m_stepping = false;
     if (fileInTheWay && code != CURLE_OK && CurlFailureKinds::mayHaveLostConnection(code))
-        m_leftAside = target;
+        setLeftAside(target);
+    m_stepping = false;
     return code;
+}
+
+bool CurlStepwiseReplacement::askStop()
+{
+    qint64 notYet = 0;
+    m_stopAskedAt.compare_exchange_strong(notYet, QDeadlineTimer::current().deadline());
+    m_stopAsked = true;
+    return m_stepping || m_hasLeftAside;
+}
+
+bool CurlStepwiseReplacement::holdsStop(qint64 quiet) const
+{
+    // Long enough for a rename's answer on a slow link.
+    constexpr qint64 moment = 1000;
+    return m_puttingBack || quiet < moment
+           || QDeadlineTimer::current().deadline() - m_stopAskedAt < moment;
+}
+
+void CurlStepwiseReplacement::setLeftAside(const QString &target)
+{
+    m_leftAside = target;
+    m_hasLeftAside = !target.isEmpty();
 }
 
 void CurlStepwiseReplacement::putBack(bool sftp)
@@ -44,14 +66,18 @@ void CurlStepwiseReplacement::putBack(bool sftp)
     if (m_leftAside.isEmpty())
         return;
     const QString target = m_leftAside;
+    // As while it stepped aside, a stop waits for the look and the rename
+    // back, the new connection's login among them, up to the server's
+    // silence: only the rename brings the page back.
+    m_puttingBack = true;
+    m_stepping = true;
     // A name the new file took, or anything else holds, stays as it is.
-    if (m_exists(target)) {
-        m_leftAside.clear();
-        return;
-    }
-    const int code =
-        m_run(target, CurlCommands::putBack(PartFileNames::aside(target), target, sftp));
+    int code = CURLE_OK;
+    if (!m_exists(target))
+        code = m_run(target, CurlCommands::putBack(PartFileNames::aside(target), target, sftp));
     // Lost again: the next upload tries again; refused, nothing was aside.
     if (!CurlFailureKinds::mayHaveLostConnection(code))
-        m_leftAside.clear();
+        setLeftAside(QString());
+    m_stepping = false;
+    m_puttingBack = false;
 }

@@ -25,10 +25,19 @@ public:
     CurlStepwiseReplacement(CommandRun run, Look exists);
 
     // Puts partFile in target's place, in steps; the library's code, or
-    // CURLE_ABORTED_BY_CALLBACK where stopAsked() held before the steps.
-    int replace(const QString &partFile, const QString &target, bool sftp,
-                const std::function<bool()> &stopAsked);
+    // CURLE_ABORTED_BY_CALLBACK where a stop was asked before the steps.
+    int replace(const QString &partFile, const QString &target, bool sftp);
     bool isStepping() const { return m_stepping; }
+    // The user's stop: whether it waits, for the steps or for putBack() of
+    // an old file standing aside. Both read from any thread.
+    bool askStop();
+    bool isStopAsked() const { return m_stopAsked; }
+    bool hasLeftAside() const { return m_hasLeftAside; }
+    // Whether the stop asked still waits, the request under way quiet
+    // milliseconds without progress: a moment from the stop and from the
+    // server's last answer, however many it keeps giving; putBack() up to
+    // the server's silence, as only it brings the page back.
+    bool holdsStop(qint64 quiet) const;
     // The old file a replacement lost on the way left aside goes back to
     // its name, where the name is free.
     void putBack(bool sftp);
@@ -37,6 +46,12 @@ private:
     CommandRun m_run;
     Look m_exists;
     std::atomic<bool> m_stepping{false};
+    std::atomic<bool> m_stopAsked{false};
+    // When the stop was asked, on a steady clock (milliseconds).
+    std::atomic<qint64> m_stopAskedAt{0};
+    std::atomic<bool> m_puttingBack{false};
     // The target whose old file a lost replacement may have left aside.
     QString m_leftAside;
+    std::atomic<bool> m_hasLeftAside{false};
+    void setLeftAside(const QString &target);
 };

@@ -490,6 +490,7 @@ void FtpClient::handleReply(int code, const QString &text)
 {
     if (!m_running)
         return;
+    emit replied();
     const int kind = code / 100;
     const Command command = currentCommand();
     switch (m_step) {

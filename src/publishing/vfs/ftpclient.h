@@ -153,6 +153,9 @@ signals:
     void readyRead();
     void dataTransferProgress(qint64 done, qint64 total);
     void rawCommandReply(int replyCode, const QString &detail);
+    // The server completed a reply to the command under way, one of the
+    // several some commands take (RNFR, then RNTO).
+    void replied();
     void commandStarted(int id);
     void commandFinished(int id, bool error);
     void done(bool error);

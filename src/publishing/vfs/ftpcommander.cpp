@@ -5,6 +5,7 @@
 #include "publishing/vfs/ftpcommanderitem.h"
 #include "publishing/vfs/ftpfolderpaths.h"
 #include "publishing/vfs/ftpfolderwalk.h"
+#include "publishing/vfs/ftplistingentries.h"
 #include "publishing/vfs/ftpreplymeaning.h"
 #include "publishing/vfs/serversilence.h"
 #include "publishing/vfs/urlinfo.h"
@@ -40,6 +41,8 @@ FtpCommander::FtpCommander(QObject *parent)
     connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
     connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
     connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
+    connect(client, &FtpClient::replied, &stopHold, &FtpStopHold::answered);
+    connect(&stopHold, &FtpStopHold::expired, this, &FtpCommander::letHeldStopThrough);
     silenceBound = ServerSilence::seconds() * 1000;
     timer.setSingleShot(true);
     // Never before the bound: the watch would find time left, and wait again.
@@ -119,17 +122,46 @@ bool FtpCommander::start()
 void FtpCommander::abort()
 {
     // The old file is stepping aside, or stepped aside, and the new one is
-    // on its way to the target's name: the stop waits for that rename, or
-    // the site would lack the file until the next run. A server silent
-    // meanwhile ends it at its time-out all the same.
-    if (!timedOut && (placing == Placing::SteppingAside || placing == Placing::RenamingIn)) {
+    // on its way to the target's name; or the old file a lost connection
+    // left aside is about to go back, or going back, to its name: the stop
+    // waits for that rename, or the site would lack the file until the next
+    // run. A server silent meanwhile lets a step aside through after a
+    // moment, the way back at its time-out: only it brings the page back.
+    const bool steppingAside =
+        placing == Placing::SteppingAside || placing == Placing::RenamingIn;
+    if (!timedOut && running
+        && (steppingAside || placing == Placing::PuttingBack || putsBackFirst())) {
+        if (!stopAfterPlacing && steppingAside)
+            stopHold.hold();
         stopAfterPlacing = true;
         return;
     }
+    stopNow();
+}
+
+void FtpCommander::stopNow()
+{
+    stopHold.release();
+    stopAfterPlacing = false;
     abortRequested = true;
     if (ftp)
         ftp->abort();
     QTimer::singleShot(0, this, &FtpCommander::endAbortedRecord);
+}
+
+void FtpCommander::letHeldStopThrough()
+{
+    heldStopThrough = stopAfterPlacing;
+    if (stopAfterPlacing)
+        stopNow();
+}
+
+bool FtpCommander::putsBackFirst() const
+{
+    return current && !leftAside.isEmpty()
+           && (current->kind == FtpCommanderItem::PutBack
+               || (current->kind == FtpCommanderItem::Put && current->remotePath == leftAside
+                   && placing == Placing::None));
 }
 
 void FtpCommander::endAbortedRecord()
@@ -157,6 +189,8 @@ void FtpCommander::resetRun()
     success = true;
     abortRequested = false;
     stopAfterPlacing = false;
+    stopHold.release();
+    heldStopThrough = false;
     connecting = false;
     current = nullptr;
     connectionFailed = false;
@@ -185,6 +219,22 @@ bool FtpCommander::startNextCommand()
     if (queue.empty())
         return false;
     current = queue.front().get();
+    // Whatever upload comes next, the old file left aside goes back first.
+    if (!leftAside.isEmpty() && current->kind == FtpCommanderItem::Put
+        && current->remotePath != leftAside) {
+        auto putBack = std::make_unique<FtpCommanderItem>(FtpCommanderItem::PutBack, leftAside);
+        putBack->stopOnError = false;
+        queue.push_front(std::move(putBack));
+        current = queue.front().get();
+    }
+    if (current->kind == FtpCommanderItem::PutBack) {
+        if (leftAside.isEmpty()) {
+            finishCommand();
+            return true;
+        }
+        current->remotePath = leftAside;
+    }
+    oldFileAside = putsBackFirst();
     walk.stopMaking();
     recordLoss.clear();
     executeAtomicFtpCommand();
@@ -214,8 +264,7 @@ void FtpCommander::executeAtomicFtpCommand()
     }
     walk.stopMaking();
     placing = Placing::None;
-    if (current->kind == FtpCommanderItem::Put && !leftAside.isEmpty()
-        && leftAside == Paths::wholePath(walk.current() + current->fileName())) {
+    if (putsBackFirst()) {
         placing = Placing::PuttingBack;
         ftp->rename(current->asideFileName(), current->fileName());
         return;
@@ -258,7 +307,7 @@ void FtpCommander::connectToServer()
 {
     connecting = true;
     placing = Placing::None;
-    oldFileAside = false;
+    oldFileAside = putsBackFirst();
     walk.reset();
     ftp->setTransferMode(passive ? FtpClient::Passive : FtpClient::Active);
     ftp->connectToHost(host, port);
@@ -351,10 +400,15 @@ void FtpCommander::commandFinished(int id, bool error)
     // The new file took the target's name, or could not: the stop comes now.
     // Once it took it, the upload is done, and told so: the file in place
     // is the run's.
-    if (stopAfterPlacing && (error || placing == Placing::RenamingIn)) {
+    if (stopAfterPlacing
+        && (error || placing == Placing::RenamingIn || placing == Placing::PuttingBack)) {
         stopAfterPlacing = false;
+        stopHold.release();
         abortRequested = true;
-        if (!error && current) {
+        if (!error && placing == Placing::PuttingBack) {
+            leftAside.clear();
+            oldFileAside = false;
+        } else if (!error && current) {
             oldFileAside = false;
             finishCommand();
             return;
@@ -411,7 +465,7 @@ void FtpCommander::commandFinished(int id, bool error)
         if (!notConnected)
             recordLoss = ftp->errorString();
         if (oldFileAside)
-            leftAside = Paths::wholePath(walk.current() + current->fileName());
+            leftAside = current->remotePath;
         // A server that drops the connection at STAT is not asked again:
         // the published mode is set on every file, as where it knows none.
         if (!notConnected && placing == Placing::LookingAtMode)
@@ -474,7 +528,8 @@ void FtpCommander::commandFinished(int id, bool error)
         rawReply = RawReply::None;
     if (!current)
         return;
-    if (current->kind == FtpCommanderItem::Put && placing != Placing::None
+    if ((current->kind == FtpCommanderItem::Put || current->kind == FtpCommanderItem::PutBack)
+        && placing != Placing::None
         && (command == FtpClient::Rename || command == FtpClient::Remove
             || command == FtpClient::Cd || command == FtpClient::RawCommand)) {
         continuePlacing(error);
@@ -535,6 +590,8 @@ void FtpCommander::commandFinished(int id, bool error)
             else
                 enterFolder(Paths::parentOf(walk.entering()));
         } else {
+            if (current->kind == FtpCommanderItem::PutBack)
+                leftAside.clear();
             current->errorText = ftp->errorString();
             finishCommand();
         }
@@ -548,7 +605,7 @@ void FtpCommander::commandFinished(int id, bool error)
     case FtpClient::Rename:
         if (!error) {
             if (command == FtpClient::List) {
-                addDotEntries();
+                current->entries += FtpListingEntries::dotEntries(walk.current());
             } else if (command == FtpClient::Get) {
                 current->receivedData = ftp->readAll();
             } else if (command == FtpClient::Put) {
@@ -617,10 +674,11 @@ void FtpCommander::continuePlacing(bool failed)
         // Back at its name, or nothing was aside, or the name holds a file
         // (the new one, in place before the loss): the upload goes on.
         leftAside.clear();
+        oldFileAside = false;
         refusalText.clear();
         refusalReplyCode = 0;
         placing = Placing::None;
-        if (!current->execute(ftp))
+        if (current->kind == FtpCommanderItem::PutBack || !current->execute(ftp))
             finishCommand();
         return;
     case Placing::SettingMode:
@@ -832,22 +890,13 @@ void FtpCommander::listInfo(const UrlInfo &info)
 {
     if (!current)
         return;
-    UrlInfo entry = info;
-    const QString name = entry.name();
+    const QString name = info.name();
     if (name == QLatin1String(".") && current->kind == FtpCommanderItem::List)
-        current->ownMode = entry.permissions();
+        current->ownMode = info.permissions();
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return;
-    if (entry.isDir()) {
-        QString group = walk.current() + (name.startsWith(QLatin1Char('/')) ? name.mid(1) : name);
-        if (!group.endsWith(QLatin1Char('/')))
-            group += QLatin1Char('/');
-        entry.setGroup(group);
-    } else if (entry.isFile()) {
-        entry.setGroup(walk.current());
-    }
     if (current->kind == FtpCommanderItem::List)
-        current->entries.append(entry);
+        current->entries.append(FtpListingEntries::inFolder(info, walk.current()));
     else if (current->kind == FtpCommanderItem::Exists && !current->found)
         current->found = name == current->fileName();
 }
@@ -855,26 +904,6 @@ void FtpCommander::listInfo(const UrlInfo &info)
 void FtpCommander::readyRead()
 {
     // A download is taken in one piece when its command has finished.
-}
-
-void FtpCommander::addDotEntries()
-{
-    UrlInfo dot;
-    dot.setName(QStringLiteral("."));
-    dot.setDir(true);
-    dot.setFile(false);
-    dot.setGroup(Paths::relativeForm(Paths::components(walk.current())));
-    current->entries.append(dot);
-    if (!walk.current().isEmpty()) {
-        QStringList parent = Paths::components(walk.current());
-        parent.removeLast();
-        UrlInfo dotDot;
-        dotDot.setName(QStringLiteral(".."));
-        dotDot.setDir(true);
-        dotDot.setFile(false);
-        dotDot.setGroup(Paths::relativeForm(parent));
-        current->entries.append(dotDot);
-    }
 }
 
 void FtpCommander::clearQueue()

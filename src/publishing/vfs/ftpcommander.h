@@ -3,6 +3,7 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpfolderwalk.h"
 #include "publishing/vfs/ftpmodelearning.h"
+#include "publishing/vfs/ftpstophold.h"
 #include "publishing/vfs/serversilencewatch.h"
 
 #include <QObject>
@@ -81,9 +82,11 @@ public:
     bool start();
     void abort();
     // An old file is stepping aside, or stands aside, while the new one is
-    // on its way to its name: a stop then waits for that rename (see
-    // abort()). Read from any thread.
+    // on its way to its name, or goes back to it: a stop then waits for
+    // that rename (see abort()). Read from any thread.
     bool isOldFileAside() const { return oldFileAside; }
+    // A stop that waited for such a rename went through: the run ends.
+    bool isHeldStopThrough() const { return heldStopThrough; }
 
     QString errorString() const { return errorText; }
     // A connect, login or transfer-mode command failed in the current or last run.
@@ -188,10 +191,17 @@ private:
     void connectToServer();
     void finishCommand();
     void finishRun();
-    void addDotEntries();
     void clearQueue();
     void failCommand(const QString &text);
     void endAbortedRecord();
+    // The stop goes through: nothing more goes to the server.
+    void stopNow();
+    // A stop held for a rename goes through, a moment after the server's
+    // last answer.
+    void letHeldStopThrough();
+    // The current record puts back an old file a lost connection left
+    // aside before anything else.
+    bool putsBackFirst() const;
     // The next step of putting an uploaded part file in its target's place,
     // after the last one ended (failed: refused).
     void continuePlacing(bool failed);
@@ -228,8 +238,12 @@ private:
     bool connecting = false;
     bool abortRequested = false;
     // A stop that came while an old file stood aside, let through once the
-    // new file is in its place.
+    // new file is in its place, or the old one back at its name; or once the
+    // server left a step aside unanswered for a moment (stopHold), the way
+    // back at its time-out.
     bool stopAfterPlacing = false;
+    FtpStopHold stopHold;
+    std::atomic<bool> heldStopThrough{false};
     QString errorText;
     bool connectionFailed = false;
     bool loginRefused = false;
@@ -296,9 +310,10 @@ private:
     };
     Placing placing = Placing::None;
     std::atomic<bool> oldFileAside{false};
-    // The target (its whole path) whose old file stood aside when the
-    // connection was lost: its next upload puts it back first, whatever the
-    // upload comes to, and over whatever runs.
+    // The remote path of the upload whose old file stood aside when the
+    // connection was lost: the next upload, of whatever file, or a PutBack
+    // record, puts it back first, whatever the upload comes to, and over
+    // whatever runs.
     QString leftAside;
     // The upload is in place: the part and aside names an earlier version
     // gave the target go, one after the other, then the upload is done.

@@ -47,7 +47,10 @@ public:
         Exists = 5,
         Get = 6,
         SetMode = 7, // the published mode of a file, or of a folder (a path ending with "/")
-        Quota = 8 // the login's quota as the server states it (SITE QUOTA): receivedData
+        Quota = 8, // the login's quota as the server states it (SITE QUOTA): receivedData
+        // The old file a lost connection left aside goes back to the name of
+        // the upload at remotePath (where empty: of whichever upload it was)
+        PutBack = 9
     };
     enum State { Pending = 0, Issued = 1, Finished = 2, Transferring = 3 };
 

@@ -54,7 +54,8 @@ void PublishedModeRepair::setFolderStarted(std::function<void(const QString &)> 
     m_folderStarted = std::move(started);
 }
 
-void PublishedModeRepair::collectLeftovers(const QString &folder, const QString &name)
+void PublishedModeRepair::collectLeftovers(const QString &folder, const QString &name,
+                                           bool published)
 {
     const QString path = folder + name;
     QMap<QString, QString> &leftovers = m_leftovers[folder];
@@ -69,6 +70,14 @@ void PublishedModeRepair::collectLeftovers(const QString &folder, const QString 
     for (const QString &target : qAsConst(named)) {
         for (const QString &leftover : PartFileNames::leftoverNames(target))
             leftovers.insert(leftover, QString());
+        // An old copy of a published file stepped aside, under any name it
+        // had, goes only where the file is there: else it is the only copy
+        // of the page.
+        const QStringList former = PartFileNames::formerNames(target);
+        if (published)
+            leftovers.insert(PartFileNames::aside(target), name);
+        if (published && former.size() == 2)
+            leftovers.insert(former.at(1), name);
         m_markedLeftoverTargets[folder].insert(PartFileNames::markedPartTarget(target));
     }
 }
@@ -98,7 +107,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
             const bool last = i == parts.size() - 1;
             m_held[folder].insert(last ? parts.at(i) : parts.at(i) + QLatin1Char('/'));
             if (last)
-                collectLeftovers(folder, parts.at(i));
+                collectLeftovers(folder, parts.at(i), true);
             else
                 folder += parts.at(i) + QLatin1Char('/');
         }
@@ -112,7 +121,7 @@ bool PublishedModeRepair::repair(const QString &root, const QStringList &names)
         if (!m_held.contains(folder))
             m_goneFolders.insert(folder);
         m_held[folder];
-        collectLeftovers(folder, file);
+        collectLeftovers(folder, file, false);
     }
     // A published file never goes as another's leftover.
     for (auto folder = m_leftovers.begin(); folder != m_leftovers.end(); ++folder) {

@@ -31,7 +31,8 @@ class VirtualFileSystem;
 // every name any version gave them, the part files of every upload under
 // its own mark among them (PartFileNames), and the files a folder
 // publication once wrote under their output folder's names ("_.htaccess").
-// They go, whether or not this run sent their file, as do those of the
+// They go, whether or not this run sent their file (an old copy stepped
+// aside only where its file is there), as do those of the
 // names the publication held before and no longer publishes (a page since
 // deleted or renamed). A name that is no exact such name of a published or
 // formerly published file is the owner's, and stays.
@@ -110,7 +111,8 @@ private:
     bool mendMode(const QString &path, const QString &name);
     // Removes a leftover; false where the connection is lost.
     bool removeLeftover(const QString &path);
-    void collectLeftovers(const QString &folder, const QString &name);
+    // Of a name the publication holds (published) or held before.
+    void collectLeftovers(const QString &folder, const QString &name, bool published);
     // Whether path ("a/b/" or "a/b.html") lies in a folder a listing did
     // not show.
     // Whether root, whose listing failed, is not there at all, as the
@@ -129,8 +131,8 @@ private:
     // The folders listed only for the leftovers of gone names.
     QSet<QString> m_goneFolders;
     // Each folder's leftover names, with the published name that must be in
-    // the folder for one to go (empty for a part or aside file, which goes
-    // in any case).
+    // the folder for one to go (empty for a part file, or an aside one of a
+    // gone name, which goes in any case).
     QMap<QString, QMap<QString, QString>> m_leftovers;
     // Each folder's names whose marked part files go too.
     QMap<QString, QSet<QString>> m_markedLeftoverTargets;

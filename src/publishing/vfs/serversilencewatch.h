@@ -70,6 +70,8 @@ public:
     // The milliseconds left before the bound passes without progress, as
     // it stands now; 0 once it passed.
     qint64 remaining() const;
+    // The milliseconds since the last progress, as it stands now.
+    qint64 quiet() const { return m_sinceProgress.isValid() ? m_sinceProgress.elapsed() : 0; }
 
 private:
     // Reads the queue; whether what it no longer holds made progress.

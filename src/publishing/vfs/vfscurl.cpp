@@ -18,7 +18,6 @@
 #include "publishing/vfs/vfscurlrequest.h"
 
 #include <QBuffer>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -179,25 +178,29 @@ VFSInformations VFSCurl::getInformations()
 
 void VFSCurl::abort()
 {
-    if (!m_stopAsked)
-        m_stopAskedAt = QDeadlineTimer::current().deadline();
-    m_stopAsked = true;
     // An old file stepping aside waits for the new one to take its place
-    // (see replaceInSteps()); the stepping sees the stop when this does not
-    // see it.
-    if (m_replacement.isStepping())
-        return;
-    stopNow();
+    // (see replaceInSteps()), one left aside for its way back: the stepping,
+    // or the upload's end, sees the stop when this does not see it.
+    if (!m_replacement.askStop())
+        stopNow();
 }
 
-bool VFSCurl::stopIsDue() const
+bool VFSCurl::stopIsDue(qint64 quietMilliseconds) const
 {
-    // Long enough for the renames on a slow link; a server silent meanwhile
-    // holds the stop no longer.
-    constexpr qint64 stepsHoldTheStop = 1000;
     return isAborted()
-           || (m_stopAsked
-               && QDeadlineTimer::current().deadline() - m_stopAskedAt >= stepsHoldTheStop);
+           || (m_replacement.isStopAsked() && !m_replacement.holdsStop(quietMilliseconds));
+}
+
+void VFSCurl::putBackLeftAside()
+{
+    m_replacement.putBack(isSftp());
+    // A stop leaves no later upload to try again: a new connection does,
+    // unless the server closed the last one at the password.
+    if (m_replacement.isStopAsked() && m_replacement.hasLeftAside() && !isAborted()
+        && !lostAtPassword() && reconnect())
+        m_replacement.putBack(isSftp());
+    if (m_replacement.isStopAsked())
+        stopNow();
 }
 
 void VFSCurl::stopNow()
@@ -514,8 +517,11 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
 {
     const QString target = CurlRemotePath::withoutTrailingSlash(remotePath);
     const qint64 total = device->size();
-    if (!placeUpload(device, target, context))
+    if (!placeUpload(device, target, context)) {
+        if (m_replacement.isStopAsked())
+            putBackLeftAside();
         return false;
+    }
     // The library tells of an upload's bytes a few times a second: a small
     // file goes without a word.
     if (total > 0)
@@ -527,10 +533,10 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
 {
     // Named by the failure of a connection lost on the way.
     const QScopedValueRollback<QString> sending(m_sending, target);
-    if (!createDirectory(QFileInfo(target).path()))
-        return false;
     // Before this upload's bytes go, which the server may lose as well.
-    m_replacement.putBack(isSftp());
+    putBackLeftAside();
+    if (isAborted() || !createDirectory(QFileInfo(target).path()))
+        return false;
     // A name of this upload's own: a session the server keeps from a lost
     // connection may hold an earlier upload's part file.
     const QString partFile = PartFileNames::part(target, PartFileNames::uploadMark());
@@ -624,10 +630,10 @@ bool VFSCurl::placeUpload(QIODevice *device, const QString &target, const QStrin
 
 int VFSCurl::replaceInSteps(const QString &partFile, const QString &target)
 {
-    const int code =
-        m_replacement.replace(partFile, target, isSftp(), [this] { return m_stopAsked.load(); });
-    if (m_stopAsked)
-        stopNow();
+    const int code = m_replacement.replace(partFile, target, isSftp());
+    // What a loss on the way left aside goes back before the stop.
+    if (m_replacement.isStopAsked())
+        putBackLeftAside();
     return code;
 }
 

@@ -95,9 +95,11 @@ public:
     int followedMode(const QString &path) override;
     bool sendsName(const QString &path) const override;
     void abort() override;
-    // Aborted, or stopped while an old file steps aside for longer than
-    // the steps may hold the stop: the request under way ends.
-    bool stopIsDue() const;
+    // Aborted, or stopped while an old file steps aside, or goes back, and
+    // the server left the request quietMilliseconds without progress, for
+    // longer than the steps may hold the stop: the request under way ends.
+    bool stopIsDue(qint64 quietMilliseconds) const;
+    void putBackLeftAside() override;
 
     // After a request that failed because the server's certificate or SSH
     // host key is not trusted, met for the first time or changed since
@@ -233,12 +235,9 @@ private:
     // being put in its place.
     QString m_sending;
     bool m_placing = false;
-    // A stop asked, which an old file stepping aside holds until the new
-    // file took its name.
-    std::atomic<bool> m_stopAsked{false};
+    // The stop asked, which an old file stepping aside, or going back,
+    // holds until the new file took its name, or the old one is back at it.
     CurlStepwiseReplacement m_replacement;
-    // When the stop was asked, on a steady clock (milliseconds).
-    std::atomic<qint64> m_stopAskedAt{0};
     // The full path of the folder the login starts in, once known.
     QString m_loginFolder;
     // The folders known to exist in this session: those made, found or

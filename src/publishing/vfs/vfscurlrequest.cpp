@@ -217,7 +217,7 @@ int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTo
             emit request->owner->progressUpload(request->progressPath, qint64(uploadNow), total);
         request->timer.restart();
     }
-    return request->owner->stopIsDue() ? 1 : 0;
+    return request->owner->stopIsDue(request->silence.quiet()) ? 1 : 0;
 }
 
 // The bytes of a key as libcurl hands it over: raw, or in base 64 when it

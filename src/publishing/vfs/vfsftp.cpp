@@ -11,21 +11,11 @@
 #include "publishing/vfs/transportmessages.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
-#include <QTimer>
 #include <QtDebug>
-
-namespace {
-
-// Long enough for the renames on a slow link; a server silent meanwhile
-// holds the stop no longer.
-constexpr int stopWaitsForRename = 1000;
-
-} // namespace
 
 VFSFTP::VFSFTP(QObject *parent)
     : VirtualFileSystem(parent)
@@ -133,21 +123,13 @@ VFSInformations VFSFTP::getInformations()
 
 void VFSFTP::abort()
 {
-    qint64 notYet = 0;
-    m_stopAskedAt.compare_exchange_strong(notYet, QDeadlineTimer::current().deadline());
     VirtualFileSystem::abort();
     {
         QMutexLocker locker(&m_resultsMutex);
         m_runEnded.wakeAll();
     }
     FtpCommander *sequencer = commander;
-    inCommanderThread([sequencer] {
-        sequencer->abort();
-        // Wakes a wait on this thread's events once the stop may wait no
-        // longer for an old file's rename.
-        if (sequencer->isOldFileAside())
-            QTimer::singleShot(stopWaitsForRename, sequencer, [] {});
-    });
+    inCommanderThread([sequencer] { sequencer->abort(); });
 }
 
 bool VFSFTP::stopHeldNoLonger() const
@@ -155,11 +137,10 @@ bool VFSFTP::stopHeldNoLonger() const
     if (!isAborted())
         return false;
     // The sequencer lets the stop through once the new file took the aside
-    // old file's name, or the site would lack the file once the transport
-    // is gone; a server silent meanwhile holds the run no longer than a
-    // moment.
-    return !commander->isOldFileAside()
-           || QDeadlineTimer::current().deadline() - m_stopAskedAt >= stopWaitsForRename;
+    // old file's name, or the old file is back at it, or the site would
+    // lack the file once the transport is gone; a server silent meanwhile
+    // holds the run no longer than a moment.
+    return !commander->isOldFileAside() || commander->isHeldStopThrough();
 }
 
 bool VFSFTP::runCommand(const FtpCommanderItem &item)
@@ -303,8 +284,10 @@ QString VFSFTP::failureText(const QString &usual, const QString &action) const
     {
         // A server whose own setup failed the session is told so, whatever
         // the request was for: only its administrator mends it.
+        // A connection lost at the password is no wrong password.
         QMutexLocker locker(&m_resultsMutex);
-        if (!m_runAnswerTooLong && !m_runServerSilent && !m_runFellSilent && !m_runSetupFailed)
+        if (!m_runAnswerTooLong && !m_runServerSilent && !m_runFellSilent && !m_runSetupFailed
+            && !m_runPasswordDropped)
             return usual;
     }
     return connectionFailureText(action);
@@ -654,6 +637,14 @@ bool VFSFTP::setPublishedMode(const QString &path)
                         .arg(path, refusal.isEmpty() ? text : refusal),
                  text);
     return false;
+}
+
+void VFSFTP::putBackLeftAside()
+{
+    FtpCommanderItem item(FtpCommanderItem::PutBack, QString());
+    item.label = QStringLiteral("putBack");
+    item.stopOnError = false;
+    runCommand(item);
 }
 
 bool VFSFTP::sendsName(const QString &path) const

@@ -63,6 +63,7 @@ public:
     bool sendsName(const QString &path) const override;
     // As the first new file sent into each folder showed.
     bool serverGivesPublishedModes() const override;
+    void putBackLeftAside() override;
     void abort() override;
 
     // Not offered by this transport: always false.
@@ -98,8 +99,9 @@ private:
     // A path as the messages name it (see TransportMessages::shownPath()).
     QString shown(const QString &path) const;
     // What another failed operation tells the user: usual, unless the
-    // connection failed for the server's silence or its answer went past
-    // the client's bounds; action says what was being done.
+    // connection failed for the server's silence, its answer went past the
+    // client's bounds, its own setup or a close at the password it took
+    // before; action says what was being done.
     QString failureText(const QString &usual, const QString &action) const;
     // Sets the error of a failed upload of size bytes to remotePath: the
     // connection's failure, or the server's refusal with its answer.
@@ -154,8 +156,6 @@ private:
     bool m_homeKnown = false;
     QString m_homePath;
     bool m_givesPublishedMode = false;
-    // When the stop came, on a steady clock (milliseconds); 0 before.
-    std::atomic<qint64> m_stopAskedAt{0};
     // Set last, with release ordering, once the results above are stored.
     std::atomic<bool> commandDone{false};
     std::atomic<bool> commandSucceeded{false};

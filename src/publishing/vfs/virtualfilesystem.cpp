@@ -95,6 +95,10 @@ int VirtualFileSystem::followedMode(const QString &)
     return -1;
 }
 
+void VirtualFileSystem::putBackLeftAside()
+{
+}
+
 bool VirtualFileSystem::sendsName(const QString &path) const
 {
     return !path.contains(QChar(0));

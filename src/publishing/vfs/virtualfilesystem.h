@@ -120,6 +120,10 @@ public:
     // listing shows the link's own); -1 where the transport cannot tell,
     // as over an FTP server whose listing of a folder gives no "." line.
     virtual int followedMode(const QString &path);
+    // An old file that stepped aside and was left there by a lost
+    // connection goes back to its name, where the name is free (the next
+    // upload does it by itself): the end of a run leaves no name empty.
+    virtual void putBackLeftAside();
     // Whether the transport can name path to the server at all: no null
     // character, and on some transports no other control character.
     virtual bool sendsName(const QString &path) const;

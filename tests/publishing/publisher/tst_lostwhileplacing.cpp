@@ -7,6 +7,7 @@
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +36,12 @@ private slots:
 
     void everyNewConnectionLost_data();
     void everyNewConnectionLost();
+    void putBackLostTillTheNextFile_data();
+    void putBackLostTillTheNextFile();
+    void stopAsTheOldFileGoesBack_data();
+    void stopAsTheOldFileGoesBack();
+    void onlyFileLostAsideTillTheEnd_data();
+    void onlyFileLostAsideTillTheEnd();
 
 private:
     QTemporaryDir m_dir;
@@ -154,6 +161,384 @@ void TestLostWhilePlacing::everyNewConnectionLost()
     QVERIFY2(run.status() == Publisher::Failed,
              qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
     QVERIFY2(held, qPrintable(server.commands().join(QLatin1Char(','))));
+}
+
+void TestLostWhilePlacing::putBackLostTillTheNextFile_data()
+{
+    everyNewConnectionLost_data();
+}
+
+// The same loss as the old file stands aside; then the connection is lost
+// each time the old file is renamed back, for as long as the run is on that
+// file. The link holds again for the files that follow, which go through:
+// the old file left aside must be back at its name (or the new one in its
+// place) by the run's end, whichever upload or step puts it back.
+void TestLostWhilePlacing::putBackLostTillTheNextFile()
+{
+    QFETCH(PublishSite::Target, target);
+
+    PublishSite site;
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), QStringLiteral("user"),
+                          QStringLiteral("secret"));
+    Publisher run(nullptr, &info);
+
+    enum class Step { Sending, Refused, SteppingAside, Aside, Lost };
+    Step step = Step::Sending;
+    QString placed;
+    QString aside;
+    bool held = true;
+    QString renamedFrom;
+    QByteArray sizeLook;
+    QByteArray asideArgument;
+    int putBacksLost = 0;
+    // The file the run is on, from the sending thread.
+    QMutex onMutex;
+    QString onFile;
+    QStringList sentAfter;
+    connect(&run, &Publisher::transfertStarted, this,
+            [&](const QString &path) {
+                const QMutexLocker locker(&onMutex);
+                onFile = lastName(path);
+            },
+            Qt::DirectConnection);
+    connect(&run, &Publisher::transfertFinished, this,
+            [&](const QString &path, bool succeeded) {
+                const QMutexLocker locker(&onMutex);
+                if (succeeded && !placed.isEmpty() && lastName(path) != placed)
+                    sentAfter << lastName(path);
+            },
+            Qt::DirectConnection);
+    const auto onThePlacedFile = [&] {
+        const QMutexLocker locker(&onMutex);
+        return onFile == placed;
+    };
+    const auto hold = [&](bool holds) {
+        held = holds;
+        if (!sizeLook.isEmpty())
+            server.setAnswers("SIZE", sizeLook, {holds ? "213 5" : "550 No such file."});
+    };
+    connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
+        const QString verb = line.section(QLatin1Char(' '), 0, 0);
+        const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
+        const QString name = lastName(QString::fromUtf8(argument));
+        if (verb == QLatin1String("RNFR"))
+            renamedFrom = name;
+        switch (step) {
+        case Step::Sending:
+            if (verb == QLatin1String("RNTO")) {
+                const QMutexLocker locker(&onMutex);
+                placed = name;
+                server.setAnswers("RNTO", argument,
+                                  {"553 Rename failed: the file exists.", "250 OK."});
+                step = Step::Refused;
+            }
+            return;
+        case Step::Refused:
+            if (name == placed && verb == QLatin1String("CWD"))
+                server.setAnswers("CWD", argument, {"550 Not a directory."});
+            else if (name == placed && verb == QLatin1String("SIZE"))
+                sizeLook = argument;
+            else if (name == placed && verb == QLatin1String("RNFR"))
+                step = Step::SteppingAside;
+            if (!sizeLook.isEmpty())
+                hold(true);
+            return;
+        case Step::SteppingAside:
+            if (verb == QLatin1String("RNTO")) {
+                aside = name;
+                hold(false);
+                step = Step::Aside;
+            }
+            return;
+        case Step::Aside:
+            // The new file's rename into place: the connection goes.
+            if (verb == QLatin1String("RNFR")) {
+                server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                step = Step::Lost;
+            }
+            return;
+        case Step::Lost:
+            // The old file's rename back is lost while the run is on its
+            // file, and taken once it is on another.
+            if (verb == QLatin1String("RNFR") && name == aside) {
+                asideArgument = argument;
+                if (onThePlacedFile()) {
+                    ++putBacksLost;
+                    server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                } else {
+                    server.setAnswers("RNFR", argument, {"350 Ready for the new name."});
+                }
+            }
+            if (verb == QLatin1String("RNTO") && name == placed
+                && (renamedFrom == aside || renamedFrom.contains(placed)))
+                hold(true);
+            else if (verb == QLatin1String("RNFR") && name == placed)
+                hold(false);
+            return;
+        }
+    });
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    }
+    QVERIFY2(step == Step::Lost, qPrintable(server.commands().join(QLatin1Char(','))));
+    QVERIFY2(putBacksLost > 0, qPrintable(server.commands().join(QLatin1Char(','))));
+    // The link held again: files after the lost one went through.
+    QVERIFY2(!sentAfter.isEmpty(), qPrintable(server.commands().join(QLatin1Char(','))));
+    QVERIFY2(held, qPrintable(placed + QLatin1String(" is empty at the end; sent after it: ")
+                              + sentAfter.join(QLatin1Char(',')) + QLatin1String("; ")
+                              + server.commands().join(QLatin1Char(','))));
+}
+
+void TestLostWhilePlacing::stopAsTheOldFileGoesBack_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // The stop comes as the new connection logs in, before the rename back.
+    QTest::addColumn<bool>("atTheLogin");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << false;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << false;
+    QTest::newRow("FTP, at the login") << PublishSite::Target::Ftp << true;
+    QTest::newRow("FTP Optimized, at the login") << PublishSite::Target::FtpOptimized << true;
+}
+
+// The same loss as the old file stands aside; the new connection renames the
+// old file back, on a server slow to answer, and the user stops the run
+// right then, or as the new connection logs in: the stop must not leave the
+// name empty, as it does not while the old file steps aside.
+void TestLostWhilePlacing::stopAsTheOldFileGoesBack()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(bool, atTheLogin);
+
+    PublishSite site;
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), QStringLiteral("user"),
+                          QStringLiteral("secret"));
+    Publisher run(nullptr, &info);
+
+    enum class Step { Sending, Refused, SteppingAside, Aside, Lost, Stopped };
+    Step step = Step::Sending;
+    QString placed;
+    QString aside;
+    bool held = true;
+    QString renamedFrom;
+    QByteArray sizeLook;
+    const auto hold = [&](bool holds) {
+        held = holds;
+        if (!sizeLook.isEmpty())
+            server.setAnswers("SIZE", sizeLook, {holds ? "213 5" : "550 No such file."});
+    };
+    connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
+        const QString verb = line.section(QLatin1Char(' '), 0, 0);
+        const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
+        const QString name = lastName(QString::fromUtf8(argument));
+        if (verb == QLatin1String("RNFR"))
+            renamedFrom = name;
+        switch (step) {
+        case Step::Sending:
+            if (verb == QLatin1String("RNTO")) {
+                placed = name;
+                server.setAnswers("RNTO", argument,
+                                  {"553 Rename failed: the file exists.", "250 OK."});
+                step = Step::Refused;
+            }
+            return;
+        case Step::Refused:
+            if (name == placed && verb == QLatin1String("CWD"))
+                server.setAnswers("CWD", argument, {"550 Not a directory."});
+            else if (name == placed && verb == QLatin1String("SIZE"))
+                sizeLook = argument;
+            else if (name == placed && verb == QLatin1String("RNFR"))
+                step = Step::SteppingAside;
+            if (!sizeLook.isEmpty())
+                hold(true);
+            return;
+        case Step::SteppingAside:
+            if (verb == QLatin1String("RNTO")) {
+                aside = name;
+                hold(false);
+                step = Step::Aside;
+            }
+            return;
+        case Step::Aside:
+            // The new file's rename into place: the connection goes, and
+            // the server is slow to answer renames from then on.
+            if (verb == QLatin1String("RNFR")) {
+                server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                server.setAnswerDelay("RNFR", 2000);
+                step = Step::Lost;
+            }
+            return;
+        case Step::Lost:
+        case Step::Stopped:
+            if (step == Step::Lost
+                && (atTheLogin ? verb == QLatin1String("USER")
+                               : verb == QLatin1String("RNFR") && name == aside)) {
+                step = Step::Stopped;
+                run.abort();
+            }
+            if (verb == QLatin1String("RNTO") && name == placed
+                && (renamedFrom == aside || renamedFrom.contains(placed)))
+                hold(true);
+            else if (verb == QLatin1String("RNFR") && name == placed)
+                hold(false);
+            return;
+        }
+    });
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    }
+    QVERIFY2(step == Step::Stopped, qPrintable(server.commands().join(QLatin1Char(','))));
+    QCOMPARE(run.status(), int(Publisher::Aborted));
+    QVERIFY2(held, qPrintable(placed + QLatin1String(" is empty at the end: ")
+                              + server.commands().join(QLatin1Char(','))));
+}
+
+void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd_data()
+{
+    everyNewConnectionLost_data();
+}
+
+// A second publication sends one changed file, whose old version steps
+// aside; the connection is lost then, and on every new connection while the
+// run is on the file. The link holds again for the run's end, which lists
+// the folders: no later upload comes to put the old file back, and the end
+// must.
+void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
+{
+    QFETCH(PublishSite::Target, target);
+
+    PublishSite site;
+    ScriptedFtpServer server;
+    server.setListsWhatItKeeps(true);
+    QVERIFY(server.listen());
+    PublisherInformations info =
+        site.informations(target, QString(), server.port(), QStringLiteral("user"),
+                          QStringLiteral("secret"));
+    {
+        Publisher first(nullptr, &info);
+        first.prepareRun();
+        BackgroundRun background(first);
+        QVERIFY2(background.waitForEnd(120000), "the first run never ended");
+        QVERIFY2(first.status() == Publisher::Published, qPrintable(first.lastError()));
+    }
+    site.deepFile->edit("new deep page");
+    const QString placed = QStringLiteral("deep.html");
+
+    Publisher run(nullptr, &info);
+    enum class Step { Sending, Refused, SteppingAside, Aside, Lost };
+    Step step = Step::Sending;
+    QString aside;
+    bool held = true;
+    // The old file removed while it stood aside, the name empty: the
+    // only copy of the page gone.
+    bool onlyCopyRemoved = false;
+    QString renamedFrom;
+    QByteArray sizeLook;
+    QMutex onMutex;
+    QString onFile;
+    QStringList sent;
+    connect(&run, &Publisher::transfertStarted, this,
+            [&](const QString &path) {
+                // Only the run's first sending of the file meets the losses.
+                const QMutexLocker locker(&onMutex);
+                onFile = sent.contains(lastName(path)) ? QString() : lastName(path);
+                sent << lastName(path);
+            },
+            Qt::DirectConnection);
+    connect(&run, &Publisher::transfertFinished, this,
+            [&](const QString &) {
+                const QMutexLocker locker(&onMutex);
+                onFile.clear();
+            },
+            Qt::DirectConnection);
+    const auto onThePlacedFile = [&] {
+        const QMutexLocker locker(&onMutex);
+        return onFile == placed;
+    };
+    const auto hold = [&](bool holds) {
+        held = holds;
+        if (!sizeLook.isEmpty())
+            server.setAnswers("SIZE", sizeLook, {holds ? "213 5" : "550 No such file."});
+    };
+    connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
+        const QString verb = line.section(QLatin1Char(' '), 0, 0);
+        const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
+        const QString name = lastName(QString::fromUtf8(argument));
+        if (verb == QLatin1String("RNFR"))
+            renamedFrom = name;
+        switch (step) {
+        case Step::Sending:
+            if (verb == QLatin1String("RNTO") && name == placed) {
+                server.setAnswers("RNTO", argument,
+                                  {"553 Rename failed: the file exists.", "250 OK."});
+                step = Step::Refused;
+            }
+            return;
+        case Step::Refused:
+            if (name == placed && verb == QLatin1String("CWD"))
+                server.setAnswers("CWD", argument, {"550 Not a directory."});
+            else if (name == placed && verb == QLatin1String("SIZE"))
+                sizeLook = argument;
+            else if (name == placed && verb == QLatin1String("RNFR"))
+                step = Step::SteppingAside;
+            if (!sizeLook.isEmpty())
+                hold(true);
+            return;
+        case Step::SteppingAside:
+            if (verb == QLatin1String("RNTO")) {
+                aside = name;
+                hold(false);
+                step = Step::Aside;
+            }
+            return;
+        case Step::Aside:
+            if (verb == QLatin1String("RNFR")) {
+                server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                step = Step::Lost;
+            }
+            return;
+        case Step::Lost:
+            // While the run is on the file, each connection is lost at its
+            // first rename or upload; not after.
+            if ((verb == QLatin1String("RNFR") || verb == QLatin1String("STOR"))
+                && onThePlacedFile())
+                server.dropConnection();
+            if (verb == QLatin1String("DELE") && name == aside && !held)
+                onlyCopyRemoved = true;
+            if (verb == QLatin1String("RNTO") && name == placed
+                && (renamedFrom == aside || renamedFrom.contains(placed)))
+                hold(true);
+            else if (verb == QLatin1String("RNFR") && name == placed)
+                hold(false);
+            return;
+        }
+    });
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    }
+    QVERIFY2(step == Step::Lost, qPrintable(server.commands().join(QLatin1Char(','))));
+    QVERIFY2(!sent.isEmpty() && sent.count(placed) == sent.size(),
+             qPrintable(sent.join(QLatin1Char(','))));
+    // The commands from the old file's step aside on.
+    const QStringList commands = server.commands();
+    const QString trace =
+        commands.mid(commands.lastIndexOf(QStringLiteral("RNTO ") + aside)).join(QLatin1Char(','));
+    QVERIFY2(!onlyCopyRemoved,
+             qPrintable(QLatin1String("the old file was removed aside: ") + trace));
+    QVERIFY2(held, qPrintable(placed + QLatin1String(" is empty at the end (")
+                              + QString::number(run.status()) + QLatin1Char(' ')
+                              + run.lastError() + QLatin1String("): ") + trace));
 }
 
 QUILLORA_TEST_MAIN(TestLostWhilePlacing)

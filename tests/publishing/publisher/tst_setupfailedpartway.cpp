@@ -40,6 +40,8 @@ private slots:
     void loginFolderGoneDuringRun();
     void laterSessionsEndedEveryTime_data();
     void laterSessionsEndedEveryTime();
+    void laterSessionsEndedAtTheEnd_data();
+    void laterSessionsEndedAtTheEnd();
 
 private:
     QTemporaryDir m_dir;
@@ -257,6 +259,79 @@ void TestSetupFailedPartWay::laterSessionsEndedEveryTime()
     QVERIFY2(logins <= mostLogins, qPrintable(QString::number(logins)));
     QVERIFY2(QRegularExpression(message).match(run.lastError()).hasMatch(),
              qPrintable(run.lastError()));
+}
+
+void TestSetupFailedPartWay::laterSessionsEndedAtTheEnd_data()
+{
+    QTest::addColumn<PublishSite::Target>("target");
+    // The answer to every login after the first.
+    QTest::addColumn<QByteArray>("answer");
+    // The logins the run may send, its first one among them.
+    QTest::addColumn<int>("mostLogins");
+    // What the run's message must not say, as a pattern.
+    QTest::addColumn<QString>("notTold");
+    // Dropped at the password it took before: a loss, never told as a
+    // wrong password, and the password goes twice more at most.
+    const QString wrongPassword = QStringLiteral("[Pp]assword incorrect|check the login");
+    QTest::newRow("FTP, dropped at the password")
+        << PublishSite::Target::Ftp << ScriptedFtpServer::Close << 3 << wrongPassword;
+    QTest::newRow("FTP Optimized, dropped at the password")
+        << PublishSite::Target::FtpOptimized << ScriptedFtpServer::Close << 3 << wrongPassword;
+    // Refused: sent once more only.
+    QTest::newRow("FTP, login refused")
+        << PublishSite::Target::Ftp << QByteArray("530 Login incorrect.") << 2 << QString();
+    QTest::newRow("FTP Optimized, login refused")
+        << PublishSite::Target::FtpOptimized << QByteArray("530 Login incorrect.") << 2
+        << QString();
+}
+
+// The first session ends as the run reads its folders back, every file
+// sent; every later login is dropped, turned away or refused. The end's new
+// connection meets it: the password goes no more often than at a file's.
+void TestSetupFailedPartWay::laterSessionsEndedAtTheEnd()
+{
+    QFETCH(PublishSite::Target, target);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, mostLogins);
+    QFETCH(QString, notTold);
+    PublishSite site;
+    ScriptedFtpServer server;
+    server.setAnswers("PWD", {"257 \"/\" is the current directory"});
+    server.setAnswers("PASS", {"230 Login successful.", answer});
+    QVERIFY(server.listen());
+    PublisherInformations info = site.informations(target, QString(), server.port(),
+                                                   QStringLiteral("user"), QStringLiteral("secret"),
+                                                   QStringLiteral("/site/"));
+    Publisher run(nullptr, &info);
+    std::atomic<bool> atTheEnd{false};
+    connect(&run, &Publisher::stepStarted, this,
+            [&](int step, const QString &) {
+                if (step == Publisher::ReadingBack)
+                    atTheEnd = true;
+            },
+            Qt::DirectConnection);
+    bool cut = false;
+    connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &) {
+        if (atTheEnd && !cut) {
+            cut = true;
+            server.dropConnection();
+        }
+    });
+    run.prepareRun();
+    {
+        BackgroundRun background(run);
+        QVERIFY2(background.waitForEnd(120000), "the run never ended");
+    }
+    QVERIFY(cut);
+    const int logins =
+        server.commands().filter(QRegularExpression(QStringLiteral("^PASS "))).size();
+    QVERIFY2(run.status() == Publisher::Failed,
+             qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()));
+    QVERIFY2(logins <= mostLogins, qPrintable(QString::number(logins) + QLatin1Char(' ')
+                                              + server.commands().join(QLatin1Char(','))));
+    if (!notTold.isEmpty())
+        QVERIFY2(!QRegularExpression(notTold).match(run.lastError()).hasMatch(),
+                 qPrintable(run.lastError()));
 }
 
 QUILLORA_TEST_MAIN(TestSetupFailedPartWay)

@@ -74,12 +74,17 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside_data()
     // Whether the server answers the old file's rename; silent, it holds
     // the stop no longer than a moment.
     QTest::addColumn<bool>("answered");
-    // The milliseconds the server takes to answer a rename, as one far away.
+    // The milliseconds the server takes to answer each command of a rename,
+    // as one far away.
     QTest::addColumn<int>("renameDelay");
     QTest::newRow("FTP") << PublishSite::Target::Ftp << true << 0;
     QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << true << 0;
     QTest::newRow("FTP, far away") << PublishSite::Target::Ftp << true << 150;
     QTest::newRow("FTP Optimized, far away") << PublishSite::Target::FtpOptimized << true << 150;
+    // Each step of the renames takes longer than a moment, and the server
+    // answers every one.
+    QTest::newRow("FTP, slow") << PublishSite::Target::Ftp << true << 700;
+    QTest::newRow("FTP Optimized, slow") << PublishSite::Target::FtpOptimized << true << 700;
     QTest::newRow("FTP, silent") << PublishSite::Target::Ftp << false << 0;
     QTest::newRow("FTP Optimized, silent") << PublishSite::Target::FtpOptimized << false << 0;
 }
@@ -130,6 +135,7 @@ void TestStopWhilePlacing::stopAsTheOldFileStepsAside()
             return;
         case Step::SteppingAside:
             if (verb == QLatin1String("RNTO")) {
+                server.setAnswerDelay("RNFR", renameDelay);
                 server.setAnswerDelay("RNTO", renameDelay);
                 if (!answered)
                     server.setAnswers("RNTO", argument, {ScriptedFtpServer::Silence});

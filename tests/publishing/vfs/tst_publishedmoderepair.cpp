@@ -50,6 +50,8 @@ private slots:
 
     void mendsWhatEarlierRunsLeftOnly();
     void goneNamesLoseTheirLeftoversOnly();
+    void oldCopyAsideGoesBesideItsFileOnly_data();
+    void oldCopyAsideGoesBesideItsFileOnly();
     void sentIntoFoldersFirst_data();
     void sentIntoFoldersFirst();
     void leftoverTheServerKeepsIsTold();
@@ -170,6 +172,45 @@ void TestPublishedModeRepair::goneNamesLoseTheirLeftoversOnly()
     for (const char *owners : {"kept.html.backup01.quillora-part",
                                "kept.html.0A1B2C3D.quillora-part", "notes.0a1b2c3d.quillora-part"})
         QVERIFY2(QFileInfo::exists(root + owners), owners);
+}
+
+void TestPublishedModeRepair::oldCopyAsideGoesBesideItsFileOnly_data()
+{
+    QTest::addColumn<QString>("published");
+    // The old copy's name, as this version or an earlier one set it aside.
+    QTest::addColumn<QString>("aside");
+    QTest::addColumn<bool>("fileThere");
+    const QString page = QStringLiteral("page.html");
+    QTest::newRow("file there") << page << PartFileNames::aside(page) << true;
+    QTest::newRow("file missing") << page << PartFileNames::aside(page) << false;
+    QTest::newRow("earlier name, file there")
+        << QStringLiteral("form.php") << QStringLiteral("form.php.quillora-old") << true;
+    QTest::newRow("earlier name, file missing")
+        << QStringLiteral("form.php") << QStringLiteral("form.php.quillora-old") << false;
+}
+
+// The old copy of a published file, set aside for a new one that never took
+// its name, goes with the other leftovers where the file is there; where it
+// is missing, the copy is the page's only one, and stays.
+void TestPublishedModeRepair::oldCopyAsideGoesBesideItsFileOnly()
+{
+    QFETCH(QString, published);
+    QFETCH(QString, aside);
+    QFETCH(bool, fileThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("site/"));
+    QVERIFY(writeWithMode(root + "other.html", 0644));
+    QVERIFY(writeWithMode(root + aside, 0644));
+    if (fileThere)
+        QVERIFY(writeWithMode(root + published, 0644));
+
+    VFSLocal transport;
+    QVERIFY(transport.connectTo(VFSConnectionInfo(QString(), QString())));
+    PublishedModeRepair repair(transport);
+    QVERIFY(repair.repair(root, {published, QStringLiteral("other.html")}));
+    QCOMPARE(QFileInfo::exists(root + aside), !fileThere);
+    QCOMPARE(repair.missing(), fileThere ? QStringList() : QStringList{published});
 }
 
 void TestPublishedModeRepair::sentIntoFoldersFirst_data()
