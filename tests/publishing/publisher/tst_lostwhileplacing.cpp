@@ -201,14 +201,14 @@ void TestLostWhilePlacing::putBackLostTillTheNextFile()
     connect(&run, &Publisher::transfertStarted, this,
             [&](const QString &path) {
                 const QMutexLocker locker(&onMutex);
-                onFile = lastName(path);
+                onFile = placedName(path);
             },
             Qt::DirectConnection);
     connect(&run, &Publisher::transfertFinished, this,
             [&](const QString &path, bool succeeded) {
                 const QMutexLocker locker(&onMutex);
-                if (succeeded && !placed.isEmpty() && lastName(path) != placed)
-                    sentAfter << lastName(path);
+                if (succeeded && !placed.isEmpty() && placedName(path) != placed)
+                    sentAfter << placedName(path);
             },
             Qt::DirectConnection);
     const auto onThePlacedFile = [&] {
@@ -223,7 +223,7 @@ void TestLostWhilePlacing::putBackLostTillTheNextFile()
     connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
         const QString verb = line.section(QLatin1Char(' '), 0, 0);
         const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
-        const QString name = lastName(QString::fromUtf8(argument));
+        const QString name = placedName(QString::fromUtf8(argument));
         if (verb == QLatin1String("RNFR"))
             renamedFrom = name;
         switch (step) {
@@ -337,7 +337,7 @@ void TestLostWhilePlacing::stopAsTheOldFileGoesBack()
     connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
         const QString verb = line.section(QLatin1Char(' '), 0, 0);
         const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
-        const QString name = lastName(QString::fromUtf8(argument));
+        const QString name = placedName(QString::fromUtf8(argument));
         if (verb == QLatin1String("RNFR"))
             renamedFrom = name;
         switch (step) {
@@ -450,8 +450,8 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
             [&](const QString &path) {
                 // Only the run's first sending of the file meets the losses.
                 const QMutexLocker locker(&onMutex);
-                onFile = sent.contains(lastName(path)) ? QString() : lastName(path);
-                sent << lastName(path);
+                onFile = sent.contains(placedName(path)) ? QString() : placedName(path);
+                sent << placedName(path);
             },
             Qt::DirectConnection);
     connect(&run, &Publisher::transfertFinished, this,
@@ -472,7 +472,7 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
     connect(&server, &ScriptedFtpServer::commandReceived, this, [&](const QString &line) {
         const QString verb = line.section(QLatin1Char(' '), 0, 0);
         const QByteArray argument = line.section(QLatin1Char(' '), 1).toUtf8();
-        const QString name = lastName(QString::fromUtf8(argument));
+        const QString name = placedName(QString::fromUtf8(argument));
         if (verb == QLatin1String("RNFR"))
             renamedFrom = name;
         switch (step) {
