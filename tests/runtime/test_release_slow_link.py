@@ -6,9 +6,11 @@ through. Until then the grid has not bound; once it comes, the grid binds
 and the buyer puts the product into the cart, each file asked for once.
 This version's page does the same with its products' file held."""
 
+import os
+
 import browser
 from test_early_clicks import WaitingPages
-from test_release_page import PAGE, SIBLINGS, ReleasePageBesideTheSite
+from test_release_page import GRID, PAGE, SIBLINGS, ReleasePageBesideTheSite
 
 READY = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length === 1'
 
@@ -73,4 +75,48 @@ class TestReleasedPageOnASlowLink(ReleasePageBesideTheSite, WaitingPages):
                 self.wait_for('return !!document.querySelector(arguments[0])',
                               browser.LOAD_TIMEOUT, opened)
                 self.assertEqual(self.js('return quilloraMarket.cart.count()'), 0)
+                self.assertNoSevere()
+
+
+class TestHeldAddOfAProductWithoutOptions(ReleasePageBesideTheSite, WaitingPages):
+    """The kept release page whose product has no options: its grid's
+    button puts it into the cart at once. Clicked twice while the grid's
+    products are on their way, it is one click, wherever on the button
+    each click lands (its icon or beside it)."""
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        path = os.path.join(cls.site.output, GRID, 'market-definition_en.js')
+        with open(path, encoding='utf-8') as definition:
+            text = definition.read()
+        start = text.index('"options":')
+        end = text.index('"code_product"')
+        plain = text[:start] + '"options":[false,false,false],"custom_prices":[],' + text[end:]
+        with open(path, 'w', encoding='utf-8') as definition:
+            definition.write(plain)
+
+    def test_two_clicks_on_the_button_add_one_article(self):
+        icon = '.zu-market-prod-add img'
+        button = '.zu-market-prod-add'
+        rows = [('both on the icon', icon, icon), ('then beside it', icon, button)]
+        for name, first, second in rows:
+            with self.subTest(clicks=name):
+                self.new_visitor()
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.gate.hold('market-definition_en.js')
+                self.driver.get(self.url(PAGE))
+                self.gate.wait_for('market-definition_en.js', browser.LOAD_TIMEOUT)
+                self.wait_for('return window.ZU_started === true')
+                self.js('document.querySelector(arguments[0]).click();'
+                        'document.querySelector(arguments[1]).click();', first, second)
+                self.assertEqual(self.js('return quilloraMarket.cart.count()'), 0)
+                self.gate.release()
+                self.wait_for(READY)
+                self.wait_for('return !!document.querySelector('
+                              '"#zu-dialog-main .zu-market-cart-qty")')
+                self.assertEqual(self.js('return quilloraMarket.cart.count()'), 1)
                 self.assertNoSevere()
