@@ -1,0 +1,114 @@
+"""A cart carried between this version's shop page and the kept page of
+the earlier release with its own cart's file (as a cache keeps it under
+the address the page names; see test_release_page.py): no article either
+page put into it is lost or doubled, whatever form the cart's cookie was
+in when the buyer came."""
+
+import json
+import os
+import shutil
+import urllib.parse
+
+import browser
+from test_release_page import PAGE, RELEASE, ReleasedShopPageOrders
+
+# The cart's lines as [folder, product, values, quantity], in their order.
+LINES = ('return quilloraMarket.cart.lines().map(function (line) {'
+         ' return [line.comp, line.unid, line.vals, line.qty]; });')
+# Puts each [value, quantity] of the page's product into the cart, as its
+# window does.
+ADD = ('var internal = quilloraMarket.internal;'
+       'var product = internal.definitions[Object.keys(internal.definitions)[0]][0];'
+       'return arguments[0].every(function (choice) {'
+       '  return internal.addToCart(product, [choice[0], -1, -1], choice[1], true);'
+       '});')
+READY = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length === 1'
+
+
+class TestCartCarriedBetweenVersions(ReleasedShopPageOrders, browser.BrowserTestCase):
+    fixture = 'checkout'
+
+    def on_the_kept_page(self, work):
+        """work() on the kept page served with the release's cart file."""
+        served = os.path.join(self.site.output, 'zu_market', 'quillora_market.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        try:
+            shutil.copy(os.path.join(RELEASE, 'zu_market', 'quillora_market.js'), served)
+            self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+            self.open(PAGE)
+            self.wait_for(READY)
+            return work()
+        finally:
+            with open(served, 'w', encoding='utf-8') as restored:
+                restored.write(own)
+            self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+
+    def this_versions_lines(self):
+        self.open('index_en.html')
+        self.wait_for(READY)
+        return self.js(LINES)
+
+    def test_a_cart_in_the_form_stored_before_keeps_its_articles(self):
+        # The form this version's cart was stored in until now: its lines
+        # by reference, in the cart's one cookie.
+        self.open('index_en.html')
+        self.wait_for(READY)
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        self.assertTrue(self.js(ADD, [[0, 2], [1, 1]]))
+        made = self.js(LINES)
+        self.assertEqual(sum(line[3] for line in made), 3, made)
+        folder = made[0][0]
+        stored = {'f': 2, 'g': [folder],
+                  'l': [[0, line[1], line[2][0], line[2][1], line[2][2], line[3], 6.5, 0.2, 1]
+                        for line in made]}
+        self.driver.execute_cdp_cmd('Network.clearBrowserCookies', {})
+        self.driver.add_cookie({'name': 'zu_market_cart', 'path': '/',
+                                'value': urllib.parse.quote(json.dumps(stored), safe='')})
+        # The buyer looks at this version's page (reads the cart, changes
+        # nothing), then adds a small one on the kept page.
+        self.assertEqual(sorted(self.this_versions_lines()), sorted(made))
+        self.on_the_kept_page(lambda: self.add_choices('.zu-market-prod-add', [(0, 1)]))
+        after = self.this_versions_lines()
+        self.assertEqual(sum(line[3] for line in after), 4, after)
+        self.assertNoSevere()
+
+    def test_a_large_cart_added_to_on_the_kept_page(self):
+        # Too large for the form the kept page reads: it shows none of it,
+        # and what it adds joins it; the line it added removed, then the
+        # cart emptied, on this version's page stays so on both pages.
+        extra = ('var lines = quilloraMarket.cart.lines();'
+                 'for (var i = 0; i < 30; ++i) lines.push({comp: lines[0].comp,'
+                 ' unid: "extra" + i, vals: [-1, -1, -1], opts: ["\u00e9t\u00e9 \\"x\\"; y=z"],'
+                 ' price: 1, weight: 0, qty: 1, stock: null,'
+                 ' title: "An article \u2603 with a long name; \\"quoted\\", number " + i});'
+                 'return quilloraMarket.cart.save(lines);')
+        self.open('index_en.html')
+        self.wait_for(READY)
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        self.assertTrue(self.js(ADD, [[0, 2]]))
+        self.assertTrue(self.js(extra))
+        self.assertIsNotNone(self.driver.get_cookie('zu_market_cart_large'))
+        kept = self.on_the_kept_page(
+            lambda: (self.js('return quilloraMarket.cart.count()'),
+                     self.add_choices('.zu-market-prod-add', [(1, 1)])))
+        self.assertEqual(kept[0], 0)
+        lines = self.this_versions_lines()
+        self.assertEqual(sum(line[3] for line in lines), 33, lines)
+        self.assertEqual(len(lines), 32, lines)
+        # The kept page's line, the last, removed in the cart's window.
+        self.js('quilloraMarket.openCart();')
+        self.wait_for('return document.querySelectorAll("#zu-dialog-main'
+                      ' .zu-market-cart-remove").length === 32')
+        self.js('var removes = document.querySelectorAll("#zu-dialog-main'
+                ' .zu-market-cart-remove"); removes[removes.length - 1].click();')
+        lines = self.this_versions_lines()
+        self.assertEqual(sum(line[3] for line in lines), 32, lines)
+        self.assertEqual(self.on_the_kept_page(
+            lambda: self.js('return quilloraMarket.cart.count()')), 0)
+        self.assertEqual(sum(line[3] for line in self.this_versions_lines()), 32)
+        self.js('quilloraMarket.cart.clear();')
+        self.assertEqual(self.on_the_kept_page(
+            lambda: self.js('return quilloraMarket.cart.count()')), 0)
+        self.assertEqual(self.this_versions_lines(), [])
+        self.assertNoSevere()
