@@ -112,3 +112,30 @@ class TestCartCarriedBetweenVersions(ReleasedShopPageOrders, browser.BrowserTest
             lambda: self.js('return quilloraMarket.cart.count()')), 0)
         self.assertEqual(self.this_versions_lines(), [])
         self.assertNoSevere()
+
+    def test_texts_of_every_kind_read_on_both_pages(self):
+        # Lines of articles the kept page's grid does not show: it names
+        # them by the texts the cookie holds.
+        rows = [('quotes and semicolons', 'a "b"; c=d, \'e\'', ['x; y', '"z"']),
+                ('non-ASCII', '\u00e9t\u00e9 \u2603 \u4e2d\u6587 \U0001f600', ['\u0939\u093f', '\u00df']),
+                ('percent and plus', '100% + 5%25', ['%E0%A4', '+'])]
+        for name, title, options in rows:
+            with self.subTest(texts=name):
+                self.open('index_en.html')
+                self.wait_for(READY)
+                self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+                self.assertTrue(self.js(
+                    'return quilloraMarket.cart.save([{comp: "zu_index_p/elsewhere",'
+                    ' unid: "u1", vals: [0, -1, -1], title: arguments[0], opts: arguments[1],'
+                    ' price: 2, weight: 0, qty: 2, stock: null}]);', title, options))
+                texts = ('return quilloraMarket.cart.lines().map(function (line) {'
+                         ' return [line.title, line.opts, line.qty]; });')
+                there = self.on_the_kept_page(
+                    lambda: (self.js(texts),
+                             self.add_choices('.zu-market-prod-add', [(0, 1)]))[0])
+                self.assertEqual(there, [[title, options, 2]])
+                self.open('index_en.html')
+                self.wait_for(READY)
+                self.assertEqual(self.js(texts)[0], [title, options, 2])
+                self.assertEqual(sum(line[3] for line in self.js(LINES)), 3)
+                self.assertNoSevere()

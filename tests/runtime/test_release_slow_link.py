@@ -7,10 +7,11 @@ and the buyer puts the product into the cart, each file asked for once.
 This version's page does the same with its products' file held."""
 
 import os
+import shutil
 
 import browser
 from test_early_clicks import WaitingPages
-from test_release_page import GRID, PAGE, SIBLINGS, ReleasePageBesideTheSite
+from test_release_page import GRID, PAGE, RELEASE, SIBLINGS, ReleasePageBesideTheSite
 
 READY = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length === 1'
 
@@ -120,3 +121,53 @@ class TestHeldAddOfAProductWithoutOptions(ReleasePageBesideTheSite, WaitingPages
                               '"#zu-dialog-main .zu-market-cart-qty")')
                 self.assertEqual(self.js('return quilloraMarket.cart.count()'), 1)
                 self.assertNoSevere()
+
+
+class TestThisPageBesideTheReleaseCore(ReleasePageBesideTheSite, WaitingPages):
+    """This version's shop page beside the earlier release's core, which a
+    cache kept by its address, on a slow link: its products held back, a
+    click on the product's block opens its window once they come, and one
+    on its add button puts one article into the cart; as with this
+    version's own core."""
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    def test_a_click_while_the_products_are_held(self):
+        served = os.path.join(self.site.output, 'quillora_core.js')
+        with open(served, encoding='utf-8') as now:
+            own = now.read()
+        rows = [(core, clicked, opened)
+                for core in ('server', 'release')
+                for clicked, opened in (('.zu-market-prod', '#zu-dialog-main .zu-market-add'),
+                                        ('.zu-market-prod + .zu-market-prod-add',
+                                         '#zu-dialog-main .zu-market-cart-qty'))]
+        try:
+            for core, clicked, opened in rows:
+                with self.subTest(core=core, clicked=clicked):
+                    if core == 'release':
+                        shutil.copy(os.path.join(RELEASE, 'quillora_core.js'), served)
+                    else:
+                        with open(served, 'w', encoding='utf-8') as restored:
+                            restored.write(own)
+                    self.new_visitor()
+                    self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                    self.gate.hold('market-definition_en.js')
+                    self.driver.get(self.url('index_en.html'))
+                    self.gate.wait_for('market-definition_en.js', browser.LOAD_TIMEOUT)
+                    self.wait_for('return window.ZU_started === true')
+                    self.assertEqual(self.js('return typeof ZU_loadText === "function"'),
+                                     core == 'server')
+                    self.js('document.querySelector(arguments[0]).click();', clicked)
+                    self.assertFalse(self.js('return !!document.querySelector(arguments[0])',
+                                             opened))
+                    self.gate.release()
+                    self.wait_for(READY)
+                    self.wait_for('return !!document.querySelector(arguments[0])',
+                                  browser.LOAD_TIMEOUT, opened)
+                    self.assertEqual(self.js('return quilloraMarket.cart.count()'),
+                                     1 if 'add' in clicked else 0)
+                    self.assertNoSevere()
+        finally:
+            with open(served, 'w', encoding='utf-8') as restored:
+                restored.write(own)
