@@ -139,3 +139,36 @@ class TestCartCarriedBetweenVersions(ReleasedShopPageOrders, browser.BrowserTest
                 self.assertEqual(self.js(texts)[0], [title, options, 2])
                 self.assertEqual(sum(line[3] for line in self.js(LINES)), 3)
                 self.assertNoSevere()
+
+    def test_a_full_cart_added_to_on_the_kept_page_still_takes_removals(self):
+        # This version's cart as full as its cookie takes; the kept page,
+        # which sees none of it, adds a line beside it. Back on this
+        # version's page, the buyer removes a line in the cart's window:
+        # it goes (or the window says why it stays).
+        fill = ('var lines = quilloraMarket.cart.lines();'
+                'for (var i = 0; i < 100; ++i) {'
+                '  lines.push({comp: "zu_index_p/f", unid: "e" + i, vals: [-1, -1, -1],'
+                '              opts: [], price: 1, weight: 0, qty: 1, stock: null,'
+                '              title: "Article " + i});'
+                '  if (!quilloraMarket.cart.save(lines)) return i;'
+                '}'
+                'return -1;')
+        self.open('index_en.html')
+        self.wait_for(READY)
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        held = self.js(fill)
+        self.assertGreater(held, 30)
+        self.on_the_kept_page(lambda: self.add_choices('.zu-market-prod-add', [(0, 1)]))
+        lines = self.this_versions_lines()
+        self.assertEqual(len(lines), held + 1)
+        self.js('quilloraMarket.openCart();')
+        self.wait_for('return document.querySelectorAll("#zu-dialog-main'
+                      ' .zu-market-cart-remove").length === arguments[0]',
+                      browser.LOAD_TIMEOUT, held + 1)
+        self.js('document.querySelector("#zu-dialog-main .zu-market-cart-remove").click();')
+        shown = self.js('return [document.querySelectorAll("#zu-dialog-main'
+                        ' .zu-market-cart-remove").length,'
+                        ' !!document.querySelector("#zu-dialog-main .zu-market-cart-notice")];')
+        self.assertTrue(shown == [held, False] or shown[1], shown)
+        self.assertEqual(len(self.js(LINES)), held if shown[0] == held else held + 1)
+        self.assertNoSevere()
