@@ -171,3 +171,44 @@ class TestThisPageBesideTheReleaseCore(ReleasePageBesideTheSite, WaitingPages):
         finally:
             with open(served, 'w', encoding='utf-8') as restored:
                 restored.write(own)
+
+
+class TestLinkInTheKeptGrid(ReleasePageBesideTheSite, WaitingPages):
+    """The kept release page with a link of the owner's in its grid (to
+    another page of the site), clicked while the grid's file is on its
+    way: the browser follows it, whether the file then comes or the host
+    turns out to lack it."""
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        with open(os.path.join(cls.site.output, PAGE), encoding='utf-8') as page:
+            text = page.read()
+        marker = '<div class="zu-comp zu-market param['
+        start = text.index(marker)
+        end = text.index('>', start) + 1
+        text = (text[:end] + '<a class="zu-owner-link" href="index_en.html">Our other shop</a>'
+                + text[end:])
+        with open(os.path.join(cls.site.output, 'linked_grid_en.html'), 'w',
+                  encoding='utf-8') as page:
+            page.write(text)
+
+    def test_the_link_is_followed(self):
+        for outcome in ('comes', 'lacking'):
+            with self.subTest(grid_file=outcome):
+                self.new_visitor()
+                self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+                self.gate.hold('quillora_market_grid.js')
+                self.driver.get(self.url('linked_grid_en.html'))
+                self.gate.wait_for('quillora_market_grid.js', browser.LOAD_TIMEOUT)
+                self.wait_for('return window.ZU_started === true')
+                self.js('document.querySelector(".zu-owner-link").click();')
+                if outcome == 'lacking':
+                    self.gate.refuse('quillora_market_grid.js')
+                else:
+                    self.gate.release()
+                self.wait_for('return location.pathname.indexOf("/index_en.html") >= 0')
+                self.forget_entries('quillora_market_grid.js')
