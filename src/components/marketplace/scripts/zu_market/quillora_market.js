@@ -61,6 +61,8 @@
     // form's page takes them.
     var MAX_QUANTITY = 999;
     var MAX_LINES = 100;
+    // The options a product has, each a value of a line and a text shown.
+    var OPTIONS = 3;
     // The large cart's form: its lines by reference.
     var FORMAT = 2;
     // Where the browser keeps the texts of the cart's lines.
@@ -163,13 +165,13 @@
         if (qty < 1 || typeof line.unid !== 'string')
             return null;
         var vals = [-1, -1, -1];
-        if (line.vals && line.vals.length === 3) {
-            for (var i = 0; i < 3; ++i)
+        if (Array.isArray(line.vals) && line.vals.length === OPTIONS) {
+            for (var i = 0; i < OPTIONS; ++i)
                 vals[i] = Math.floor(number(line.vals[i], -1));
         }
         var opts = [];
-        if (line.opts && typeof line.opts.length === 'number') {
-            for (var k = 0; k < line.opts.length; ++k)
+        if (Array.isArray(line.opts)) {
+            for (var k = 0; k < line.opts.length && k < OPTIONS; ++k)
                 opts.push(String(line.opts[k]));
         }
         return {
@@ -237,10 +239,10 @@
             return;
         }
         var texts = kept[textKey(line)];
-        if (texts && typeof texts.length === 'number' && texts.length) {
+        if (Array.isArray(texts) && texts.length) {
             line.title = String(texts[0]);
             line.opts = [];
-            for (var i = 1; i < texts.length; ++i)
+            for (var i = 1; i < texts.length && i <= OPTIONS; ++i)
                 line.opts.push(String(texts[i]));
         }
     }
@@ -277,15 +279,15 @@
     }
 
     function decodeLine(entry, folders) {
-        if (!entry || typeof entry.length !== 'number' || entry.length < 9)
+        if (!Array.isArray(entry) || entry.length < 9)
             return null;
         var folder = folders[Math.floor(number(entry[0], -1))];
         var stock = entry[8];
         var unid = entry[1];
-        var texts = entry[9] && typeof entry[9].length === 'number' ? entry[9] : [];
+        var texts = Array.isArray(entry[9]) ? entry[9] : [];
         return cleanLine({
             title: texts.length ? texts[0] : '',
-            opts: Array.prototype.slice.call(texts, 1),
+            opts: texts.slice(1, 1 + OPTIONS),
             comp: typeof folder === 'string' ? folder : '',
             unid: unid,
             vals: [entry[2], entry[3], entry[4]],
@@ -296,6 +298,11 @@
                 : typeof stock === 'string' ? unid + '_' + stock
                 : stock && typeof stock[0] === 'string' ? stock[0] : null
         });
+    }
+
+    // Whether a cookie's value, read, is the large cart's form.
+    function byReference(parsed) {
+        return !!parsed && typeof parsed === 'object' && parsed.f === FORMAT;
     }
 
     function sameChoice(a, b) {
@@ -315,13 +322,12 @@
         } catch (e) {
             return;
         }
-        var earlier = parsed && typeof parsed.length === 'number';
-        var entries = earlier ? parsed
-            : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
-                ? parsed.l : [];
-        var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
-            ? parsed.g : [];
-        for (var i = 0; i < entries.length; ++i) {
+        var earlier = Array.isArray(parsed);
+        var entries = earlier ? parsed : byReference(parsed) && Array.isArray(parsed.l)
+            ? parsed.l : [];
+        var folders = byReference(parsed) && Array.isArray(parsed.g) ? parsed.g : [];
+        // No cookie holds more lines than an order takes.
+        for (var i = 0; i < entries.length && i < MAX_LINES; ++i) {
             var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
             if (!line)
                 continue;
