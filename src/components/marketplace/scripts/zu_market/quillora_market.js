@@ -345,15 +345,44 @@
         }
     }
 
-    /* Writes the cart's value into the cookie name, then drops the other
-       one: false, and the cart unchanged, when the browser did not keep
-       it. */
-    function writeCookie(name, value, other) {
+    function writeCookie(name, value) {
         document.cookie = name + '=' + value + '; path=/';
-        if (readCookie(name) !== value)
+        return readCookie(name) === value;
+    }
+
+    /* Writes the cart's values into its cookies, the large one's first,
+       and drops the cookie whose value is null: false, and the cart
+       unchanged, when the browser did not keep them. */
+    function writeCookies(large, small) {
+        var largeBefore = readCookie(LARGE_COOKIE);
+        if (large !== null && !writeCookie(LARGE_COOKIE, large))
             return false;
-        if (readCookie(other) !== null)
-            removeCookie(other);
+        if (small !== null && !writeCookie(COOKIE, small)) {
+            if (large !== null && largeBefore !== null)
+                writeCookie(LARGE_COOKIE, largeBefore);
+            else if (large !== null)
+                removeCookie(LARGE_COOKIE);
+            return false;
+        }
+        if (large === null && largeBefore !== null)
+            removeCookie(LARGE_COOKIE);
+        if (small === null && readCookie(COOKIE) !== null)
+            removeCookie(COOKIE);
+        return true;
+    }
+
+    /* Whether lines hold no article more than stored: each choice at most
+       as many times. */
+    function noneAdded(lines, stored) {
+        for (var i = 0; i < lines.length; ++i) {
+            var same = null;
+            for (var k = 0; k < stored.length && !same; ++k) {
+                if (sameChoice(stored[k], lines[i]))
+                    same = stored[k];
+            }
+            if (!same || same.qty < lines[i].qty)
+                return false;
+        }
         return true;
     }
 
@@ -369,8 +398,8 @@
 
         /* Stores the lines for the rest of the session (every page of the
            site), their texts beside them. False, and the cart unchanged,
-           when they are too many for a cookie or for an order, or the
-           browser keeps no cookies. */
+           when they are too many for an order, or, adding to it, for a
+           cookie, or the browser keeps no cookies. */
         save: function (lines) {
             var clean = [];
             for (var i = 0; lines && i < lines.length; ++i) {
@@ -381,19 +410,32 @@
             if (clean.length > MAX_LINES)
                 return false;
             var textsKept = keepTexts(clean);
-            var value = encodeURIComponent(JSON.stringify(clean));
-            var name = COOKIE;
-            var other = LARGE_COOKIE;
-            if (value.length > COOKIE_LIMIT) {
+            var small = encodeURIComponent(JSON.stringify(clean));
+            var large = null;
+            if (small.length > COOKIE_LIMIT) {
                 // Where the browser keeps no texts, the cookie holds them,
                 // and fewer articles fit in it.
-                value = encodeLines(clean, !textsKept);
-                name = LARGE_COOKIE;
-                other = COOKIE;
-                if (value.length > COOKIE_LIMIT)
-                    return false;
+                large = encodeLines(clean, !textsKept);
+                small = null;
+                if (large.length > COOKIE_LIMIT) {
+                    // A cart a page of the earlier release added to beside
+                    // a full large one fits neither cookie: what only
+                    // removes or lowers is still kept, the large cookie
+                    // holding the first lines it has room for, the first
+                    // cookie the rest in its own form, as that page adds.
+                    if (!noneAdded(clean, cart.lines()))
+                        return false;
+                    var taken = clean.length;
+                    while (taken > 0 && large.length > COOKIE_LIMIT)
+                        large = encodeLines(clean.slice(0, --taken), !textsKept);
+                    small = encodeURIComponent(JSON.stringify(clean.slice(taken)));
+                    if (!taken)
+                        large = null;
+                    if (small.length > COOKIE_LIMIT)
+                        return false;
+                }
             }
-            if (!writeCookie(name, value, other))
+            if (!writeCookies(large, small))
                 return false;
             cart.refreshFields();
             return true;
@@ -465,6 +507,25 @@
             return kept;
         }
     };
+
+    /* A cart stored until now in the large form under the first cookie,
+       which a page of the earlier release reads as empty and overwrites
+       as it adds, is stored again, once, in the forms it now takes. */
+    function storeAgainInItsForm() {
+        var value = readCookie(COOKIE);
+        var parsed = null;
+        try {
+            parsed = value ? JSON.parse(decodeURIComponent(value)) : null;
+        } catch (damaged) {
+            return;
+        }
+        if (byReference(parsed))
+            cart.save(cart.lines());
+    }
+    if (typeof ZU_onStart === 'function')
+        ZU_onStart(storeAgainInItsForm);
+    else
+        storeAgainInItsForm();
 
     // For the shop's files after this one.
     internal.tr = tr;
