@@ -646,9 +646,12 @@
        not yet run, or a grid it binds waiting for its products) would do
        nothing: it is held, the rest of the page left to go on, and done
        once they are there, in the order the visitor clicked; a second
-       click on one control before then is the same one. Past the bound on
-       the site's data after the last thing it waited for, what is held is
-       done as the page then is. */
+       click on one control (a product's block, its add button, a link to
+       the cart, wherever on it the click lands) before then is the same
+       one. A link of the owner's, even in a grid, is no such control: the
+       browser follows it at once. Past the bound on the site's data after
+       the last thing it waited for, or once the file turns out missing,
+       what is held is done as the page then is. */
     function holdEarlyClicks(script) {
         var held = [];
         var waiting = [];
@@ -666,16 +669,24 @@
             }
             return false;
         };
+        var controlOf = function (target) {
+            if (!target || target.nodeType !== 1)
+                return null;
+            var control = target.closest('.zu-market-link, div.zu-comp.zu-market'
+                                         + ' .zu-market-prod-add, div.zu-comp.zu-market'
+                                         + ' .zu-market-prod');
+            var link = target.closest('a[href]');
+            return control && !(link && link !== control && control.contains(link))
+                ? control : null;
+        };
         var hold = function (event) {
-            var target = event.target;
-            if (giving || over || !target || target.nodeType !== 1
-                    || !target.closest('div.zu-comp.zu-market, .zu-market-link')
-                    || (!held.length && !waits(target)))
+            var control = controlOf(event.target);
+            if (giving || over || !control || (!held.length && !waits(control)))
                 return;
             event.preventDefault();
             event.stopPropagation();
-            if (held[held.length - 1] !== target)
-                held.push(target);
+            if (held.indexOf(control) < 0)
+                held.push(control);
         };
         var giveBack = function () {
             while (held.length && (over || !waits(held[0]))) {
@@ -722,9 +733,9 @@
             rewatch();
             giveBack();
         }, false);
-        // Without the file nothing binds: the page stays as it is.
+        // Without the file nothing binds: what is held is done as the page
+        // is.
         script.addEventListener('error', function () {
-            held = [];
             over = true;
             giveBack();
         }, false);
