@@ -22,6 +22,16 @@ ADD = ('var internal = quilloraMarket.internal;'
        'return arguments[0].every(function (choice) {'
        '  return internal.addToCart(product, [choice[0], -1, -1], choice[1], true);'
        '});')
+# Fills this version's cart with lines of one article until its cookies
+# take no more; the lines it holds.
+FILL = ('var lines = quilloraMarket.cart.lines();'
+        'for (var i = 0; i < 100; ++i) {'
+        '  lines.push({comp: "zu_index_p/f", unid: "e" + i, vals: [-1, -1, -1],'
+        '              opts: [], price: 1, weight: 0, qty: 1, stock: null,'
+        '              title: "Article " + i});'
+        '  if (!quilloraMarket.cart.save(lines)) return i;'
+        '}'
+        'return -1;')
 READY = 'return document.querySelectorAll(".zu-market-prod.zu-market-ready").length === 1'
 
 
@@ -145,14 +155,7 @@ class TestCartCarriedBetweenVersions(ReleasedShopPageOrders, browser.BrowserTest
         # which sees none of it, adds a line beside it. Back on this
         # version's page, the buyer removes a line in the cart's window:
         # it goes (or the window says why it stays).
-        fill = ('var lines = quilloraMarket.cart.lines();'
-                'for (var i = 0; i < 100; ++i) {'
-                '  lines.push({comp: "zu_index_p/f", unid: "e" + i, vals: [-1, -1, -1],'
-                '              opts: [], price: 1, weight: 0, qty: 1, stock: null,'
-                '              title: "Article " + i});'
-                '  if (!quilloraMarket.cart.save(lines)) return i;'
-                '}'
-                'return -1;')
+        fill = FILL
         self.open('index_en.html')
         self.wait_for(READY)
         self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
@@ -172,3 +175,45 @@ class TestCartCarriedBetweenVersions(ReleasedShopPageOrders, browser.BrowserTest
         self.assertTrue(shown == [held, False] or shown[1], shown)
         self.assertEqual(len(self.js(LINES)), held if shown[0] == held else held + 1)
         self.assertNoSevere()
+
+    def test_a_full_cart_added_to_on_the_kept_page_takes_lower_quantities(self):
+        # As above, the kept page's line of two articles beside the full
+        # cart. A quantity lowered in the cart's window is kept; one
+        # raised, which the cookies have no room for, is refused with a
+        # word and changes nothing.
+        rows = [('the kept line lowered', -1, 1, True),
+                ('the first line lowered to what it is', 0, 1, True),
+                ('the first line raised', 0, 40, False),
+                ('the kept line raised', -1, 40, False)]
+        for name, index, wanted, kept in rows:
+            with self.subTest(change=name):
+                self.open('index_en.html')
+                self.wait_for(READY)
+                self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+                held = self.js(FILL)
+                self.assertGreater(held, 30)
+                self.on_the_kept_page(lambda: self.add_choices('.zu-market-prod-add', [(0, 2)]))
+                before = self.this_versions_lines()
+                self.assertEqual(len(before), held + 1)
+                self.assertEqual(before[-1][3], 2)
+                self.js('quilloraMarket.openCart();')
+                self.wait_for('return document.querySelectorAll("#zu-dialog-main'
+                              ' .zu-market-cart-qty").length === arguments[0]',
+                              browser.LOAD_TIMEOUT, held + 1)
+                self.js('var fields = document.querySelectorAll("#zu-dialog-main'
+                        ' .zu-market-cart-qty");'
+                        'var field = fields[(arguments[0] + fields.length) % fields.length];'
+                        'field.value = String(arguments[1]);'
+                        'field.dispatchEvent(new Event("change"));', index, wanted)
+                notice = self.js('var notice = document.querySelector("#zu-dialog-main'
+                                 ' .zu-market-cart-notice");'
+                                 'return notice ? notice.textContent : "";')
+                after = self.js(LINES)
+                expected = [list(line) for line in before]
+                if kept:
+                    expected[index][3] = wanted
+                    self.assertEqual(notice, '')
+                else:
+                    self.assertIn('full', notice)
+                self.assertEqual(after, expected)
+                self.assertNoSevere()
