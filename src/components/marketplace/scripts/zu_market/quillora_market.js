@@ -61,6 +61,8 @@
     // form's page takes them.
     var MAX_QUANTITY = 999;
     var MAX_LINES = 100;
+    // The options a product has, each a value of a line and a text shown.
+    var OPTIONS = 3;
     // The large cart's form: its lines by reference.
     var FORMAT = 2;
     // Where the browser keeps the texts of the cart's lines.
@@ -163,13 +165,13 @@
         if (qty < 1 || typeof line.unid !== 'string')
             return null;
         var vals = [-1, -1, -1];
-        if (line.vals && line.vals.length === 3) {
-            for (var i = 0; i < 3; ++i)
+        if (Array.isArray(line.vals) && line.vals.length === OPTIONS) {
+            for (var i = 0; i < OPTIONS; ++i)
                 vals[i] = Math.floor(number(line.vals[i], -1));
         }
         var opts = [];
-        if (line.opts && typeof line.opts.length === 'number') {
-            for (var k = 0; k < line.opts.length; ++k)
+        if (Array.isArray(line.opts)) {
+            for (var k = 0; k < line.opts.length && k < OPTIONS; ++k)
                 opts.push(String(line.opts[k]));
         }
         return {
@@ -237,10 +239,10 @@
             return;
         }
         var texts = kept[textKey(line)];
-        if (texts && typeof texts.length === 'number' && texts.length) {
+        if (Array.isArray(texts) && texts.length) {
             line.title = String(texts[0]);
             line.opts = [];
-            for (var i = 1; i < texts.length; ++i)
+            for (var i = 1; i < texts.length && i <= OPTIONS; ++i)
                 line.opts.push(String(texts[i]));
         }
     }
@@ -277,15 +279,15 @@
     }
 
     function decodeLine(entry, folders) {
-        if (!entry || typeof entry.length !== 'number' || entry.length < 9)
+        if (!Array.isArray(entry) || entry.length < 9)
             return null;
         var folder = folders[Math.floor(number(entry[0], -1))];
         var stock = entry[8];
         var unid = entry[1];
-        var texts = entry[9] && typeof entry[9].length === 'number' ? entry[9] : [];
+        var texts = Array.isArray(entry[9]) ? entry[9] : [];
         return cleanLine({
             title: texts.length ? texts[0] : '',
-            opts: Array.prototype.slice.call(texts, 1),
+            opts: texts.slice(1, 1 + OPTIONS),
             comp: typeof folder === 'string' ? folder : '',
             unid: unid,
             vals: [entry[2], entry[3], entry[4]],
@@ -296,6 +298,11 @@
                 : typeof stock === 'string' ? unid + '_' + stock
                 : stock && typeof stock[0] === 'string' ? stock[0] : null
         });
+    }
+
+    // Whether a cookie's value, read, is the large cart's form.
+    function byReference(parsed) {
+        return !!parsed && typeof parsed === 'object' && parsed.f === FORMAT;
     }
 
     function sameChoice(a, b) {
@@ -315,13 +322,12 @@
         } catch (e) {
             return;
         }
-        var earlier = parsed && typeof parsed.length === 'number';
-        var entries = earlier ? parsed
-            : parsed && parsed.f === FORMAT && parsed.l && typeof parsed.l.length === 'number'
-                ? parsed.l : [];
-        var folders = !earlier && parsed && parsed.g && typeof parsed.g.length === 'number'
-            ? parsed.g : [];
-        for (var i = 0; i < entries.length; ++i) {
+        var earlier = Array.isArray(parsed);
+        var entries = earlier ? parsed : byReference(parsed) && Array.isArray(parsed.l)
+            ? parsed.l : [];
+        var folders = byReference(parsed) && Array.isArray(parsed.g) ? parsed.g : [];
+        // No cookie holds more lines than an order takes.
+        for (var i = 0; i < entries.length && i < MAX_LINES; ++i) {
             var line = earlier ? cleanLine(entries[i]) : decodeLine(entries[i], folders);
             if (!line)
                 continue;
@@ -339,15 +345,44 @@
         }
     }
 
-    /* Writes the cart's value into the cookie name, then drops the other
-       one: false, and the cart unchanged, when the browser did not keep
-       it. */
-    function writeCookie(name, value, other) {
+    function writeCookie(name, value) {
         document.cookie = name + '=' + value + '; path=/';
-        if (readCookie(name) !== value)
+        return readCookie(name) === value;
+    }
+
+    /* Writes the cart's values into its cookies, the large one's first,
+       and drops the cookie whose value is null: false, and the cart
+       unchanged, when the browser did not keep them. */
+    function writeCookies(large, small) {
+        var largeBefore = readCookie(LARGE_COOKIE);
+        if (large !== null && !writeCookie(LARGE_COOKIE, large))
             return false;
-        if (readCookie(other) !== null)
-            removeCookie(other);
+        if (small !== null && !writeCookie(COOKIE, small)) {
+            if (large !== null && largeBefore !== null)
+                writeCookie(LARGE_COOKIE, largeBefore);
+            else if (large !== null)
+                removeCookie(LARGE_COOKIE);
+            return false;
+        }
+        if (large === null && largeBefore !== null)
+            removeCookie(LARGE_COOKIE);
+        if (small === null && readCookie(COOKIE) !== null)
+            removeCookie(COOKIE);
+        return true;
+    }
+
+    /* Whether lines hold no article more than stored: each choice at most
+       as many times. */
+    function noneAdded(lines, stored) {
+        for (var i = 0; i < lines.length; ++i) {
+            var same = null;
+            for (var k = 0; k < stored.length && !same; ++k) {
+                if (sameChoice(stored[k], lines[i]))
+                    same = stored[k];
+            }
+            if (!same || same.qty < lines[i].qty)
+                return false;
+        }
         return true;
     }
 
@@ -363,8 +398,8 @@
 
         /* Stores the lines for the rest of the session (every page of the
            site), their texts beside them. False, and the cart unchanged,
-           when they are too many for a cookie or for an order, or the
-           browser keeps no cookies. */
+           when they are too many for an order, or, adding to it, for a
+           cookie, or the browser keeps no cookies. */
         save: function (lines) {
             var clean = [];
             for (var i = 0; lines && i < lines.length; ++i) {
@@ -375,19 +410,32 @@
             if (clean.length > MAX_LINES)
                 return false;
             var textsKept = keepTexts(clean);
-            var value = encodeURIComponent(JSON.stringify(clean));
-            var name = COOKIE;
-            var other = LARGE_COOKIE;
-            if (value.length > COOKIE_LIMIT) {
+            var small = encodeURIComponent(JSON.stringify(clean));
+            var large = null;
+            if (small.length > COOKIE_LIMIT) {
                 // Where the browser keeps no texts, the cookie holds them,
                 // and fewer articles fit in it.
-                value = encodeLines(clean, !textsKept);
-                name = LARGE_COOKIE;
-                other = COOKIE;
-                if (value.length > COOKIE_LIMIT)
-                    return false;
+                large = encodeLines(clean, !textsKept);
+                small = null;
+                if (large.length > COOKIE_LIMIT) {
+                    // A cart a page of the earlier release added to beside
+                    // a full large one fits neither cookie: what only
+                    // removes or lowers is still kept, the large cookie
+                    // holding the first lines it has room for, the first
+                    // cookie the rest in its own form, as that page adds.
+                    if (!noneAdded(clean, cart.lines()))
+                        return false;
+                    var taken = clean.length;
+                    while (taken > 0 && large.length > COOKIE_LIMIT)
+                        large = encodeLines(clean.slice(0, --taken), !textsKept);
+                    small = encodeURIComponent(JSON.stringify(clean.slice(taken)));
+                    if (!taken)
+                        large = null;
+                    if (small.length > COOKIE_LIMIT)
+                        return false;
+                }
             }
-            if (!writeCookie(name, value, other))
+            if (!writeCookies(large, small))
                 return false;
             cart.refreshFields();
             return true;
@@ -459,6 +507,25 @@
             return kept;
         }
     };
+
+    /* A cart stored until now in the large form under the first cookie,
+       which a page of the earlier release reads as empty and overwrites
+       as it adds, is stored again, once, in the forms it now takes. */
+    function storeAgainInItsForm() {
+        var value = readCookie(COOKIE);
+        var parsed = null;
+        try {
+            parsed = value ? JSON.parse(decodeURIComponent(value)) : null;
+        } catch (damaged) {
+            return;
+        }
+        if (byReference(parsed))
+            cart.save(cart.lines());
+    }
+    if (typeof ZU_onStart === 'function')
+        ZU_onStart(storeAgainInItsForm);
+    else
+        storeAgainInItsForm();
 
     // For the shop's files after this one.
     internal.tr = tr;
@@ -579,9 +646,12 @@
        not yet run, or a grid it binds waiting for its products) would do
        nothing: it is held, the rest of the page left to go on, and done
        once they are there, in the order the visitor clicked; a second
-       click on one control before then is the same one. Past the bound on
-       the site's data after the last thing it waited for, what is held is
-       done as the page then is. */
+       click on one control (a product's block, its add button, a link to
+       the cart, wherever on it the click lands) before then is the same
+       one. A link of the owner's, even in a grid, is no such control: the
+       browser follows it at once. Past the bound on the site's data after
+       the last thing it waited for, or once the file turns out missing,
+       what is held is done as the page then is. */
     function holdEarlyClicks(script) {
         var held = [];
         var waiting = [];
@@ -599,16 +669,24 @@
             }
             return false;
         };
+        var controlOf = function (target) {
+            if (!target || target.nodeType !== 1)
+                return null;
+            var control = target.closest('.zu-market-link, div.zu-comp.zu-market'
+                                         + ' .zu-market-prod-add, div.zu-comp.zu-market'
+                                         + ' .zu-market-prod');
+            var link = target.closest('a[href]');
+            return control && !(link && link !== control && control.contains(link))
+                ? control : null;
+        };
         var hold = function (event) {
-            var target = event.target;
-            if (giving || over || !target || target.nodeType !== 1
-                    || !target.closest('div.zu-comp.zu-market, .zu-market-link')
-                    || (!held.length && !waits(target)))
+            var control = controlOf(event.target);
+            if (giving || over || !control || (!held.length && !waits(control)))
                 return;
             event.preventDefault();
             event.stopPropagation();
-            if (held[held.length - 1] !== target)
-                held.push(target);
+            if (held.indexOf(control) < 0)
+                held.push(control);
         };
         var giveBack = function () {
             while (held.length && (over || !waits(held[0]))) {
@@ -655,9 +733,9 @@
             rewatch();
             giveBack();
         }, false);
-        // Without the file nothing binds: the page stays as it is.
+        // Without the file nothing binds: what is held is done as the page
+        // is.
         script.addEventListener('error', function () {
-            held = [];
             over = true;
             giveBack();
         }, false);
