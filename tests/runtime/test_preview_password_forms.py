@@ -71,6 +71,28 @@ class TestEmojiPassword(TestStoredComposed):
     password = 'cl\u00e9 \U0001f511'
 
 
+class TestWordOfTheOtherDigest(TestStoredComposed):
+    """A password outside Latin-1 and the Latin-1 word of its UTF-8 bytes,
+    "\u00c4\u00a1" for "\u0121": the form digests each by its own rule,
+    and neither opens the page of the other."""
+    password = '\u0121'
+    other = '\u00c4\u00a1'
+
+    def test_neither_opens_the_other(self):
+        rows = [('the password', self.password, True),
+                ('the word of its bytes', self.other, False)]
+        for name, typed, opens in rows:
+            with self.subTest(name):
+                self.assertEqual(self.opens_for(typed), opens)
+        self.assertNoSevere()
+
+
+class TestLatin1WordOfTheOtherDigest(TestWordOfTheOtherDigest):
+    """The same two the other way round."""
+    password = '\u00c4\u00a1'
+    other = '\u0121'
+
+
 class TestAccentBesideTheRelease(PreviewForm, browser.BrowserTestCase):
     """The password "caf\u00e9" with the files the server holds for the
     page: this version's, the release's dialogs' file beside this core,
