@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 const QString ScriptOpening = QStringLiteral("<script type=\"text/javascript\">\n");
@@ -52,6 +54,22 @@ QString readSystemName()
     if (kernel == QLatin1String("darwin"))
         return QStringLiteral("MAC");
     return kernel.toUpper();
+}
+
+// The digest the preview's password form compares what is typed with, of
+// the password in its composed form as the published gate reads it. A
+// password wholly in Latin-1 keeps the digest of its Latin-1 bytes, which
+// the form of the earlier release computes too; any other is digested as
+// UTF-8 behind a prefix of its own, so that no Latin-1 word whose bytes
+// read the same opens the page.
+QString previewPasswordDigest(const QString &password)
+{
+    const QString composed = password.normalized(QString::NormalizationForm_C);
+    const QString wrapped = QLatin1Char('#') + composed + QLatin1Char('#');
+    const bool latin1 = std::all_of(composed.cbegin(), composed.cend(),
+                                    [](QChar c) { return c.unicode() <= 0xff; });
+    return latin1 ? Md5::hexDigestLatin1(wrapped)
+                  : Md5::hexDigest(QStringLiteral("utf8:") + wrapped);
 }
 
 // Every page names it: asked of the system once.
@@ -514,10 +532,7 @@ void PageHtmlWriter::writeDocumentHead()
     if (m_context->isPasswordProtected() && !m_page.isGated(m_context)) {
         // The form is XHTML like the rest of the document: quoted attribute
         // values and closed empty elements.
-        // Of the UTF-8 bytes, as the form digests what is typed: a letter
-        // outside Latin-1 is itself, not a "?" that any other would match.
-        const QString digest = Md5::hexDigest(
-            QLatin1Char('#') + siteSettings->accessPassword() + QLatin1Char('#'));
+        const QString digest = previewPasswordDigest(siteSettings->accessPassword());
         m_context->append(QStringLiteral("<div id='ov-password-form-layer' "
                                          "style='position:relative;z-index:100;display:none;margin:auto;"));
         m_context->append(QStringLiteral("' align='center'>\n"));

@@ -120,6 +120,8 @@ private slots:
     void tickingPaypalChecksTheChosenCurrency();
     void storedCurrencyPaypalDroppedIsKept_data();
     void storedCurrencyPaypalDroppedIsKept();
+    void openedAndAcceptedShopStaysAsStored_data();
+    void openedAndAcceptedShopStaysAsStored();
     void pagseguroOnlyWithReals();
     void decimalSeparator_data();
     void decimalSeparator();
@@ -353,6 +355,50 @@ void TestUIMarketOptions::storedCurrencyPaypalDroppedIsKept()
                                 + MarketOptions::currencySymbol(code));
     QVERIFY(dialog.saveOptions(QString()));
     QCOMPARE(site.stored().currency_code, code);
+}
+
+// An owner who opens the dialog and presses OK changes nothing he
+// stored, whatever the currency: one the list no longer offers, one
+// PayPal does not take beside PayPal ticked, one of whole units.
+void TestUIMarketOptions::openedAndAcceptedShopStaysAsStored_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("payments");
+    const QStringList paypal{"paypal"};
+    for (const char *code : {"GTQ", "NGN", "TND", "DZD", "HKD", "TWD", "JPY", "BRL", "F CFA"})
+        QTest::newRow(code) << code << paypal;
+}
+
+void TestUIMarketOptions::openedAndAcceptedShopStaysAsStored()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, payments);
+    SettingsSite site([&](MarketOptions &stored) {
+        stored.currency_code = code;
+        stored.list_type_payment = payments;
+        stored.email_paypal_account = "seller@example.com";
+        stored.email_market_notification = "orders@example.com";
+        // The form's basis: acceptance stores one.
+        stored.shipping_mode = 1;
+    });
+    QFile file(MarketOptions::settingsFilePath(&site.project));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    dialog.ui.dbbButtons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(watcher.seen(), QStringList());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(site.stored().currency_code, code);
+    QCOMPARE(site.stored().list_type_payment, payments);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')),
+             QString::fromUtf8(before).split(QLatin1Char('\n')));
 }
 
 void TestUIMarketOptions::pagseguroOnlyWithReals()

@@ -372,10 +372,9 @@ var ZU_password = {
         return /^[0-9a-f]{32}$/.test(digest || '') ? digest : '';
     },
 
-    /* The UTF-8 bytes of a text, one character (0 to 255) each, as the
-       generator digests the password: every character typed counts as
-       itself. A lone surrogate, which no password holds, keeps its own
-       three bytes rather than throw. */
+    /* The UTF-8 bytes of a text, one character (0 to 255) each: every
+       character typed counts as itself. A lone surrogate, which no
+       password holds, keeps its own three bytes rather than throw. */
     utf8: function (text) {
         var bytes = '';
         for (var i = 0; i < text.length; ++i) {
@@ -398,6 +397,19 @@ var ZU_password = {
             }
         }
         return bytes;
+    },
+
+    /* The digest of a typed password as the generator digests the site's:
+       of its composed form, as the published gate reads it (a Vietnamese
+       keyboard or a pasted text gives accents decomposed); of its Latin-1
+       bytes when it is wholly in Latin-1, as the earlier release's form
+       digests it, and otherwise of its UTF-8 bytes behind a prefix of
+       their own, which no Latin-1 word's digest has. */
+    typedDigest: function (typed) {
+        var composed = typeof typed.normalize === 'function' ? typed.normalize('NFC') : typed;
+        var wrapped = '#' + composed + '#';
+        return /[^\x00-\xff]/.test(composed) ? ZU_md5(this.utf8('utf8:' + wrapped))
+                                              : ZU_md5(wrapped);
     },
 
     storageKey: function (digest) {
@@ -509,7 +521,7 @@ var ZU_password = {
         event.preventDefault();
         if (!input || !digest)
             return;
-        if (ZU_md5(ZU_password.utf8('#' + input.value + '#')) === digest) {
+        if (ZU_password.typedDigest(input.value) === digest) {
             ZU_password.markWrong(input, false);
             ZU_password.remember(digest);
             ZU_password.unlock();

@@ -505,7 +505,8 @@ if (!in_array($zu_order_country, array_merge(zu_order_setting_list('list_favorit
 $zu_order_pick_up = zu_order_field('pick_up') === '1';
 if ($zu_order_pick_up && zu_order_setting('order_can_be_pick_up_in_store') !== true)
     zu_order_reject_changed('pick-up not offered');
-$zu_order_promo_code = zu_order_field('promo_code', ZU_ORDER_CODE_LENGTH);
+$zu_order_promo_code = zu_order_promotion_code(zu_order_field('promo_code',
+                                                               ZU_ORDER_CODE_LENGTH));
 $zu_order_promotion = zu_order_promotion_value($zu_order_promo_code);
 if ($zu_order_promo_code !== '' && $zu_order_promotion === null)
     zu_order_reject_changed('unknown promotional code "' . $zu_order_promo_code . '"');

@@ -508,10 +508,23 @@ function zu_order_upper_latin1($text)
     return $bytes;
 }
 
+// A promotional code as typed or pasted, without the spaces and invisible
+// marks the page drops as well: no code holds one, and a flyer groups a
+// code with spaces, a copied text keeps a zero-width space, a soft hyphen,
+// a word joiner or a byte order mark. A text that is not UTF-8 stays as it
+// is.
+function zu_order_promotion_code($text)
+{
+    $code = preg_replace('/[\t\n\x{0b}\f\r \x{a0}\x{ad}\x{1680}\x{2000}-\x{200b}\x{2028}'
+                         . '\x{2029}\x{202f}\x{205f}\x{2060}\x{3000}\x{feff}]+/u', '', $text);
+    return $code === null ? $text : $code;
+}
+
 // The value of a promotional code ("10%" or "5"); null when the shop has
 // no such code.
 function zu_order_promotion_value($code)
 {
+    $code = zu_order_promotion_code($code);
     $codes = zu_order_setting('list_promo_codes', false);
     if ($code === '' || !is_array($codes))
         return null;

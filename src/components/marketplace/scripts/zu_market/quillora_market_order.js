@@ -107,7 +107,10 @@
     function promotionValue(code) {
         var shop = settings();
         var codes = shop.list_promo_codes;
-        code = String(code || '').replace(/^\s+|\s+$/g, '');
+        // No code holds a space or an invisible mark: the spaces a flyer
+        // groups it with, and the zero-width space, soft hyphen, word joiner
+        // or byte order mark a copied text keeps, are no part of it.
+        code = String(code || '').replace(/[\s\u00ad\u200b\u2060]+/g, '');
         if (!code || !codes)
             return null;
         // The letters as keyboards give them: the full-width forms of an
