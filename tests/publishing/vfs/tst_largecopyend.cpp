@@ -3,15 +3,22 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -29,9 +36,32 @@ namespace {
 // tells the run, which waits for it.
 enum class AtTheEnd { Nothing, AbortFromAnotherThread, AbortQueuedToTheRun, AbortedBefore };
 
+// What stands once an upload gave up on a copy whose file the disk has not
+// made yet: the transport, still there, or another folder, opened once the
+// transport went, under the number by which the transport reached its own.
+enum class AfterGivingUp { TransportKept, NumberTakenByAnotherFolder };
+
+// The descriptor of this process that is open on folder; -1 where none is.
+int descriptorOn(const QString &folder)
+{
+    const QByteArray wanted = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
+    const QStringList numbers = QDir(QStringLiteral("/proc/self/fd"))
+                                    .entryList(QDir::AllEntries | QDir::System
+                                               | QDir::NoDotAndDotDot);
+    for (const QString &number : numbers) {
+        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + number);
+        QByteArray target(4096, '\0');
+        const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+        if (length > 0 && target.left(int(length)) == wanted)
+            return number.toInt();
+    }
+    return -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(AtTheEnd)
+Q_DECLARE_METATYPE(AfterGivingUp)
 
 class TestLargeCopyEnd : public QObject
 {
@@ -42,6 +72,8 @@ private slots:
     void abortMeetsTheCopysEnd();
     void copyOnADiskThatTakesNothing_data();
     void copyOnADiskThatTakesNothing();
+    void fileMadeAfterTheUploadGaveUp_data();
+    void fileMadeAfterTheUploadGaveUp();
 };
 
 void TestLargeCopyEnd::abortMeetsTheCopysEnd_data()
@@ -211,6 +243,125 @@ void TestLargeCopyEnd::copyOnADiskThatTakesNothing()
         QVERIFY2(error.contains(QStringLiteral("took nothing")), qPrintable(error));
     QCOMPARE(TestFiles::readText(target), QByteArray("old"));
     QCOMPARE(QDir(site).entryList(QDir::Files | QDir::Hidden), QStringList{"large.bin"});
+}
+
+void TestLargeCopyEnd::fileMadeAfterTheUploadGaveUp_data()
+{
+    QTest::addColumn<AfterGivingUp>("after");
+    QTest::newRow("the transport kept") << AfterGivingUp::TransportKept;
+    QTest::newRow("its folder's number taken by another folder")
+        << AfterGivingUp::NumberTakenByAnotherFolder;
+}
+
+// A disk that takes nothing more may hold the copy's very first step, the
+// making of its file (a stalled network mount answers no creation), for
+// longer than the upload waits. The upload fails; whenever the disk then
+// makes the file, nothing of the copy is left in the publication folder,
+// nor anywhere outside it.
+void TestLargeCopyEnd::fileMadeAfterTheUploadGaveUp()
+{
+    QFETCH(AfterGivingUp, after);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString elsewhere = dir.filePath("elsewhere");
+    const QString source = dir.filePath("large.bin");
+    const QString target = site + "/large.bin";
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(TestFiles::writeText(source, QByteArray(300000, 'x')));
+    QVERIFY(TestFiles::writeText(target, "old"));
+    const ServerSilenceSetting silence(1);
+
+    // Only the creations of files are held: the copy's own is the run's one.
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::promise<void> gaveUp;
+    std::future<void> upAndGone = gaveUp.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<VFSLocal *> running{nullptr};
+    std::atomic<bool> sent{true};
+    std::thread run([&] {
+        const bool filtered = held.holdThisThread({SYS_openat}, 2, O_CREAT);
+        holding.set_value(filtered);
+        QEventLoop events;
+        QPointer<FileCopier> copier;
+        {
+            auto vfs = std::make_unique<VFSLocal>();
+            copier = vfs->findChild<FileCopier *>();
+            bool copyEnded = false;
+            QObject::connect(copier.data(), &FileCopier::done, copier.data(),
+                             [&copyEnded] { copyEnded = true; });
+            VFSConnectionInfo info{QString(), QString()};
+            info.setPath(site);
+            if (filtered && vfs->connectTo(info)) {
+                running = vfs.get();
+                sent = vfs->putFile(source, target, true);
+                running = nullptr;
+            }
+            if (after == AfterGivingUp::TransportKept) {
+                gaveUp.set_value();
+                while (copier && !copyEnded)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                vfs.reset();
+            } else {
+                vfs.reset();
+                gaveUp.set_value();
+            }
+        }
+        while (copier) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    bool reached = false;
+    bool gaveUpWhileHeld = false;
+    int folderNumber = -1;
+    std::vector<int> taken;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (reached || !running.load())
+            return;
+        reached = true;
+        folderNumber = descriptorOn(site);
+        gaveUpWhileHeld = upAndGone.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        if (after != AfterGivingUp::NumberTakenByAnotherFolder || folderNumber < 0)
+            return;
+        // Whatever the program opens next may take the number once it is
+        // free: here another folder does.
+        for (int tries = 0; tries < 1000; ++tries) {
+            const int opened = ::open(QFile::encodeName(elsewhere).constData(),
+                                      O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (opened < 0)
+                break;
+            taken.push_back(opened);
+            if (opened == folderNumber)
+                break;
+        }
+    });
+    run.join();
+    const bool tookTheNumber =
+        std::find(taken.cbegin(), taken.cend(), folderNumber) != taken.cend();
+    for (const int descriptor : taken)
+        ::close(descriptor);
+
+    QVERIFY(reached);
+    QVERIFY(folderNumber >= 0);
+    QVERIFY(gaveUpWhileHeld);
+    if (after == AfterGivingUp::NumberTakenByAnotherFolder)
+        QVERIFY(tookTheNumber);
+    QVERIFY(!sent);
+    QCOMPARE(TestFiles::readText(target), QByteArray("old"));
+    const QString left = QDir(site).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' '));
+    QCOMPARE(left, QStringLiteral("large.bin"));
+    const QString outside =
+        QDir(elsewhere).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' '));
+    QCOMPARE(outside, QString());
 }
 
 QUILLORA_TEST_MAIN(TestLargeCopyEnd)
