@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/containedfile.h"
+#include "core/foundation/openedfolder.h"
 
 #include <QList>
 #include <QMutex>
@@ -31,10 +32,14 @@ struct FileCopyRequest
     ContainedFile::Folder siteFolder;
     bool inSite = false;
     // Where madeAnew, the destination is a name of the caller's own that
-    // nothing stands at: the file is made there, never through a link nor
-    // onto another file put at the name meanwhile, written in place and
-    // given mode. The caller removes it where the copy fails.
+    // nothing stands at: the file is made there, in madeIn, the folder the
+    // caller opened for it, by the destination's file name, never through
+    // a link nor onto another file put at the name meanwhile, written in
+    // place and given mode. The caller removes it where the copy fails; a
+    // file whose making the system answered only once the copy was
+    // cancelled goes by itself, the caller having given up on it.
     bool madeAnew = false;
+    std::shared_ptr<const OpenedFolder> madeIn;
     int mode = 0644;
 };
 

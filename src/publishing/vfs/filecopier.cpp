@@ -5,6 +5,9 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+
 FileCopier::FileCopier(QObject *parent)
     : QObject(parent)
 {
@@ -18,6 +21,12 @@ FileCopier::~FileCopier() = default;
 int FileCopier::copy(const QString &source, const QString &destination, CopyFlags flags,
                      int mode)
 {
+    // Opened here, on the asker's thread, while the path still leads where
+    // the asker means: the copy's thread may come to the making of the
+    // file only once the path leads elsewhere.
+    std::shared_ptr<const OpenedFolder> madeIn;
+    if (flags.testFlag(MadeAnew))
+        madeIn = std::make_shared<const OpenedFolder>(QFileInfo(destination).absolutePath());
     QMutexLocker locker(&m_mutex);
     if (m_thread.isBusy() || QFileInfo(source).isDir())
         return -1;
@@ -29,6 +38,7 @@ int FileCopier::copy(const QString &source, const QString &destination, CopyFlag
     request.destination = destination;
     request.overwrite = flags.testFlag(Force);
     request.madeAnew = flags.testFlag(MadeAnew);
+    request.madeIn = std::move(madeIn);
     request.mode = mode;
     if (!m_thread.start({request}))
         return -1;

@@ -22,9 +22,10 @@ public:
         NonInteractive = 0x01, // the copier never asks anything; accepted for callers' clarity
         Force = 0x02, // an existing destination file is replaced
         // The destination, a name of the caller's own that nothing stands
-        // at, is made and written in place, never through a link nor onto a
-        // file put at the name meanwhile, and takes the mode asked; the
-        // caller removes it where the copy fails.
+        // at, is made and written in place, in the folder its path leads to
+        // when copy() is called, never through a link nor onto a file put
+        // at the name meanwhile, and takes the mode asked; the caller
+        // removes it where the copy fails.
         MadeAnew = 0x04,
     };
     Q_DECLARE_FLAGS(CopyFlags, CopyFlag)
