@@ -78,6 +78,7 @@ QString FileCopyThread::errorString() const
 void FileCopyThread::cancel()
 {
     m_cancelled = true;
+    emit cancelled();
 }
 
 bool FileCopyThread::run(const QList<FileCopyRequest> &requests)

@@ -61,6 +61,8 @@ public:
     // True from start() until the run's work has ended; may be asked from any
     // thread. The run's finished() report may still be on its way.
     bool isBusy() const { return m_busy; }
+    // Whether the running copy was asked to stop; may be asked from any thread.
+    bool isCancelled() const { return m_cancelled; }
     // Grows with every chunk a run writes: a waiter tells by it whether the
     // run still moves. May be asked from any thread.
     qint64 movement() const { return m_movement; }
@@ -77,7 +79,7 @@ public:
 
 public slots:
     // Stops the running copy; the run then ends with finished(false). Safe
-    // from any thread.
+    // from any thread; cancelled() tells it at once.
     void cancel();
 
 signals:
@@ -90,6 +92,8 @@ signals:
     // reaches the object's thread: a waiter on a third thread is woken
     // without that thread's event loop.
     void workEnded();
+    // Emitted on the thread that cancelled the run, before it ends.
+    void cancelled();
 
 private:
     bool run(const QList<FileCopyRequest> &requests);

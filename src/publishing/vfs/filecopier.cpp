@@ -58,6 +58,10 @@ bool FileCopier::waitForEnd(int quietMilliseconds)
     // the loop runs: the state is looked at once the wake is in place.
     const QMetaObject::Connection woken =
         connect(&m_thread, &FileCopyThread::workEnded, &waiting, &QEventLoop::quit);
+    // A cancelled copy is waited for no more: the asker gives up on it at
+    // once, as it would on one that went silent.
+    const QMetaObject::Connection stopped =
+        connect(&m_thread, &FileCopyThread::cancelled, &waiting, &QEventLoop::quit);
     qint64 seen = m_thread.movement();
     QTimer watch;
     connect(&watch, &QTimer::timeout, &waiting, [this, &seen, &waiting] {
@@ -67,9 +71,10 @@ bool FileCopier::waitForEnd(int quietMilliseconds)
         seen = now;
     });
     watch.start(quietMilliseconds);
-    if (m_thread.isBusy())
+    if (m_thread.isBusy() && !m_thread.isCancelled())
         waiting.exec();
     QObject::disconnect(woken);
+    QObject::disconnect(stopped);
     return !m_thread.isBusy();
 }
 

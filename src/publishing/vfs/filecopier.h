@@ -46,9 +46,9 @@ public:
     State state() const;
     // Waits on the calling thread, whichever it is, its events processed,
     // for the running copy's thread to end its work, for as long as the
-    // copy keeps writing: the end is told by that thread itself, not
-    // through the copier's own. False where the copy wrote nothing for
-    // quietMilliseconds, and still runs.
+    // copy keeps writing and is not cancelled: the end is told by that
+    // thread itself, not through the copier's own. False where the copy
+    // wrote nothing for quietMilliseconds, or was cancelled, and still runs.
     bool waitForEnd(int quietMilliseconds);
     // Whether the last copy that ended was whole; may be asked from any
     // thread once waitForEnd() answered true.

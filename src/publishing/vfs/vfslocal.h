@@ -13,9 +13,9 @@
 // Files and folders written get the published modes (644, 755) whatever
 // the process's umask. Files above 100 KiB are copied on the copier's
 // thread while the operation waits, its thread's events processed, for as
-// long as the copy writes, so that their progress can be reported; the
-// copier belongs to the thread that made the transport, whose event loop
-// carries the progress reports (not the copy's end) meanwhile.
+// long as the copy writes and no abort came, so that their progress can be
+// reported; the copier belongs to the thread that made the transport, whose
+// event loop carries the progress reports (not the copy's end) meanwhile.
 //
 // The connection's folder, the one the owner named, is held from its first
 // use on (see HeldPublicationFolder): once it is moved, removed or replaced,

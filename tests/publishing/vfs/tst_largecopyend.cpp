@@ -159,17 +159,21 @@ void TestLargeCopyEnd::abortMeetsTheCopysEnd()
 void TestLargeCopyEnd::copyOnADiskThatTakesNothing_data()
 {
     QTest::addColumn<bool>("aborted");
-    QTest::newRow("aborted meanwhile") << true;
-    QTest::newRow("left to run") << false;
+    QTest::addColumn<int>("silenceSeconds");
+    QTest::newRow("aborted meanwhile") << true << 1;
+    QTest::newRow("aborted meanwhile, the silence longer than the disk's hold") << true << 600;
+    QTest::newRow("left to run") << false << 1;
 }
 
 // A copy whose write the disk never answers (a stalled network mount) ends
 // the upload once it wrote nothing for the silence's time, whether the user
 // aborted or not: the upload fails, leaving the old file and no part file,
 // and the transport goes, while the copy's thread still waits on the disk.
+// An abort ends the wait at once, whatever the silence's time.
 void TestLargeCopyEnd::copyOnADiskThatTakesNothing()
 {
     QFETCH(bool, aborted);
+    QFETCH(int, silenceSeconds);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString site = dir.filePath("site");
@@ -178,7 +182,7 @@ void TestLargeCopyEnd::copyOnADiskThatTakesNothing()
     QVERIFY(QDir().mkpath(site));
     QVERIFY(TestFiles::writeText(source, QByteArray(300000, 'x')));
     QVERIFY(TestFiles::writeText(target, "old"));
-    const ServerSilenceSetting silence(1);
+    const ServerSilenceSetting silence(silenceSeconds);
 
     // Only the copy's writes of a whole chunk are held, not the wakes of
     // event loops.
