@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ private slots:
     void copyOnADiskThatTakesNothing();
     void fileMadeAfterTheUploadGaveUp_data();
     void fileMadeAfterTheUploadGaveUp();
+    void reportOfACopyGivenUp();
 };
 
 void TestLargeCopyEnd::abortMeetsTheCopysEnd_data()
@@ -374,6 +376,80 @@ void TestLargeCopyEnd::fileMadeAfterTheUploadGaveUp()
     const QString outside =
         QDir(elsewhere).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' '));
     QCOMPARE(outside, QString());
+}
+
+// A copy given up on, its write held past the silence's wait, reports the
+// chunk it wrote once the disk answers: the transport, still there and on
+// to the next file, tells that of no file.
+void TestLargeCopyEnd::reportOfACopyGivenUp()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath("site");
+    const QString source = dir.filePath("large.bin");
+    const QString next = site + "/next.html";
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(TestFiles::writeText(source, QByteArray(300000, 'x')));
+    const ServerSilenceSetting silence(1);
+
+    constexpr unsigned ChunkBytes = 256 * 1024;
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::promise<void> gaveUp;
+    std::future<void> upAndGone = gaveUp.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<VFSLocal *> running{nullptr};
+    bool sent = true;
+    bool nextSent = false;
+    QList<QList<QVariant>> reportsAfter;
+    std::thread run([&] {
+        const bool filtered = held.holdThisThread({SYS_write}, 2, ChunkBytes);
+        holding.set_value(filtered);
+        QEventLoop events;
+        VFSLocal vfs;
+        auto *const copier = vfs.findChild<FileCopier *>();
+        bool copyEnded = false;
+        QObject::connect(copier, &FileCopier::done, copier, [&copyEnded] { copyEnded = true; });
+        QSignalSpy reports(&vfs, &VirtualFileSystem::progressUpload);
+        VFSConnectionInfo info{QString(), QString()};
+        info.setPath(site);
+        if (filtered && vfs.connectTo(info)) {
+            running = &vfs;
+            sent = vfs.putFile(source, site + "/large.bin", true);
+            running = nullptr;
+            const int told = reports.size();
+            gaveUp.set_value();
+            while (!copyEnded)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            nextSent = vfs.putData("next", next, true);
+            reportsAfter = reports.mid(told);
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    bool reached = false;
+    bool gaveUpWhileHeld = false;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        if (reached || !running.load())
+            return;
+        reached = true;
+        gaveUpWhileHeld = upAndGone.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    });
+    run.join();
+
+    QVERIFY(reached);
+    QVERIFY(gaveUpWhileHeld);
+    QVERIFY(!sent);
+    QVERIFY(nextSent);
+    QVERIFY(!reportsAfter.isEmpty());
+    for (const QList<QVariant> &report : qAsConst(reportsAfter)) {
+        QCOMPARE(report.at(0).toString(), next);
+        QCOMPARE(report.at(2).toLongLong(), qint64(4));
+    }
 }
 
 QUILLORA_TEST_MAIN(TestLargeCopyEnd)
