@@ -130,6 +130,10 @@ void TestVfsLocal::putFileCopyPaths()
     QVERIFY2(vfs.putFile(source, target, true), qPrintable(vfs.errorString()));
     QCOMPARE(vfs.errorCode(), -1);
     QCOMPARE(TestFiles::readText(target), content);
+    // The copier's end is told through this thread's events, which may
+    // come after the upload's.
+    if (throughCopier)
+        QVERIFY(!copies.isEmpty() || copies.wait(60000));
     QCOMPARE(copies.size(), throughCopier ? 1 : 0);
     QVERIFY(partFiles().isEmpty());
 
