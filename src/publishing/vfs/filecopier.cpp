@@ -71,8 +71,13 @@ bool FileCopier::waitForEnd(int quietMilliseconds)
         seen = now;
     });
     watch.start(quietMilliseconds);
+    // A copy that ended before the wait began has queued its reports
+    // already, all but its end: they are told before the asker goes on,
+    // as the wait tells those of a copy it sees end.
     if (m_thread.isBusy() && !m_thread.isCancelled())
         waiting.exec();
+    else
+        waiting.processEvents();
     QObject::disconnect(woken);
     QObject::disconnect(stopped);
     return !m_thread.isBusy();
