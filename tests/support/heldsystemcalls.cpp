@@ -73,6 +73,12 @@ bool HeldSystemCalls::holdThisThread(const std::vector<int> &numbers, int argume
 void HeldSystemCalls::letEachGoOn(const std::function<bool()> &ended,
                                   const std::function<void(int)> &before)
 {
+    letEachGoOnFrom(ended, [&before](int number, int) { before(number); });
+}
+
+void HeldSystemCalls::letEachGoOnFrom(const std::function<bool()> &ended,
+                                      const std::function<void(int, int)> &before)
+{
     // The held thread ends on its own: its end is looked for between
     // calls, a poll's short wait at a time.
     while (!ended()) {
@@ -82,7 +88,7 @@ void HeldSystemCalls::letEachGoOn(const std::function<bool()> &ended,
         seccomp_notif request{};
         if (::ioctl(m_listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0)
             continue;
-        before(request.data.nr);
+        before(request.data.nr, int(request.pid));
         seccomp_notif_resp answer{};
         answer.id = request.id;
         answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;

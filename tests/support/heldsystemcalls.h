@@ -27,6 +27,10 @@ public:
     // ended() is true, each held call is given to before (its number) and
     // then goes on as it was asked.
     void letEachGoOn(const std::function<bool()> &ended, const std::function<void(int)> &before);
+    // The same, before given the call's number and the thread that made it
+    // (its id, as gettid() tells it to that thread).
+    void letEachGoOnFrom(const std::function<bool()> &ended,
+                         const std::function<void(int, int)> &before);
 
 private:
     int m_listener = -1;

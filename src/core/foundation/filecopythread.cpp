@@ -53,8 +53,13 @@ bool FileCopyThread::start(const QList<FileCopyRequest> &requests)
     m_cancelled = false;
     m_lastRunSucceeded = false;
     m_busy = true;
-    m_thread.reset(QThread::create([this, requests] {
-        const bool ok = run(requests);
+    m_thread.reset(QThread::create([this, pending = requests]() mutable {
+        // The folders the requests hold go as the work ends, not with the
+        // thread, which is let go only at the next run.
+        QList<FileCopyRequest> work;
+        work.swap(pending);
+        const bool ok = run(work);
+        work.clear();
         m_lastRunSucceeded = ok;
         m_busy = false;
         emit workEnded();
@@ -73,6 +78,7 @@ QString FileCopyThread::errorString() const
 void FileCopyThread::cancel()
 {
     m_cancelled = true;
+    emit cancelled();
 }
 
 bool FileCopyThread::run(const QList<FileCopyRequest> &requests)
@@ -152,16 +158,37 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
 
 bool FileCopyThread::copyIntoNewFile(const FileCopyRequest &request, QFile &input)
 {
-    // A save file would follow a link put at the name to write beside
-    // what it leads to.
-    const QByteArray name = QFile::encodeName(request.destination);
+    // Made in the folder opened for it when the copy was asked: by the
+    // time the system makes the file, the path may lead elsewhere. A save
+    // file would follow a link put at the name to write beside what it
+    // leads to.
+    const OpenedFolder *folder = request.madeIn.get();
+    if (!folder || folder->descriptor() < 0) {
+        setError(tr("Cannot create %1: %2")
+                     .arg(request.destination, qt_error_string(folder ? folder->error() : ENOENT)));
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(QFileInfo(request.destination).fileName());
     int descriptor;
     do
-        descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            0600);
+        descriptor = ::openat(folder->descriptor(), name.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) {
         setError(tr("Cannot create %1: %2").arg(request.destination, qt_error_string(errno)));
+        return false;
+    }
+    // A disk that held the making past the caller's wait answers once the
+    // caller gave up, its removal of the name already done: what was made
+    // goes here, where the name still holds this very file.
+    if (m_cancelled) {
+        struct stat made {};
+        struct stat named {};
+        if (::fstat(descriptor, &made) == 0
+            && ::fstatat(folder->descriptor(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && made.st_dev == named.st_dev && made.st_ino == named.st_ino)
+            ::unlinkat(folder->descriptor(), name.constData(), 0);
+        ::close(descriptor);
         return false;
     }
     bool closed = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/containedfile.h"
+#include "core/foundation/openedfolder.h"
 
 #include <QList>
 #include <QMutex>
@@ -31,10 +32,14 @@ struct FileCopyRequest
     ContainedFile::Folder siteFolder;
     bool inSite = false;
     // Where madeAnew, the destination is a name of the caller's own that
-    // nothing stands at: the file is made there, never through a link nor
-    // onto another file put at the name meanwhile, written in place and
-    // given mode. The caller removes it where the copy fails.
+    // nothing stands at: the file is made there, in madeIn, the folder the
+    // caller opened for it, by the destination's file name, never through
+    // a link nor onto another file put at the name meanwhile, written in
+    // place and given mode. The caller removes it where the copy fails; a
+    // file whose making the system answered only once the copy was
+    // cancelled goes by itself, the caller having given up on it.
     bool madeAnew = false;
+    std::shared_ptr<const OpenedFolder> madeIn;
     int mode = 0644;
 };
 
@@ -56,6 +61,8 @@ public:
     // True from start() until the run's work has ended; may be asked from any
     // thread. The run's finished() report may still be on its way.
     bool isBusy() const { return m_busy; }
+    // Whether the running copy was asked to stop; may be asked from any thread.
+    bool isCancelled() const { return m_cancelled; }
     // Grows with every chunk a run writes: a waiter tells by it whether the
     // run still moves. May be asked from any thread.
     qint64 movement() const { return m_movement; }
@@ -72,7 +79,7 @@ public:
 
 public slots:
     // Stops the running copy; the run then ends with finished(false). Safe
-    // from any thread.
+    // from any thread; cancelled() tells it at once.
     void cancel();
 
 signals:
@@ -85,6 +92,8 @@ signals:
     // reaches the object's thread: a waiter on a third thread is woken
     // without that thread's event loop.
     void workEnded();
+    // Emitted on the thread that cancelled the run, before it ends.
+    void cancelled();
 
 private:
     bool run(const QList<FileCopyRequest> &requests);

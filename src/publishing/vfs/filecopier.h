@@ -22,9 +22,10 @@ public:
         NonInteractive = 0x01, // the copier never asks anything; accepted for callers' clarity
         Force = 0x02, // an existing destination file is replaced
         // The destination, a name of the caller's own that nothing stands
-        // at, is made and written in place, never through a link nor onto a
-        // file put at the name meanwhile, and takes the mode asked; the
-        // caller removes it where the copy fails.
+        // at, is made and written in place, in the folder its path leads to
+        // when copy() is called, never through a link nor onto a file put
+        // at the name meanwhile, and takes the mode asked; the caller
+        // removes it where the copy fails.
         MadeAnew = 0x04,
     };
     Q_DECLARE_FLAGS(CopyFlags, CopyFlag)
@@ -45,9 +46,9 @@ public:
     State state() const;
     // Waits on the calling thread, whichever it is, its events processed,
     // for the running copy's thread to end its work, for as long as the
-    // copy keeps writing: the end is told by that thread itself, not
-    // through the copier's own. False where the copy wrote nothing for
-    // quietMilliseconds, and still runs.
+    // copy keeps writing and is not cancelled: the end is told by that
+    // thread itself, not through the copier's own. False where the copy
+    // wrote nothing for quietMilliseconds, or was cancelled, and still runs.
     bool waitForEnd(int quietMilliseconds);
     // Whether the last copy that ended was whole; may be asked from any
     // thread once waitForEnd() answered true.

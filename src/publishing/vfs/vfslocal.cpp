@@ -390,7 +390,7 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
         return false;
 
     const QString partFile = partFilePath(reached);
-    copySize = QFileInfo(source).size();
+    const qint64 copySize = QFileInfo(source).size();
     if (copySize <= DirectCopyLimit) {
         // A source that cannot be read is no fault of the target. The copy
         // has the published mode, not the source's: a file that the site's
@@ -412,19 +412,26 @@ bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool
     {
         QMutexLocker locker(&m_targetMutex);
         m_copyTarget = target;
+        m_copySize = copySize;
     }
     // Made anew, as a small file's part file is, and given the published
     // mode on the file written.
-    const bool started = copier->copy(source, partFile,
-                                     FileCopier::NonInteractive | FileCopier::MadeAnew,
-                                     PublishedFileMode)
-                         >= 0;
+    const int copyId = copier->copy(source, partFile,
+                                    FileCopier::NonInteractive | FileCopier::MadeAnew,
+                                    PublishedFileMode);
+    const bool started = copyId >= 0;
     // Woken by the copy's end, not at the next report's time: a file just
     // above the limit takes a few milliseconds, a run sends hundreds. A
     // copy stuck on a disk that takes nothing more, aborted or not, ends
     // the wait once it wrote nothing for as long as a silent server is
     // waited for.
     const bool ended = started && copier->waitForEnd(ServerSilence::seconds() * 1000);
+    if (started && !ended) {
+        // What the copy given up on still reports, until its end, is no
+        // file's progress: the copier takes no other copy meanwhile.
+        QMutexLocker locker(&m_targetMutex);
+        m_abandonedCopyId = copyId;
+    }
 
     // The folder held may have been moved or removed while the copy ran:
     // what was copied then takes no place in the folder where it went.
@@ -578,12 +585,15 @@ void VFSLocal::abort()
 
 void VFSLocal::internal_dataTransferProgress(int id, qint64 done)
 {
-    Q_UNUSED(id)
     QString target;
+    qint64 size = 0;
     {
         QMutexLocker locker(&m_targetMutex);
+        if (id == m_abandonedCopyId)
+            return;
         target = m_copyTarget;
+        size = m_copySize;
     }
-    emit progressUpload(target, done, copySize);
+    emit progressUpload(target, done, size);
 }
 

@@ -6,16 +6,14 @@
 
 #include <QMutex>
 
-#include <atomic>
-
 // The transport whose web space is a folder of the local disk. Paths are full
 // local paths; the folder of the connection record is not joined to them.
 // Files and folders written get the published modes (644, 755) whatever
 // the process's umask. Files above 100 KiB are copied on the copier's
 // thread while the operation waits, its thread's events processed, for as
-// long as the copy writes, so that their progress can be reported; the
-// copier belongs to the thread that made the transport, whose event loop
-// carries the progress reports (not the copy's end) meanwhile.
+// long as the copy writes and no abort came, so that their progress can be
+// reported; the copier belongs to the thread that made the transport, whose
+// event loop carries the progress reports (not the copy's end) meanwhile.
 //
 // The connection's folder, the one the owner named, is held from its first
 // use on (see HeldPublicationFolder): once it is moved, removed or replaced,
@@ -86,8 +84,10 @@ private:
                          const QString &reason) const;
 
     FileCopier *const copier;
-    std::atomic<qint64> copySize{0};
     HeldPublicationFolder m_folder;
-    mutable QMutex m_targetMutex;
-    QString m_copyTarget; // the file that the running copy will replace
+    mutable QMutex m_targetMutex; // guards the copy whose progress is told
+    // The file that the running copy will replace, and the bytes it copies.
+    QString m_copyTarget;
+    qint64 m_copySize = 0;
+    int m_abandonedCopyId = 0; // the copy last given up on, whose reports go untold
 };

@@ -8,11 +8,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <future>
+#include <thread>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
+#include "support/heldsystemcalls.h"
 #include "support/othersreading.h"
 #include "support/smallfilesystem.h"
 #include "support/testfiles.h"
@@ -130,6 +136,10 @@ void TestVfsLocal::putFileCopyPaths()
     QVERIFY2(vfs.putFile(source, target, true), qPrintable(vfs.errorString()));
     QCOMPARE(vfs.errorCode(), -1);
     QCOMPARE(TestFiles::readText(target), content);
+    // The copier's end is told through this thread's events, which may
+    // come after the upload's.
+    if (throughCopier)
+        QVERIFY(!copies.isEmpty() || copies.wait(60000));
     QCOMPARE(copies.size(), throughCopier ? 1 : 0);
     QVERIFY(partFiles().isEmpty());
 
@@ -258,15 +268,55 @@ void TestVfsLocal::abortDuringLargeCopy()
     QVERIFY(QDir().mkpath(path("site")));
     QVERIFY(TestFiles::writeText(target, "old"));
 
-    VFSLocal vfs;
-    QVERIFY(vfs.connectTo(VFSConnectionInfo(QString(), QString())));
-    // Delivered by the first pass of the wait for the copier.
-    QMetaObject::invokeMethod(&vfs, [&vfs] { vfs.abort(); }, Qt::QueuedConnection);
-    QVERIFY(!vfs.putFile(source, target, true));
-    QCOMPARE(vfs.errorCode(), 1);
-    QCOMPARE(vfs.errorString(), QStringLiteral("An error occurred while copying file: large.bin"));
-    QVERIFY(vfs.isAborted());
-    QVERIFY(!vfs.isConnected());
+    // The copy's last step is held until the abort, queued to the run, is
+    // on its way: the wait for the copier delivers it, however soon the
+    // copy would end.
+    HeldSystemCalls held;
+    std::promise<bool> holding;
+    std::future<bool> holds = holding.get_future();
+    std::atomic<bool> ended{false};
+    std::atomic<VFSLocal *> running{nullptr};
+    bool sent = true;
+    int code = -1;
+    QString error;
+    bool aborted = false;
+    bool connected = true;
+    std::thread run([&] {
+        const bool filtered = held.holdThisThread({SYS_fchmod});
+        holding.set_value(filtered);
+        QEventLoop events;
+        VFSLocal vfs;
+        if (filtered && vfs.connectTo(VFSConnectionInfo(QString(), QString()))) {
+            running = &vfs;
+            sent = vfs.putFile(source, target, true);
+            running = nullptr;
+            code = vfs.errorCode();
+            error = vfs.errorString();
+            aborted = vfs.isAborted();
+            connected = vfs.isConnected();
+        }
+        ended = true;
+    });
+    if (!holds.get()) {
+        run.join();
+        QSKIP("No system call filter may be set here");
+    }
+    bool reached = false;
+    held.letEachGoOn([&] { return ended.load(); }, [&](int) {
+        VFSLocal *const vfs = running.load();
+        if (reached || !vfs)
+            return;
+        reached = true;
+        QMetaObject::invokeMethod(vfs, [vfs] { vfs->abort(); }, Qt::QueuedConnection);
+    });
+    run.join();
+
+    QVERIFY(reached);
+    QVERIFY(!sent);
+    QCOMPARE(code, 1);
+    QCOMPARE(error, QStringLiteral("An error occurred while copying file: large.bin"));
+    QVERIFY(aborted);
+    QVERIFY(!connected);
     QCOMPARE(TestFiles::readText(target), QByteArray("old"));
     QVERIFY(partFiles().isEmpty());
 }
