@@ -57,6 +57,7 @@ class AimedClicks(WaitingPages):
     open_held = forms.EarlyForms.open_held
     put_a_form = forms.EarlyForms.put_a_form
     let_the_scripts = forms.EarlyForms.let_the_scripts
+    turned = forms.EarlyForms.turned
 
     def open_all_held(self):
         """The visitor's page, every script held, the loader's shared part
