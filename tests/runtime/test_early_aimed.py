@@ -16,6 +16,9 @@ lost is in the cart of the next page whose scripts come."""
 
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
 import browser
 import test_early_forms as forms
 from test_early_clicks import (ADD, ALL_GIVEN_BACK, RUNTIME_IN, WaitingPages,
@@ -40,7 +43,10 @@ WATCH_NAVIGATIONS = ('window.zuLeft = []; navigation.addEventListener("navigate"
                      ' !!e.formData]); e.preventDefault(); });')
 STATE = ('var shown = Array.prototype.map.call(document.querySelectorAll("#authors details"),'
          ' function (d) { return d.open; });'
-         ' return [zuLeft, window.zuSent, shown, document.querySelector("#authors input").value];')
+         ' var ticked = Array.prototype.map.call(document.querySelectorAll("#authors'
+         ' [type=checkbox]"), function (c) { return c.checked; });'
+         ' return [zuLeft, window.zuSent, shown, document.querySelector("#authors input").value,'
+         ' ticked];')
 # A reset button that shows a drawing of a class, clicked on the drawing.
 DRAWN_RESET = ('<button type="reset"><svg id="hit" class="icon" width="24" height="24">'
                '<rect width="24" height="24"></rect></svg></button>')
@@ -142,14 +148,34 @@ class AimedClicks(WaitingPages):
 
     def test_a_click_on_its_button_sends_it_as_the_live_page_sends_it(self):
         line = '<input name="q">'
+        button = '<button id="hit" name="do" value="go">Go</button>'
         rows = (
-            ('its button', line),
-            ('its button, a field it requires empty', line + '<input name="r" required>'))
+            ('its button', line + button),
+            ('its button, a field it requires empty', line + '<input name="r" required>' + button),
+            ('its send input', line + '<input id="hit" type="submit" name="do" value="go">'))
         for name, fields in rows:
             with self.subTest(form=name):
                 self.assertAsLive(self.states_of(
-                    {'class': 'zu-form'}, fields + '<button id="hit" name="do" value="go">Go</button>',
+                    {'class': 'zu-form'}, fields,
                     lambda: self.act('pointer', self.element('#hit'))))
+
+    def test_enter_in_it_does_what_it_does_on_the_live_page(self):
+        # Enter where the keyboard is in the form: in its line the browser
+        # sends it by its button; on a tick box it sends it too, and ticks
+        # nothing.
+        send = '<button name="do" value="go">Go</button>'
+        rows = (
+            ('its line', '<input id="hit" name="q">' + send),
+            ('its tick box', '<input name="q"><input id="hit" type="checkbox" name="c" value="1">'
+             + send))
+        for name, fields in rows:
+            with self.subTest(form=name):
+                self.assertAsLive(self.states_of(
+                    {'class': 'zu-form'}, fields, self.enter_on_hit))
+
+    def enter_on_hit(self):
+        self.js('document.getElementById("hit").focus();')
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
 
     def test_two_clicks_on_two_things_in_a_form_do_both(self):
         # Two things of a form clicked one after the other, quicker than a
