@@ -221,3 +221,30 @@ class ArticleBeforeALostCore(WaitingPages):
         finally:
             self.forget_entries('status of 404')
             self.new_visitor()
+
+    def test_an_article_added_as_every_file_fails_is_in_the_cart_of_the_next_page(self):
+        # Every file refused, the loader's shared part too (a blocker), or
+        # the visitor's Stop while they are on their way: the article he
+        # added meanwhile is in the cart once he goes on to a page whose
+        # scripts all come.
+        for scripts in (ALL_REFUSED, STOPPED):
+            with self.subTest(scripts=scripts):
+                try:
+                    self.gate.hold_scripts()
+                    self.driver.get(self.url(SHOP_PAGE))
+                    self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
+                    self.act('pointer', self.element(ADD))
+                    if scripts == STOPPED:
+                        self.js('window.stop();')
+                    else:
+                        self.gate.refuse()
+                    self.wait_for(ALL_GIVEN_BACK)
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.gate.release()
+                    self.driver.get(self.url(TOGETHER))
+                    self.wait_for(RUNTIME_IN)
+                    self.driver.execute_async_script(TWO_TURNS)
+                    self.assertEqual(self.js(CART), [['Tea pot', 1]])
+                finally:
+                    self.new_visitor()
+        self.forget_entries('status of 404')
