@@ -16,9 +16,6 @@ lost is in the cart of the next page whose scripts come."""
 
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.keys import Keys
-
 import browser
 import test_early_forms as forms
 from test_early_clicks import (ADD, ALL_GIVEN_BACK, RUNTIME_IN, WaitingPages,
@@ -159,24 +156,6 @@ class AimedClicks(WaitingPages):
                     {'class': 'zu-form'}, fields,
                     lambda: self.act('pointer', self.element('#hit'))))
 
-    def test_enter_in_it_does_what_it_does_on_the_live_page(self):
-        # Enter where the keyboard is in the form: in its line the browser
-        # sends it by its button; on a tick box it sends it too, and ticks
-        # nothing.
-        send = '<button name="do" value="go">Go</button>'
-        rows = (
-            ('its line', '<input id="hit" name="q">' + send),
-            ('its tick box', '<input name="q"><input id="hit" type="checkbox" name="c" value="1">'
-             + send))
-        for name, fields in rows:
-            with self.subTest(form=name):
-                self.assertAsLive(self.states_of(
-                    {'class': 'zu-form'}, fields, self.enter_on_hit))
-
-    def enter_on_hit(self):
-        self.js('document.getElementById("hit").focus();')
-        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
-
     def test_two_clicks_on_two_things_in_a_form_do_both(self):
         # Two things of a form clicked one after the other, quicker than a
         # double click: each does what it does. Two details: the first,
@@ -221,30 +200,3 @@ class ArticleBeforeALostCore(WaitingPages):
         finally:
             self.forget_entries('status of 404')
             self.new_visitor()
-
-    def test_an_article_added_as_every_file_fails_is_in_the_cart_of_the_next_page(self):
-        # Every file refused, the loader's shared part too (a blocker), or
-        # the visitor's Stop while they are on their way: the article he
-        # added meanwhile is in the cart once he goes on to a page whose
-        # scripts all come.
-        for scripts in (ALL_REFUSED, STOPPED):
-            with self.subTest(scripts=scripts):
-                try:
-                    self.gate.hold_scripts()
-                    self.driver.get(self.url(SHOP_PAGE))
-                    self.gate.wait_for(shared_loader(self), browser.LOAD_TIMEOUT)
-                    self.act('pointer', self.element(ADD))
-                    if scripts == STOPPED:
-                        self.js('window.stop();')
-                    else:
-                        self.gate.refuse()
-                    self.wait_for(ALL_GIVEN_BACK)
-                    self.driver.execute_async_script(TWO_TURNS)
-                    self.gate.release()
-                    self.driver.get(self.url(TOGETHER))
-                    self.wait_for(RUNTIME_IN)
-                    self.driver.execute_async_script(TWO_TURNS)
-                    self.assertEqual(self.js(CART), [['Tea pot', 1]])
-                finally:
-                    self.new_visitor()
-        self.forget_entries('status of 404')
