@@ -59,10 +59,10 @@
    event P last took if a key that asks for another tab or window
    (Ctrl, Shift, Cmd) went with it, else 0 (P takes every event first:
    a link call reads by it whether its click had such a key); P keeps an
-   event's action, T takes what was kept (and with 1, gives it
-   back without scripts: a form sent, the one action kept that can be
-   sent, is, anything else is clicked on what its event was made on; on
-   leaving, it keeps what outlives the page, n its description), N loads the files and g
+   event's action, T takes what was kept (it keeps what outlives the
+   page, n its description, and with 1 gives the rest back without
+   scripts: a form sent, the one action kept that can be sent, is,
+   anything else is clicked on what its event was made on), N loads the files and g
    counts those still to come once they are asked for. What the page's
    lightbox links call with their author's script (zuLaunchFunction) the
    other part stands in for: this part keeps every click on them until
@@ -136,10 +136,11 @@ K.push(a={e:e,c:c});
 c.closest('.zu-comp')?c.hasAttribute(B)||c.setAttribute(B,!!(a.busy=c)):0;
 N()}}
 // What was kept is dropped when the page is left (the runtime, once in,
-// keeps first what outlives the page), but for the description of what
-// outlives it, kept for the pages that follow. Once every file has come
-// or failed, and the runtime is not in, it goes on as on a page without
-// scripts: a form sent is sent, anything else is clicked where the
+// keeps first what outlives the page). The description of what outlives
+// it is kept for the pages that follow whichever way the page ends: its
+// control, clicked without its library, would do nothing. Once every file
+// has come or failed, and the runtime is not in, the rest goes on as on a
+// page without scripts: a form sent is sent, anything else is clicked where the
 // visitor clicked (a form's text, its button, the summary of its
 // details), not on the control it was kept on. A drawing (an icon's in a
 // button) has no click() of its own, and this part no room to make one:
@@ -147,7 +148,7 @@ N()}}
 // what was kept after it still goes on.
 function T(r){
 r>0?L.keeping=0:0;
-K.splice(0).forEach(function(a,n){(n=a.busy)?n.removeAttribute(B):0;r>0?a.call?zuOnClick.apply(0,a.call):((n=a.e.target).submit||n.click||N).call(n):(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:0})}
+K.splice(0).forEach(function(a,n){(n=a.busy)?n.removeAttribute(B):0;(n=a.c?a.c.dataset.zuLasting:0)?sessionStorage.zuKept+='\n'+n:r>0?a.call?zuOnClick.apply(0,a.call):((n=a.e.target).submit||n.click||N).call(n):0})}
 function N(){
 g||(F=F.split(' ')).forEach(function(f,s){
 s=d.createElement('script');

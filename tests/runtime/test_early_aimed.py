@@ -32,6 +32,8 @@ STOPPED = 'stopped before the shared part came'
 # Every way, and those where no file comes.
 EVERY_WAY = ('live',) + SCRIPTS + (ALL_REFUSED, STOPPED)
 NO_FILE = ('live', ALL_REFUSED, STOPPED)
+# A form's send input, by its name and value.
+SEND_INPUT = '<input id="hit" type="submit" name="do" value="go">'
 
 # Each navigation the page starts, recorded (its address, whether it
 # posts) and stopped; what the form shows.
@@ -40,7 +42,10 @@ WATCH_NAVIGATIONS = ('window.zuLeft = []; navigation.addEventListener("navigate"
                      ' !!e.formData]); e.preventDefault(); });')
 STATE = ('var shown = Array.prototype.map.call(document.querySelectorAll("#authors details"),'
          ' function (d) { return d.open; });'
-         ' return [zuLeft, window.zuSent, shown, document.querySelector("#authors input").value];')
+         ' var ticked = Array.prototype.map.call(document.querySelectorAll("#authors'
+         ' [type=checkbox]"), function (c) { return c.checked; });'
+         ' return [zuLeft, window.zuSent, shown, document.querySelector("#authors input").value,'
+         ' ticked];')
 # A reset button that shows a drawing of a class, clicked on the drawing.
 DRAWN_RESET = ('<button type="reset"><svg id="hit" class="icon" width="24" height="24">'
                '<rect width="24" height="24"></rect></svg></button>')
@@ -143,14 +148,26 @@ class AimedClicks(WaitingPages):
 
     def test_a_click_on_its_button_sends_it_as_the_live_page_sends_it(self):
         line = '<input name="q">'
+        button = '<button id="hit" name="do" value="go">Go</button>'
         rows = (
-            ('its button', line),
-            ('its button, a field it requires empty', line + '<input name="r" required>'))
-        for name, fields in rows:
+            ('its button', line + button, EVERY_WAY),
+            ('its button, a field it requires empty', line + '<input name="r" required>' + button,
+             EVERY_WAY),
+            ('its send input', line + SEND_INPUT, ('live',) + SCRIPTS))
+        for name, fields, ways in rows:
             with self.subTest(form=name):
                 self.assertAsLive(self.states_of(
-                    {'class': 'zu-form'}, fields + '<button id="hit" name="do" value="go">Go</button>',
-                    lambda: self.act('pointer', self.element('#hit'))))
+                    {'class': 'zu-form'}, fields,
+                    lambda: self.act('pointer', self.element('#hit')), ways))
+
+    # Where no file comes, the page's own part sends the form itself, not
+    # by the input clicked: without its name and value and its submit
+    # event. Clicking the input again takes more than the part's bytes hold.
+    @unittest.expectedFailure
+    def test_a_click_on_its_send_input_sends_it_as_the_live_page_sends_it(self):
+        self.assertAsLive(self.states_of(
+            {'class': 'zu-form'}, '<input name="q">' + SEND_INPUT,
+            lambda: self.act('pointer', self.element('#hit')), NO_FILE))
 
     def test_two_clicks_on_two_things_in_a_form_do_both(self):
         # Two things of a form clicked one after the other, quicker than a

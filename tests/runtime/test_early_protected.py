@@ -22,7 +22,7 @@ class ProtectedPageWithoutItsCore(WaitingPages):
             self.assertFalse(self.js('return typeof ZU_param === "function"'))
         finally:
             self.forget_entries('status of 404')
-            # The page's own start code, which calls the core unguarded.
+            # The author's own head code, which calls the core unguarded;
+            # the page's own code throws nothing.
             self.forget_entries('ZU_onStart is not defined')
-            self.forget_entries('ZU_loadMessages is not defined')
             self.new_visitor()

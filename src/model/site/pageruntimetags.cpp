@@ -45,7 +45,8 @@ QString PageRuntimeTags::messagesScript() const
     return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
         + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesMark
         + QStringLiteral("'></script>\n") + RuntimeScriptOpening
-        + QStringLiteral("<!--\nZU_loadMessages();\n-->\n</script>\n");
+        // The messages' file may not come, its call must not throw then.
+        + QStringLiteral("<!--\ntypeof ZU_loadMessages=='function'&&ZU_loadMessages();\n-->\n</script>\n");
 }
 
 QStringList PageRuntimeTags::declaration(const PageLibraries &pageLibraries, bool waiting,
