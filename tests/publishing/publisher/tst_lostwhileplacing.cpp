@@ -409,18 +409,22 @@ void TestLostWhilePlacing::stopAsTheOldFileGoesBack()
 void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd_data()
 {
     QTest::addColumn<PublishSite::Target>("target");
-    // So many renames or uploads of the file's are lost after the first
-    // loss, the put back's first, and the user stops the run then; the link
-    // holds from then on. None: every one is lost, and nobody stops.
+    // So many connections are lost at the file's renames or uploads, the
+    // first as the old file stands aside, the next at its put back, and the
+    // user stops the run as the last is told; the link holds from then on.
+    // None: every one is lost, and nobody stops.
     QTest::addColumn<int>("lossesBeforeStop");
     QTest::newRow("FTP") << PublishSite::Target::Ftp << 0;
     QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << 0;
-    QTest::newRow("FTP, stopped as a put back is lost") << PublishSite::Target::Ftp << 1;
-    QTest::newRow("FTP Optimized, stopped as a put back is lost")
+    QTest::newRow("FTP, stopped as the first loss is told") << PublishSite::Target::Ftp << 1;
+    QTest::newRow("FTP Optimized, stopped as the first loss is told")
         << PublishSite::Target::FtpOptimized << 1;
-    QTest::newRow("FTP, stopped as a new connection is lost") << PublishSite::Target::Ftp << 2;
-    QTest::newRow("FTP Optimized, stopped as a new connection is lost")
+    QTest::newRow("FTP, stopped as a put back is lost") << PublishSite::Target::Ftp << 2;
+    QTest::newRow("FTP Optimized, stopped as a put back is lost")
         << PublishSite::Target::FtpOptimized << 2;
+    QTest::newRow("FTP, stopped as a new connection is lost") << PublishSite::Target::Ftp << 3;
+    QTest::newRow("FTP Optimized, stopped as a new connection is lost")
+        << PublishSite::Target::FtpOptimized << 3;
 }
 
 // A second publication sends one changed file, whose old version steps
@@ -540,6 +544,7 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
         case Step::Aside:
             if (verb == QLatin1String("RNFR")) {
                 server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                ++losses;
                 step = Step::Lost;
             }
             return;
