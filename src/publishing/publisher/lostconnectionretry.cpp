@@ -5,6 +5,36 @@
 #include "core/foundation/environmentbound.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
+#include <QDeadlineTimer>
+
+namespace {
+
+// The pause before a new connection, ended by a stop: one the transport
+// holds while an old file stands aside does not wake its own wait.
+bool pauseUnlessStopped(VirtualFileSystem &transport, int milliseconds,
+                        const std::function<bool()> &aborted)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!aborted()) {
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return true;
+        if (!transport.waitUnlessAborted(int(qMin<qint64>(left, 100))))
+            return false;
+    }
+    return false;
+}
+
+// A run stopped while an old file stands aside has no later upload or end
+// to put it back: the stop does, so that no page is missing.
+LostConnectionRetry::Outcome stoppedPuttingBack(VirtualFileSystem &transport)
+{
+    transport.putBackLeftAside();
+    return LostConnectionRetry::Outcome::Failed;
+}
+
+} // namespace
+
 void LostConnectionRetry::start()
 {
     m_lost.clear();
@@ -25,7 +55,9 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
 {
     if (transport.putFile(source, target, true))
         return Outcome::Sent;
-    if (aborted() || !transport.lostConnection())
+    if (aborted())
+        return stoppedPuttingBack(transport);
+    if (!transport.lostConnection())
         return Outcome::Failed;
     const QString lost = transport.errorString();
     if (!m_triesAgain) {
@@ -55,8 +87,8 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
         // A server that still holds the lost session (and its part file)
         // takes the file from a new one: every upload writes a part file of
         // its own.
-        if (connection > 1 && !transport.waitUnlessAborted(pause))
-            return Outcome::Failed;
+        if (connection > 1 && !pauseUnlessStopped(transport, pause, aborted))
+            return stoppedPuttingBack(transport);
         log(tr("%1 is sent once more, on a new connection.").arg(target));
         transport.reconnect();
         m_newConnections = connection;
@@ -68,7 +100,9 @@ LostConnectionRetry::Outcome LostConnectionRetry::send(
         // user publish again, and send the refused password again; and so
         // is a session its setup cannot open, which only its administrator
         // mends.
-        if (aborted() || !transport.hasConnectionError()
+        if (aborted())
+            return stoppedPuttingBack(transport);
+        if (!transport.hasConnectionError()
             || transport.errorCode() == VirtualFileSystem::BadCredentials
             || transport.errorCode() == VirtualFileSystem::ServerSetupFailed)
             return Outcome::Failed;

@@ -7,9 +7,13 @@
 #include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -404,17 +408,36 @@ void TestLostWhilePlacing::stopAsTheOldFileGoesBack()
 
 void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd_data()
 {
-    everyNewConnectionLost_data();
+    QTest::addColumn<PublishSite::Target>("target");
+    // So many connections are lost at the file's renames or uploads, the
+    // first as the old file stands aside, the next at its put back, and the
+    // user stops the run as the last is told; the link holds from then on.
+    // None: every one is lost, and nobody stops.
+    QTest::addColumn<int>("lossesBeforeStop");
+    QTest::newRow("FTP") << PublishSite::Target::Ftp << 0;
+    QTest::newRow("FTP Optimized") << PublishSite::Target::FtpOptimized << 0;
+    QTest::newRow("FTP, stopped as the first loss is told") << PublishSite::Target::Ftp << 1;
+    QTest::newRow("FTP Optimized, stopped as the first loss is told")
+        << PublishSite::Target::FtpOptimized << 1;
+    QTest::newRow("FTP, stopped as a put back is lost") << PublishSite::Target::Ftp << 2;
+    QTest::newRow("FTP Optimized, stopped as a put back is lost")
+        << PublishSite::Target::FtpOptimized << 2;
+    QTest::newRow("FTP, stopped as a new connection is lost") << PublishSite::Target::Ftp << 3;
+    QTest::newRow("FTP Optimized, stopped as a new connection is lost")
+        << PublishSite::Target::FtpOptimized << 3;
 }
 
 // A second publication sends one changed file, whose old version steps
 // aside; the connection is lost then, and on every new connection while the
 // run is on the file. The link holds again for the run's end, which lists
 // the folders: no later upload comes to put the old file back, and the end
-// must.
+// must. A stop as a new connection's put back is lost leaves no end, and
+// must not leave the name empty either, over a link that holds again.
 void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
 {
     QFETCH(PublishSite::Target, target);
+    QFETCH(int, lossesBeforeStop);
+    const bool stops = lossesBeforeStop > 0;
 
     PublishSite site;
     ScriptedFtpServer server;
@@ -434,6 +457,24 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
     const QString placed = QStringLiteral("deep.html");
 
     Publisher run(nullptr, &info);
+    // The pause before a further new connection is long: the stop comes
+    // within it, and must end it.
+    if (stops)
+        qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "30000");
+    const auto pauseAgain = qScopeGuard([] { qputenv("QUILLORA_FTP_RETRY_MILLISECONDS", "0"); });
+    std::atomic<int> losses{0};
+    std::atomic<bool> stopped{false};
+    QElapsedTimer sinceTheStop;
+    // The run tells of the loss after the put back's: the user stops then,
+    // before the run goes on.
+    connect(&run, &Publisher::consoleInformations, this,
+            [&](const QString &) {
+                if (stops && losses >= lossesBeforeStop && !stopped.exchange(true)) {
+                    sinceTheStop.start();
+                    run.abort();
+                }
+            },
+            Qt::DirectConnection);
     enum class Step { Sending, Refused, SteppingAside, Aside, Lost };
     Step step = Step::Sending;
     QString aside;
@@ -503,6 +544,7 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
         case Step::Aside:
             if (verb == QLatin1String("RNFR")) {
                 server.setAnswers("RNFR", argument, {ScriptedFtpServer::Close});
+                ++losses;
                 step = Step::Lost;
             }
             return;
@@ -510,8 +552,10 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
             // While the run is on the file, each connection is lost at its
             // first rename or upload; not after.
             if ((verb == QLatin1String("RNFR") || verb == QLatin1String("STOR"))
-                && onThePlacedFile())
+                && onThePlacedFile() && (!stops || losses < lossesBeforeStop)) {
+                ++losses;
                 server.dropConnection();
+            }
             if (verb == QLatin1String("DELE") && name == aside && !held)
                 onlyCopyRemoved = true;
             if (verb == QLatin1String("RNTO") && name == placed
@@ -528,6 +572,13 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
         QVERIFY2(background.waitForEnd(120000), "the run never ended");
     }
     QVERIFY2(step == Step::Lost, qPrintable(server.commands().join(QLatin1Char(','))));
+    QCOMPARE(stopped.load(), stops);
+    QVERIFY2(!stopped || run.status() == Publisher::Aborted,
+             qPrintable(QString::number(run.status()) + QLatin1Char(' ') + run.lastError()
+                        + QLatin1String(": ")
+                        + server.commands()
+                              .mid(server.commands().lastIndexOf(QStringLiteral("RNTO ") + aside))
+                              .join(QLatin1Char(','))));
     QVERIFY2(!sent.isEmpty() && sent.count(placed) == sent.size(),
              qPrintable(sent.join(QLatin1Char(','))));
     // The commands from the old file's step aside on.
@@ -539,6 +590,10 @@ void TestLostWhilePlacing::onlyFileLostAsideTillTheEnd()
     QVERIFY2(held, qPrintable(placed + QLatin1String(" is empty at the end (")
                               + QString::number(run.status()) + QLatin1Char(' ')
                               + run.lastError() + QLatin1String("): ") + trace));
+    // The stop ends the pause before a new connection: the run ended long
+    // before it would have passed.
+    QVERIFY2(!stopped || sinceTheStop.elapsed() < 30000,
+             qPrintable(QString::number(sinceTheStop.elapsed())));
 }
 
 QUILLORA_TEST_MAIN(TestLostWhilePlacing)
