@@ -28,6 +28,10 @@
     </context>
     <context>
         <name>VFSLocal</name>
+        <message>
+            <source>the copy of an earlier file still runs</source>
+            <translation>the copy of an earlier file still runs</translation>
+        </message>
         <message numerus="yes">
             <source>the disk took nothing for %n second(s)</source>
             <translation>
